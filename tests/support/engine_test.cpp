@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 
 namespace boltara {
@@ -18,6 +19,7 @@ int ToFrames(double seconds) { return static_cast<int>(std::lround(seconds * kFr
 
 EngineTest::EngineTest() : clock(kUnixEpochTicks + kStartUnixSeconds * kTicksPerSecond) {
   engine.emplace(clock, 1);
+  Assets::SetRoot(BOLTARA_ASSETS_DIR);
   Log::PrintFrom(LogLevel::Error);
   Log::OnLine().Subscribe(owner, [this](LogLevel level, const std::string& text) {
     _lines.push_back(text);

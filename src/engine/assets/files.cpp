@@ -1,0 +1,37 @@
+#include "engine/assets/files.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace boltara {
+namespace {
+
+bool Write(const std::string& path, std::string_view text, const char* mode) {
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (!file) return false;
+  const bool written = text.empty() || std::fwrite(text.data(), text.size(), 1, file) == 1;
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return std::nullopt;
+  std::string text;
+  std::array<char, 16384> block;
+  while (const std::size_t size = std::fread(block.data(), 1, block.size(), file.get())) {
+    text.append(block.data(), size);
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  return text;
+}
+
+bool WriteFile(const std::string& path, std::string_view text) { return Write(path, text, "wb"); }
+bool AppendToFile(const std::string& path, std::string_view text) {
+  return Write(path, text, "ab");
+}
+
+}  // namespace boltara

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+// Plain text handling. Nothing here depends on the device's language.
+namespace boltara {
+
+std::string_view Trim(std::string_view text);
+// Keeps empty pieces, so the empty text is one piece.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(std::span<const std::string> pieces, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Of the ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+// Each reads the whole text, with blanks around it and a sign before a number allowed.
+std::optional<bool> ParseBool(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+std::optional<std::int64_t> ParseLong(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+// #RGB, #RGBA, #RRGGBB, #RRGGBBAA, or a common colour name.
+std::optional<Rgba> ParseColor(std::string_view text);
+
+}  // namespace boltara

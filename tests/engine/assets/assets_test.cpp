@@ -1,0 +1,45 @@
+#include "engine/assets/assets.h"
+
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace boltara {
+namespace {
+
+struct AssetsTest : EngineTest {
+  AssetsTest() {
+    folder.Write("secret.json", "1");
+    folder.Write("assets/a/good.json", R"({"n": 1})");
+    folder.Write("assets/a/b/bad.json", R"({"n": "x"})");
+    folder.Write("assets/a/note.txt", "");
+    Assets::SetRoot(folder.PathOf("assets"));
+  }
+
+  TempFolder folder;
+};
+
+using Numbers = std::map<std::string, int>;
+
+TEST_F(AssetsTest, ListsLoadsAndNamesWhatIsWrong) {
+  EXPECT_EQ(Assets::List("a", ".json"), (std::vector<std::string>{"a/b/bad.json", "a/good.json"}));
+  EXPECT_TRUE(Assets::List("none").empty());
+  EXPECT_EQ(Assets::Load<Numbers>("a/good").at("n"), 1);
+  EXPECT_THROW(Assets::ReadText("a"), AssetError);
+  try {
+    Assets::Load<Numbers>("a/b/bad");
+    FAIL();
+  } catch (const AssetError& error) {
+    EXPECT_STREQ(error.what(), R"(Asset "a/b/bad.json": n: expected a whole number)");
+  }
+}
+
+TEST_F(AssetsTest, NamesCannotLeaveTheFolder) {
+  for (const std::string& name : std::vector<std::string>{"../secret.json", "a/../../secret.json",
+                                                          folder.PathOf("secret.json")}) {
+    EXPECT_FALSE(Assets::Exists(name));
+    EXPECT_THROW(Assets::ReadText(name), AssetError) << name;
+  }
+}
+
+}  // namespace
+}  // namespace boltara
