@@ -92,7 +92,7 @@ float Polyhedron::Volume() const {
 float Polyhedron::Reach(Vec3 direction) const {
   float reach = -kFar;
   for (const Face& face : _faces) {
-    for (const Vec3 corner : face.corners) reach = std::max(reach, glm::dot(direction, corner));
+    for (const Vec3& corner : face.corners) reach = std::max(reach, glm::dot(direction, corner));
   }
   return reach;
 }
@@ -165,7 +165,7 @@ Polyhedron Polyhedron::Intersection(const Polyhedron& other, float margin) const
 void Polyhedron::UpdateBounds() {
   _bounds = IsEmpty() ? Bounds{} : Bounds{_faces[0].corners[0], _faces[0].corners[0]};
   for (const Face& face : _faces) {
-    for (const Vec3 corner : face.corners) _bounds.Enclose(corner);
+    for (const Vec3& corner : face.corners) _bounds.Enclose(corner);
   }
 }
 

@@ -6,7 +6,7 @@ namespace {
 // A flat convex polygon.
 void AddCap(Solid& solid, const std::vector<Vec3>& corners, Vec3 normal) {
   const auto first = static_cast<std::uint32_t>(solid.mesh.positions.size());
-  for (const Vec3 corner : corners) {
+  for (const Vec3& corner : corners) {
     const std::uint32_t index = solid.AddVertex(corner, normal);
     if (index >= first + 2) solid.AddTriangle(first, index - 1, index);
   }

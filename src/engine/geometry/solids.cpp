@@ -146,7 +146,7 @@ class Turning {
     if (!_full || last - first < _sectors) {
       for (const int spoke : {first, last}) {
         std::vector<Vec3>& end = faces.emplace_back();
-        for (const Vec2 point : cell) end.push_back(Place(point, spoke));
+        for (const Vec2& point : cell) end.push_back(Place(point, spoke));
       }
     }
     return Polyhedron(std::move(faces));
@@ -271,7 +271,7 @@ Solid Capsule(float radius, float height, const Sweep& sweep) {
   const float waist = height / 2 - radii.y;
   Outline profile = Quarter(radii, -waist, -90);
   std::ranges::reverse(profile);
-  for (const Vec2 point : Quarter(radii, waist, 90)) profile.push_back(point);
+  for (const Vec2& point : Quarter(radii, waist, 90)) profile.push_back(point);
   return Lathe(std::move(profile), sweep);
 }
 
