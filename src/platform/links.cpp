@@ -1,0 +1,53 @@
+#include "platform/links.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "platform/journal.h"
+#include "platform/platform.h"
+
+namespace boltara {
+namespace {
+
+bool IsSafe(const std::string& url) {
+  if (std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) return false;
+  const std::string lower = ToLower(url);
+  return lower.starts_with("http://") || lower.starts_with("https://") ||
+         lower.starts_with("mailto:");
+}
+
+bool IsUnreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("-._~").contains(c);
+}
+
+}  // namespace
+
+bool LinkOpener::Open(const std::string& url) {
+  if (!IsSafe(url)) {
+    Log::Warning("Refused to open the link {}", Json(url).Dump());
+    return false;
+  }
+  Platform::Get().journal->Record("links", "open", Json::Object({{"url", url}}));
+  return Launch(url);
+}
+
+bool DesktopLinkOpener::Launch(const std::string& url) {
+  // The link goes to the desktop's opener as one argument; no command line is built from it.
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+  return false;
+}
+
+std::string EscapeUrl(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    escaped +=
+        IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return escaped;
+}
+
+}  // namespace boltara

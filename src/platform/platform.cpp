@@ -1,0 +1,38 @@
+#include "platform/platform.h"
+
+#include "engine/core/global.h"
+#include "platform/clipboard.h"
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/journal.h"
+#include "platform/links.h"
+#include "platform/preferences/sqlite_preference_store.h"
+#include "platform/service_settings.h"
+
+namespace boltara {
+
+Platform::Platform()
+    : preferences(std::make_unique<PreferenceStore>()),
+      journal(std::make_unique<Journal>()),
+      settings(std::make_unique<ServiceSettings>()),
+      links(std::make_unique<LinkOpener>()),
+      clipboard(std::make_unique<Clipboard>()),
+      device(std::make_unique<Device>()) {}
+
+Platform::~Platform() = default;
+
+Platform& Platform::Get() { return Global<Platform>(); }
+
+void Platform::Start(const PlatformOptions& options) {
+  if (!options.servicesFile.empty()) settings->PatchFromFile(options.servicesFile);
+  dataFolder = std::make_unique<DataFolder>(options.dataFolder.empty() ? DataFolder::DefaultPath()
+                                                                       : options.dataFolder);
+  preferences = std::make_unique<SqlitePreferenceStore>(dataFolder->PathOf("prefs.db"));
+  journal->WriteTo(dataFolder->PathOf("journal.jsonl"));
+  if (!options.useDesktop) return;
+  links = std::make_unique<DesktopLinkOpener>();
+  clipboard = std::make_unique<DesktopClipboard>();
+  device = std::make_unique<DesktopDevice>(*dataFolder);
+}
+
+}  // namespace boltara

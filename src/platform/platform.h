@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace boltara {
+
+class Clipboard;
+class DataFolder;
+class Device;
+class Journal;
+class LinkOpener;
+class PreferenceStore;
+class ServiceSettings;
+
+struct PlatformOptions {
+  // Empty: the user's own.
+  std::string dataFolder;
+  // A merge patch over the service settings; may be empty.
+  std::string servicesFile;
+  // Off, the user's browser and clipboard are left alone and the device is an imaginary one.
+  bool useDesktop = false;
+};
+
+// The phone and the outside services. Until it is started it keeps everything in memory, which is
+// all that a unit test needs.
+class Platform {
+ public:
+  Platform();
+  ~Platform();
+
+  static Platform& Get();
+  static ServiceSettings& Settings() { return *Get().settings; }
+
+  // Call it once the assets folder is set. Throws, with a line fit for the user, when it cannot.
+  void Start(const PlatformOptions& options);
+
+  // Null until started; the others are never null.
+  std::unique_ptr<DataFolder> dataFolder;
+  std::unique_ptr<PreferenceStore> preferences;
+  std::unique_ptr<Journal> journal;
+  std::unique_ptr<ServiceSettings> settings;
+  std::unique_ptr<LinkOpener> links;
+  std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<Device> device;
+};
+
+}  // namespace boltara

@@ -1,0 +1,67 @@
+#include "platform/preferences/preference_store.h"
+
+#include <utility>
+
+#include "engine/json/json.h"
+#include "platform/platform.h"
+
+namespace boltara {
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key) const {
+  const auto entry = _entries.find(key);
+  return entry == _entries.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<std::int64_t>(key);
+  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+  Set(key, std::move(value));
+}
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+
+// By way of its decimal form, so that the store shows 0.1 for 0.1f.
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Set(key, Json(value).AsDouble());
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+  const auto [entry, added] = _entries.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = std::move(value);
+  OnChanged(entry->first);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  const std::string name(key);
+  if (_entries.erase(name) > 0) OnChanged(name);
+}
+
+void PreferenceStore::DeleteAll() {
+  for (const auto& [key, value] : std::exchange(_entries, {})) OnChanged(key);
+}
+
+Json PreferenceStore::AsJson() const {
+  Json json = Json::Object();
+  for (const auto& [key, value] : _entries) {
+    json.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  return json;
+}
+
+PreferenceStore& Preferences() { return *Platform::Get().preferences; }
+
+}  // namespace boltara

@@ -1,0 +1,92 @@
+#include "platform/preferences/sqlite_preference_store.h"
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace boltara {
+namespace {
+
+namespace fs = std::filesystem;
+using Access = PreferenceFile::Access;
+
+constexpr double kRetrySeconds = 1;
+
+std::string FreeNameBeside(const std::string& path) {
+  for (int number = 1;; ++number) {
+    std::string name = fmt::format("{}.damaged-{}", path, number);
+    std::error_code ignored;
+    if (!fs::exists(name, ignored)) return name;
+  }
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : _path(std::move(path)) {
+  try {
+    Load();
+  } catch (const PreferenceFileError& error) {
+    if (!error.isDamaged) {
+      throw std::runtime_error(
+          fmt::format("Cannot read the saved game {}: {}", _path, error.what()));
+    }
+    MoveAside(error.what());
+  }
+  Engine::On(Phase::Commit).Subscribe(*this, &SqlitePreferenceStore::OnFrameEnd);
+  Engine::OnPause().Subscribe(*this, [this](bool) { Save(); });
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  LogFailure([this] { Save(); });
+}
+
+void SqlitePreferenceStore::Load() {
+  try {
+    _entries = _file.emplace(_path, Access::ReadWrite).ReadAll();
+  } catch (const PreferenceFileError& error) {
+    _file.reset();
+    if (error.isDamaged) throw;
+    if (fs::exists(_path)) _entries = PreferenceFile(_path, Access::ReadOnly).ReadAll();
+  }
+}
+
+void SqlitePreferenceStore::OnFrameEnd() {
+  if (!_retryAt || Time::Real() >= *_retryAt) Save();
+}
+
+void SqlitePreferenceStore::Save() {
+  if (_unsaved.empty()) return;
+  try {
+    if (!_file) _file.emplace(_path, Access::ReadWrite);
+    _file->Write(_unsaved, _entries);
+    _unsaved.clear();
+    if (std::exchange(_retryAt, std::nullopt)) Log::Info("Saving to {} works again", _path);
+  } catch (const PreferenceFileError& error) {
+    _file.reset();
+    if (!_retryAt) {
+      Log::Warning("Cannot save to {} ({}); the changes are kept until it works", _path,
+                   error.what());
+      if (error.isDamaged) MoveAside(error.what());
+    }
+    _retryAt = Time::Real() + kRetrySeconds;
+  }
+}
+
+void SqlitePreferenceStore::MoveAside(const std::string& reason) {
+  const std::string aside = FreeNameBeside(_path);
+  std::error_code failure;
+  fs::rename(_path, aside, failure);
+  if (failure) {
+    Log::Warning("The saved game {} is damaged ({}) and cannot be moved aside", _path, reason);
+    return;
+  }
+  for (const char* suffix : {"-wal", "-shm", "-journal"})
+    fs::rename(_path + suffix, aside + suffix, failure);
+  Log::Warning("The saved game {} is damaged ({}); it was moved to {}", _path, reason, aside);
+  // The next file starts empty.
+  for (const auto& [key, value] : _entries) _unsaved.insert(key);
+}
+
+}  // namespace boltara
