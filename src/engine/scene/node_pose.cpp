@@ -59,6 +59,7 @@ unsigned Node::PoseVersion() const {
 RectTransform& Node::UiRect() {
   if (!_rect) {
     _rect.reset(new RectTransform(*this));
+    _rect->_sizeIsStale = false;  // Or the marking would stop here, short of the children.
     InvalidateRect();
   }
   return *_rect;

@@ -64,10 +64,10 @@ Tween Motion(Node& node, Property<T> property, float seconds, Function at) {
 
 Vec3 AlongPath(Vec3 start, const std::vector<Vec3>& points, float t) {
   float length = 0;
-  for (Vec3 from = start; const Vec3 to : points)
+  for (Vec3 from = start; const Vec3& to : points)
     length += glm::distance(std::exchange(from, to), to);
   float left = length * t;
-  for (Vec3 from = start; const Vec3 to : points) {
+  for (Vec3 from = start; const Vec3& to : points) {
     const float leg = glm::distance(from, to);
     if (left < leg && leg > 0 && t < 1) return Lerp(from, to, left / leg);
     left -= leg;
