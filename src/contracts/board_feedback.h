@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/service.h"
+#include "framework/services/services.h"
 
 namespace boltara {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/services/service.h"
+#include "framework/services/services.h"
 
 namespace boltara {
 

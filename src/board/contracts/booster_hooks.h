@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/task/task.h"
-#include "framework/services/service.h"
+#include "framework/services/services.h"
 
 // What the board needs of the boosters, which are built on top of it. Points are in the world
 // unless they are named screen points.

@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
-#include "framework/services/service.h"
+#include "framework/services/services.h"
 
 // Where screws go. These services exist only while a level's scene is loaded.
 namespace boltara {

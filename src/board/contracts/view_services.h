@@ -3,7 +3,7 @@
 #include "board/contracts/level_implement.h"
 #include "contracts/game_intro.h"
 #include "engine/core/math.h"
-#include "framework/services/service.h"
+#include "framework/services/services.h"
 
 // How the level is shown. These services exist only while a level's scene is loaded.
 namespace boltara {

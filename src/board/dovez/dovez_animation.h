@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace boltara {
+
+// A screw's own motions: unscrewing, screwing in, and rattling when it is held back.
+class DovezAnimation : public Component {
+ public:
+  Task<> PlayOut();
+  Task<> PlayIn();
+  void Shake();
+  // Leaves the screw where it is, and ends whichever of the above is playing.
+  void Stop();
+  // Puts it back in its seat.
+  void Reset();
+
+  bool IsAnimating() const { return _isAnimating; }
+  void OnOut() { _isAnimating = false; }
+  void OnIn() { _isAnimating = false; }
+
+  // The whole visual, and within it the part that spins.
+  Ref<Node> root, body;
+
+ private:
+  Task<> Wind(float from, float to, float seconds);
+  void ShowWound(float out);
+
+  bool _isAnimating = false;
+};
+
+}  // namespace boltara
