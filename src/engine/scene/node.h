@@ -28,7 +28,7 @@ class Node final : public TaskOwner {
   void SetName(std::string name) { _name = std::move(name); }
   // For physics queries and cameras. A new child starts on its parent's layer.
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer);
 
   bool IsActiveSelf() const { return _activeSelf; }
   bool IsActiveInHierarchy() const { return _activeInHierarchy; }
@@ -135,6 +135,8 @@ class Node final : public TaskOwner {
   Vec3 InverseTransformPoint(Vec3 world) const;
   // Changes whenever the world pose may have.
   unsigned PoseVersion() const;
+  // Changes whenever any node changes its layer, or leaves a world pose that has been asked for.
+  static unsigned PlacementVersion();
 
   // The node's rectangle; asking for it makes this a UI node.
   RectTransform& UiRect();

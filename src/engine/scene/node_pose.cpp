@@ -1,5 +1,8 @@
 #include "engine/scene/node.h"
 
+#include "engine/core/global.h"
+#include "engine/scene/world.h"
+
 // World poses are worked out when asked for. A stale node's descendants are always stale too, which
 // lets the marking stop early.
 namespace boltara {
@@ -56,6 +59,13 @@ unsigned Node::PoseVersion() const {
   return _poseVersion;
 }
 
+unsigned Node::PlacementVersion() { return Global<detail::World>().PlacementVersion(); }
+
+void Node::SetLayer(int layer) {
+  _layer = layer;
+  Global<detail::World>().NoteMove();
+}
+
 RectTransform& Node::UiRect() {
   if (!_rect) {
     _rect.reset(new RectTransform(*this));
@@ -75,6 +85,7 @@ void Node::RefreshPose() const {
 
 void Node::InvalidatePose() {
   if (std::exchange(_poseIsStale, true)) return;
+  Global<detail::World>().NoteMove();
   for (Node* child : _children) child->InvalidatePose();
 }
 

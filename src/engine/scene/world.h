@@ -28,6 +28,8 @@ class World : public Object {
 
   void NoteChange() { ++_version; }
   unsigned Version() const { return _version; }
+  void NoteMove() { ++_placementVersion; }
+  unsigned PlacementVersion() const { return _placementVersion; }
 
   template <class Step>
   static void Guard(Component& component, Step step) {
@@ -56,6 +58,7 @@ class World : public Object {
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<std::shared_ptr<Object>> _buried;
   unsigned _version = 0;
+  unsigned _placementVersion = 0;
   bool _hasGaps = false;
 };
 

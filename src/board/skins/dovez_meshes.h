@@ -1,0 +1,20 @@
+#pragma once
+
+#include "contracts/board_colors.h"
+#include "engine/render/mesh.h"
+
+// A screw stands on the y axis with the underside of its head at y = 0. The meshes are white, with
+// darker vertices in the recess, and take their colour from the renderer.
+namespace boltara {
+
+inline constexpr float kDovezHeadRadius = 0.175f;
+inline constexpr float kDovezHeadHeight = 0.095f;
+
+enum class DovezLength { Short, Long };
+
+// Each call makes a new mesh; screws are drawn together only if they share one.
+MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length);
+// The hole that a screw leaves, as a disc to lay on the surface. It is white at its rim.
+MeshPtr MakeDovezHoleMesh();
+
+}  // namespace boltara
