@@ -129,7 +129,7 @@ void AddHead(Builder& mesh, EDovezShape shape) {
   const Ring crown = mesh.Circle(kHeadSides, kCrownRadius, kCrownHeight, {0.6f, 1}, 1);
   const Outline recess = RecessOutline(shape);
   Ring opening;
-  for (const Vec2 point : recess) {
+  for (const Vec2& point : recess) {
     opening.push_back(mesh.Vertex(OnDome(point), Flat(point * kDomeSlope, 1), 1));
   }
   mesh.Band(lip, shoulder);

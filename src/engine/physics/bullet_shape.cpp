@@ -21,7 +21,7 @@ Vec3 BulletShape::Support(Vec3 direction) const {
   const Vec3 local = direction * _basis;
   Vec3 farthest;
   float reach = std::numeric_limits<float>::lowest();
-  for (const Vec3 vertex : _piece->vertices) {
+  for (const Vec3& vertex : _piece->vertices) {
     if (const float along = glm::dot(vertex, local); along > reach) {
       reach = along;
       farthest = vertex;

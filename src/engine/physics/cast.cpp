@@ -37,10 +37,10 @@ std::optional<CastHit> EnterRim(const Convex& piece, const Placement& placement,
   const auto consider = [&](const std::optional<CastHit>& hit) {
     if (hit && (!first || hit->distance < first->distance)) first = hit;
   };
-  for (const Vec3 vertex : piece.vertices) {
+  for (const Vec3& vertex : piece.vertices) {
     consider(EnterBall(cast.ray, placement.ToWorld(vertex), cast.radius));
   }
-  for (const auto [from, to] : piece.edges) {
+  for (const auto& [from, to] : piece.edges) {
     consider(EnterTube(cast.ray, placement.ToWorld(piece.vertices[from]),
                        placement.ToWorld(piece.vertices[to]), cast.radius));
   }

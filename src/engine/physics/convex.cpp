@@ -17,13 +17,13 @@ void AddPlane(Convex& convex, Vec3 normal) {
   };
   if (std::ranges::any_of(convex.planes, isSame)) return;
   float offset = std::numeric_limits<float>::lowest();
-  for (const Vec3 vertex : convex.vertices) offset = std::max(offset, glm::dot(normal, vertex));
+  for (const Vec3& vertex : convex.vertices) offset = std::max(offset, glm::dot(normal, vertex));
   convex.planes.push_back({normal, offset});
 }
 
 // They also close a hull that is flat, whose own faces would bound an endless slab.
 void AddBoundingPlanes(Convex& convex) {
-  for (const Vec3 axis : {kRight, kUp, kForward}) {
+  for (const Vec3& axis : {kRight, kUp, kForward}) {
     AddPlane(convex, axis);
     AddPlane(convex, -axis);
   }
@@ -67,7 +67,7 @@ Convex Convex::Hull(std::span<const Vec3> points) {
 
   // The computer's own vertices are rounded to a grid.
   Convex hull{.bounds = {points[0], points[0]}};
-  for (const Vec3 point : points) hull.bounds.Enclose(point);
+  for (const Vec3& point : points) hull.bounds.Enclose(point);
   for (int i = 0; i < computer.vertices.size(); ++i) {
     hull.vertices.push_back(points[computer.original_vertex_index[i]]);
   }
