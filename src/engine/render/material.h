@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace boltara {
+
+// How a surface is put into the picture, in the order of drawing.
+enum class Coverage {
+  Solid,
+  Decal,        // Blended onto the solid surface it lies on.
+  Translucent,  // Blended, back to front.
+  Outlined,     // Solid with a bright rim around it, and not dimmed by what is translucent.
+};
+
+// How a surface takes the light. A plain value: start from one of the ready ones and change what
+// differs. The colour shown is the vertex's, times the material's, times the renderer's.
+struct Material {
+  std::string name;
+  Coverage coverage = Coverage::Solid;
+  Rgba color;
+  float gloss = 0;     // From chalk at 0 to wet plastic at 1.
+  float rim = 0;       // Light along the silhouette, which also thickens a translucent one.
+  float lighting = 1;  // At 0 the colour is shown as it is.
+  bool castsShadow = false;
+
+  static Material Matte();        // Models.
+  static Material Glossy();       // Screws, locks and tools.
+  static Material SeeThrough();   // A part under the player's finger.
+  static Material Outline();      // The screws of such a part.
+  static Material Translucent();  // Ice.
+  static Material Decal();        // Screw holes; the mesh's vertex alpha softens their edge.
+  static Material Unlit();
+
+  bool operator==(const Material&) const = default;
+};
+
+}  // namespace boltara

@@ -1,0 +1,93 @@
+#include "engine/render/mesh_list.h"
+
+#include <algorithm>
+
+namespace boltara {
+namespace {
+
+// Repeats of a mesh get a call of their own when merging them would copy this many vertices.
+constexpr std::size_t kWorthInstancing = 2000;
+constexpr std::size_t kMaxInstancedMeshes = 4;
+
+// Cuts the items into stretches that `same` holds together.
+template <class T>
+std::vector<std::span<const T>> Stretches(std::span<const T> items, auto same) {
+  std::vector<std::span<const T>> stretches;
+  for (auto first = items.begin(); first != items.end();) {
+    const auto last = std::find_if_not(first, items.end(), [&](auto& x) { return same(*first, x); });
+    stretches.emplace_back(first, last);
+    first = last;
+  }
+  return stretches;
+}
+
+}  // namespace
+
+void MeshList::Begin(const Mat4& view) {
+  _view = view;
+  _items.clear();
+  _unsorted.clear();
+  _objects.clear();
+  _batches.clear();
+}
+
+void MeshList::Add(const MeshPtr& mesh, const Material& material, Rgba color, const Mat4& world) {
+  if (!mesh || mesh->indices.empty()) return;
+  const Mat4 rows = glm::transpose(_view * world);
+  const float nearness = material.coverage == Coverage::Translucent
+                             ? -glm::dot(rows[2], Vec4(mesh->bounds.Center(), 1))
+                             : 0;
+  _items.push_back({material.coverage, material.castsShadow, std::isnan(nearness) ? 0 : nearness,
+                    mesh.get(), static_cast<int>(_unsorted.size()), &mesh});
+  _unsorted.push_back({{rows[0], rows[1], rows[2]},
+                       color * material.color,
+                       {material.gloss, material.rim, material.lighting, 0}});
+}
+
+void MeshList::End() {
+  std::sort(_items.begin(), _items.end());
+  const auto alike = [](const Item& a, const Item& b) {
+    return a.coverage == b.coverage && a.castsShadow == b.castsShadow;
+  };
+  for (const Items items : Stretches<Item>(_items, alike)) BatchAlike(items);
+}
+
+void MeshList::BatchAlike(Items items) {
+  const auto runs =
+      Stretches(items, [](const Item& a, const Item& b) { return a.mesh == b.mesh; });
+  const auto copiedVertices = [](Items run) {
+    return (run.size() - 1) * run.front().mesh->positions.size();
+  };
+
+  std::vector<Items> instanced;
+  if (items.front().coverage != Coverage::Translucent) {  // Which must keep their order.
+    std::ranges::copy_if(runs, std::back_inserter(instanced),
+                         [&](Items run) { return copiedVertices(run) >= kWorthInstancing; });
+    std::ranges::sort(instanced, std::greater(), copiedVertices);
+    instanced.resize(std::min(instanced.size(), kMaxInstancedMeshes));
+  }
+
+  // The merged meshes are the large ones: drawn first, they spare the shading of what they hide.
+  if (instanced.size() < runs.size()) StartBatch(items.front(), 1);
+  for (const Items run : runs) {
+    if (std::ranges::any_of(instanced, [&](Items x) { return x.data() == run.data(); })) continue;
+    _batches.back().meshes.insert(_batches.back().meshes.end(), run.size(), *run.front().handle);
+    AppendObjects(run);
+  }
+  for (const Items run : instanced) {
+    StartBatch(run.front(), static_cast<int>(run.size()));
+    _batches.back().meshes.push_back(*run.front().handle);
+    AppendObjects(run);
+  }
+}
+
+void MeshList::StartBatch(const Item& like, int instances) {
+  _batches.push_back(
+      {like.coverage, like.castsShadow, {}, instances, static_cast<int>(_objects.size())});
+}
+
+void MeshList::AppendObjects(Items items) {
+  for (const Item& item : items) _objects.push_back(_unsorted[item.index]);
+}
+
+}  // namespace boltara

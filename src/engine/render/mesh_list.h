@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace boltara {
+
+// One draw call: several different meshes, one object each, or many objects of a single mesh.
+struct MeshBatch {
+  Coverage coverage;
+  bool castsShadow;
+  std::vector<MeshPtr> meshes;
+  int instances;
+  int firstObject;  // The batch's objects follow one another in the list's table.
+};
+
+// What the vertex shader reads for one object.
+struct MeshObject {
+  std::array<Vec4, 3> modelViewRows;
+  Rgba color;
+  Vec4 finish;  // Gloss, rim and lighting.
+};
+
+// The meshes of one stage of a frame, sorted into a handful of draw calls. Needs no GL.
+class MeshList {
+ public:
+  void Begin(const Mat4& view);
+  // The mesh handle must stay where it is until End.
+  void Add(const MeshPtr& mesh, const Material& material, Rgba color, const Mat4& world);
+  void End();
+
+  // In drawing order.
+  const std::vector<MeshBatch>& Batches() const { return _batches; }
+  const std::vector<MeshObject>& Objects() const { return _objects; }
+
+ private:
+  struct Item {
+    Coverage coverage;
+    bool castsShadow;
+    float nearness;  // Equal for all but the translucent.
+    const Mesh* mesh;
+    int index;
+    const MeshPtr* handle;
+
+    auto operator<=>(const Item&) const = default;
+  };
+  using Items = std::span<const Item>;
+
+  void BatchAlike(Items items);
+  void StartBatch(const Item& like, int instances);
+  void AppendObjects(Items items);
+
+  Mat4 _view{1};
+  std::vector<Item> _items;
+  std::vector<MeshObject> _unsorted;
+  std::vector<MeshObject> _objects;
+  std::vector<MeshBatch> _batches;
+};
+
+}  // namespace boltara

@@ -1,0 +1,54 @@
+#include "engine/render/passes/offscreen_surface.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/gl.h"
+#include "engine/render/screen.h"
+
+namespace boltara {
+
+struct OffscreenSurface::Targets {
+  explicit Targets(glm::ivec2 pixels) : size(pixels) {
+    Attach(resolved, resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    Attach(sampled, color, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+    Attach(sampled, depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw DisplayError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
+    }
+  }
+
+  void Attach(const gl::Framebuffer& target, const gl::Renderbuffer& buffer, GLenum attachment,
+              GLenum format, int samples) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+  }
+
+  glm::ivec2 size;
+  gl::Renderbuffer color, depth, resolvedColor;
+  gl::Framebuffer sampled, resolved;
+};
+
+OffscreenSurface::OffscreenSurface() : Surface("offscreen") {
+  if (!Open("", {1, 1}, 0, 0)) ThrowNoContext();
+}
+
+OffscreenSurface::~OffscreenSurface() = default;
+
+void OffscreenSurface::Begin() {
+  const glm::ivec2 size(Screen::Size());
+  if (!_targets || _targets->size != size) _targets = std::make_unique<Targets>(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, _targets->sampled.Id());
+}
+
+void OffscreenSurface::Resolve() {
+  const glm::ivec2 size = _targets->size;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _targets->resolved.Id());
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _targets->resolved.Id());
+}
+
+void OffscreenSurface::Present() { glFinish(); }
+
+}  // namespace boltara

@@ -1,0 +1,65 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/render/gl.h"
+
+namespace boltara {
+namespace {
+
+constexpr glm::ivec2 kPhoneSize{1080, 2340};
+constexpr glm::ivec2 kMinSize{180, 320};
+// Leaves room for the window's frame.
+constexpr float kShareOfDesktop = 0.92f;
+
+// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool IsUnaskedBlindDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && (!asked || driver != asked);
+}
+
+glm::ivec2 FitDesktop(glm::ivec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vec2 room = Vec2(desktop.w, desktop.h) / Vec2(size);
+  const float scale = std::min(room.x, room.y);
+  return scale >= 1 ? size : glm::ivec2(Vec2(size) * scale * kShareOfDesktop);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<glm::ivec2> size) : Surface(nullptr) {
+  if (IsUnaskedBlindDriver()) throw DisplayError("No display to draw on: no desktop was found");
+
+  const glm::ivec2 fitted = FitDesktop(size.value_or(kPhoneSize));
+  const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!Open(title, fitted, flags, kSamples) && !Open(title, fitted, flags, 0)) ThrowNoContext();
+  SDL_SetWindowMinimumSize(_window, kMinSize.x, kMinSize.y);
+  SDL_GL_SetSwapInterval(1);
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Window::Size() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  return size;
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+  const Vec2 share = windowPoint / Vec2(Size());
+  return Vec2(share.x, 1 - share.y) * Vec2(PixelSize());
+}
+
+void Window::Begin() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+}  // namespace boltara
