@@ -14,7 +14,8 @@ template <class T>
 std::vector<std::span<const T>> Stretches(std::span<const T> items, auto same) {
   std::vector<std::span<const T>> stretches;
   for (auto first = items.begin(); first != items.end();) {
-    const auto last = std::find_if_not(first, items.end(), [&](auto& x) { return same(*first, x); });
+    const auto last =
+        std::find_if_not(first, items.end(), [&](auto& x) { return same(*first, x); });
     stretches.emplace_back(first, last);
     first = last;
   }
@@ -53,8 +54,7 @@ void MeshList::End() {
 }
 
 void MeshList::BatchAlike(Items items) {
-  const auto runs =
-      Stretches(items, [](const Item& a, const Item& b) { return a.mesh == b.mesh; });
+  const auto runs = Stretches(items, [](const Item& a, const Item& b) { return a.mesh == b.mesh; });
   const auto copiedVertices = [](Items run) {
     return (run.size() - 1) * run.front().mesh->positions.size();
   };

@@ -18,8 +18,10 @@ void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(*this); }
 void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(*this); }
 
 void SetDrawStage(Node& root, DrawStage stage) {
-  for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) renderer->stage = stage;
-  for (ParticleSystem* system : root.GetAllInChildren<ParticleSystem>(Inactive::Include)) system->stage = stage;
+  for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include))
+    renderer->stage = stage;
+  for (ParticleSystem* system : root.GetAllInChildren<ParticleSystem>(Inactive::Include))
+    system->stage = stage;
 }
 
 }  // namespace boltara

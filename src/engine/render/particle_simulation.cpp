@@ -29,8 +29,8 @@ void ParticleSimulation::Emit(int count, const ParticleSettings& settings,
 
 void ParticleSimulation::Advance(float seconds, const ParticleSettings& settings,
                                  const EmitterPose& pose) {
-  const Vec3 up = settings.worldSpace ? kUp * ScaleOf(pose.world)
-                                      : Normalized(kUp * glm::mat3(pose.world));
+  const Vec3 up =
+      settings.worldSpace ? kUp * ScaleOf(pose.world) : Normalized(kUp * glm::mat3(pose.world));
   const Vec3 fall = -up * (settings.gravity * seconds);
   const float kept = std::exp(-settings.drag * seconds);
   for (Particle& particle : _particles) {
@@ -39,7 +39,8 @@ void ParticleSimulation::Advance(float seconds, const ParticleSettings& settings
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  std::erase_if(_particles,
+                [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
 ParticleSprite ParticleSimulation::SpriteOf(int index, const ParticleSettings& settings,
@@ -57,7 +58,8 @@ ParticleSprite ParticleSimulation::SpriteOf(int index, const ParticleSettings& s
   return {transform * Vec4(particle.position, 1), right, Vec2(-right.y, right.x) * tilt, color};
 }
 
-ParticleSimulation::Particle ParticleSimulation::Spawn(const ParticleSettings& settings, bool flat) {
+ParticleSimulation::Particle ParticleSimulation::Spawn(const ParticleSettings& settings,
+                                                       bool flat) {
   const Ray launch = Launch(settings, flat);
   const int tints = static_cast<int>(settings.palette.size());
   return {.position = launch.origin,

@@ -11,11 +11,12 @@ namespace boltara {
 // use AddUiParticles. Deactivating the node stops it and clears its particles.
 //
 //   node.Add<ParticleSystem>(ParticleSettings{
-//       .shape = ParticleShape::Spark, .burst = 12, .lifetime = 0.5f, .speed = {1, 3}, .size = 0.2f});
+//       .shape = ParticleShape::Spark, .burst = 12, .lifetime = 0.5f, .speed = {1, 3}, .size =
+//       0.2f});
 class ParticleSystem final : public Component {
  public:
   explicit ParticleSystem(ParticleSettings settings = {}, bool onCanvas = false)
- : settings(std::move(settings)), onCanvas(onCanvas) {}
+      : settings(std::move(settings)), onCanvas(onCanvas) {}
 
   // These three also act on the systems below the node. Play starts the emission anew and Stop ends
   // it; neither takes away the particles that are under way.
