@@ -66,7 +66,7 @@ bool Camera::Sees(const Bounds& worldBounds) const {
   const Viewpoint viewpoint = GetViewpoint();
   const Mat4 rows = glm::transpose(viewpoint.projection * viewpoint.view);
   for (int axis = 0; axis < 3; ++axis) {
-    for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+    for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
       const float reach = glm::dot(glm::abs(Vec3(plane)), worldBounds.Extents());
       if (glm::dot(plane, Vec4(worldBounds.Center(), 1)) < -reach) return false;
     }
