@@ -1,0 +1,126 @@
+#include "engine/core/scope_exit.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace boltara {
+namespace {
+
+struct Worker : Component {
+  explicit Worker(std::string& trace) : trace(trace) {}
+
+  Task<> Work(float seconds) {
+    const ScopeExit release([this] { trace += "released "; });
+    trace += "began ";
+    co_await Delay(seconds);
+    trace += "ended ";
+  }
+  Task<int> Answer() {
+    co_await Delay(1);
+    co_return 42;
+  }
+  Task<> CloseThenReport() {
+    GetNode().Destroy();
+    co_await Work(1);
+    trace += "reported ";
+  }
+
+  std::string& trace;
+};
+
+class TaskTest : public EngineTest {
+ protected:
+  ~TaskTest() override { engine.reset(); }
+
+  std::string trace;
+  Ref<Worker> worker = Scenes::KeepAlive().AddChild().Add<Worker>(trace);
+  Node& root = Scenes::KeepAlive();
+};
+
+TEST_F(TaskTest, RunsAtOnceAndWaitsInGameTime) {
+  worker->Run(worker->Work(0.5f));
+  EXPECT_EQ(trace, "began ");
+
+  Time::SetScale(0.5f);
+  Step(59);
+  EXPECT_EQ(trace, "began ");
+  Step();
+  EXPECT_EQ(trace, "began ended released ");
+  EXPECT_EQ(TaskOwner::TaskCount(), 0);
+}
+
+TEST_F(TaskTest, EndsWithItsOwnerAndRunsItsGuards) {
+  worker->Run(worker->Work(1));
+  worker->GetNode().Destroy();
+  Step();
+  EXPECT_EQ(trace, "began released ");
+}
+
+TEST_F(TaskTest, OnlyATimedRoutineEndsOnDeactivation) {
+  const TaskHandle routine = worker->RunWhileActive(worker->Work(1));
+  const TaskHandle task = worker->Run(worker->Work(1));
+  worker->GetNode().SetActive(false);
+
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_TRUE(task.IsRunning());
+}
+
+TEST_F(TaskTest, AnAwaiterOutlastsTheObjectWhoseRoutineItAwaits) {
+  root.Run([&] -> Task<> {
+    co_await worker->Work(1);
+    trace += "went on ";
+  });
+  root.Run([&] -> Task<> { trace += std::to_string(co_await worker->Answer()); });
+  worker->GetNode().Destroy();
+  Wait(2);
+
+  EXPECT_EQ(trace, "began released went on ");
+  EXPECT_EQ(TaskOwner::TaskCount(), 0);
+}
+
+TEST_F(TaskTest, ADetachedTaskOutlivesItsObject) {
+  worker->RunDetached(worker->CloseThenReport());
+  Wait(2);
+
+  EXPECT_FALSE(worker);
+  EXPECT_EQ(trace, "began ended released reported ");
+}
+
+TEST_F(TaskTest, ATaskThatCancelsItselfStopsAtItsNextWait) {
+  TaskHandle self;
+  const auto inner = [&] -> Task<> {
+    co_await NextFrame();
+    self.Cancel();
+    trace += "cancelled ";
+    co_await worker->Work(0);
+  };
+  self = root.Run([&] -> Task<> {
+    co_await inner();
+    trace += "outer ";
+  });
+  Step(5);
+
+  EXPECT_EQ(trace, "cancelled began released ");
+}
+
+TEST_F(TaskTest, AnErrorReachesItsAwaiterOrElseTheLog) {
+  const auto fail = [] -> Task<> {
+    co_await NextFrame();
+    throw std::runtime_error("broken");
+  };
+  root.Run([&] -> Task<> {
+    try {
+      co_await WhenAll(worker->Work(0), fail());
+    } catch (const std::runtime_error& error) {
+      trace += error.what();
+    }
+  });
+  root.Run(fail());
+  Step(2);
+
+  EXPECT_EQ(trace, "began ended released broken");
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"broken"});
+}
+
+}  // namespace
+}  // namespace boltara

@@ -1,0 +1,88 @@
+#include "engine/scene/scenes.h"
+#include "engine/tween/curve.h"
+#include "engine/tween/node_tweens.h"
+#include "support/engine_test.h"
+
+namespace boltara {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  float X() const { return node->LocalPosition().x; }
+
+  Ref<Node> node = Scenes::KeepAlive().AddChild();
+};
+
+TEST(EaseTest, KnownValues) {
+  const struct {
+    Ease ease;
+    float t, value;
+  } cases[] = {{Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+               {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutSine, 0.25f, 0.3827f},
+               {Ease::OutBack, 0.58f, 1.1f},       {Ease::OutBounce, 2 / 2.75f, 1}};
+  for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-3f);
+
+  const Curve line = Curve::Polyline({{0, 1}, {2, 3}});
+  EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 1.5f);
+  EXPECT_FLOAT_EQ(line.Evaluate(9), 3);
+}
+
+TEST_F(TweenTest, ARelativeYoyoGoesOutAndComesBack) {
+  node->SetLocalPosition({5, 0, 0});
+  const Tween tween = tween::LocalMoveX(*node, 10, 1).SetRelative().SetLoops(2, Loop::Yoyo);
+
+  Wait(1);
+  EXPECT_NEAR(X(), 15, 1e-3f);
+  Wait(1);
+  EXPECT_EQ(X(), 5);
+  EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, ASequencePlaysItsPartsInTurnOnEveryPass) {
+  std::vector<float> seen;
+  Sequence(*node)
+      .Append(tween::LocalMoveX(*node, 10, 0.5f))
+      .Join(tween::Scale(*node, 2, 1))
+      .AppendCallback([&] { seen.push_back(X() * node->LocalScale().x); })
+      .Append(tween::LocalMoveX(*node, 4, 0.5f).SetEase(Ease::Linear))
+      .SetLoops(2);
+
+  Wait(1.25);
+  EXPECT_NEAR(X(), 7, 1e-3f);
+  Wait(2);
+  EXPECT_EQ(X(), 4);
+  EXPECT_EQ(seen, (std::vector<float>{20, 20}));
+  EXPECT_EQ(tween::Count(), 0);
+}
+
+TEST_F(TweenTest, AwaitingAKilledTweenResumesWithoutCompletingIt) {
+  int resumed = 0;
+  const auto await = [&](Tween tween) -> Task<> {
+    co_await tween.OnComplete([] { ADD_FAILURE(); });
+    ++resumed;
+  };
+  Node& other = Scenes::KeepAlive().AddChild();
+  const Task<> killed = await(tween::LocalMoveX(*node, 10, 5));
+  const Task<> orphaned = await(tween::Scale(other, 2, 5));
+
+  tween::Kill(*node);
+  other.Destroy();
+  Step(2);
+
+  EXPECT_EQ(resumed, 2);
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, AnglesTurnTheLongWayAndShakesEndWhereTheyBegan) {
+  tween::LocalAngles(*node, {0, -270, 0}, 1).SetEase(Ease::Linear);
+  tween::Shake(*node, 0.5f, Vec3(1));
+
+  Step(3);
+  EXPECT_NE(node->LocalPosition(), Vec3(0));
+  Step(27);
+  EXPECT_NEAR(EulerAngles(node->LocalRotation()).y, -135, 0.01f);
+  EXPECT_EQ(node->LocalPosition(), Vec3(0));
+}
+
+}  // namespace
+}  // namespace boltara

@@ -1,0 +1,58 @@
+#include "engine/scene/scenes.h"
+#include "framework/services/needs.h"
+#include "support/engine_test.h"
+
+namespace boltara {
+namespace {
+
+struct IPing : IService<IPing> {};
+struct IPong : IService<IPong> {};
+struct IAbsent : IService<IAbsent> {};
+
+struct Ping : Component, IPing, Needs<IPong, IAbsent*> {
+  void Init(IPong& other, IAbsent*) override { pong = other; }
+  Ref<IPong> pong;
+};
+struct Pong : Component, IPong, Needs<IPing> {
+  void Init(IPing& other) override { ping = other; }
+  Ref<IPing> ping;
+};
+struct Both : IPing, IPong {};
+
+using ServicesTest = EngineTest;
+
+TEST_F(ServicesTest, ASceneBringsItsServicesEvenInACircleAndTakesThemAway) {
+  Scenes::Add("Level", [](Node& root) {
+    Services::Set<IPing>(root.Add<Ping>());
+    Services::Set<IPong>(root.AddChild().Add<Pong>());
+  });
+  Node& root = Scenes::Load("Level");
+  EXPECT_EQ(root.Get<Ping>()->pong.Get(), IPong::TryGet());
+  EXPECT_EQ(Scenes::Find<Pong>()->ping.Get(), &IPing::Service());
+
+  root.Destroy();
+  Step();
+
+  EXPECT_EQ(IPing::TryGet(), nullptr);
+  try {
+    IPing::Service();
+    ADD_FAILURE();
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "No service is registered for IPing");
+  }
+}
+
+TEST_F(ServicesTest, ALazyServiceIsMadeOnceForAllItsContracts) {
+  int made = 0;
+  Services::Lazy<Both, IPing, IPong>([&] {
+    ++made;
+    return std::make_shared<Both>();
+  });
+  EXPECT_EQ(made, 0);
+
+  EXPECT_EQ(dynamic_cast<IPong*>(&IPing::Service()), &IPong::Service());
+  EXPECT_EQ(made, 1);
+}
+
+}  // namespace
+}  // namespace boltara
