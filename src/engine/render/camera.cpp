@@ -23,6 +23,7 @@ Camera* Camera::Main() {
 
 void Camera::SetFieldOfView(float degrees) {
   _fieldOfView = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
+  onFieldOfViewChanged.Raise();
 }
 
 float Camera::Aspect() const { return Screen::Aspect(); }

@@ -44,6 +44,7 @@ class Camera final : public Component {
   Rgba backgroundColor = Rgba::Hex(0x7f97f7);
   // With this it is an overlay camera: it draws the meshes of that node layer again, over all UI.
   std::optional<int> overlayLayer;
+  Signal<> onFieldOfViewChanged;
 
  protected:
   void OnEnable() override;

@@ -1,0 +1,76 @@
+#include "engine/canvas/atlas.h"
+
+#include <utility>
+
+namespace boltara {
+namespace {
+
+constexpr int kShelfStep = 8;
+// A picture takes a shelf up to this much taller than itself.
+constexpr float kShelfSlack = 1.4f;
+
+Pixmap Padded(const Pixmap& source) {
+  constexpr int pad = Atlas::kPadding;
+  Pixmap padded{source.width + 2 * pad, source.height + 2 * pad};
+  padded.pixels.reserve(static_cast<std::size_t>(padded.width) * padded.height);
+  for (int y = -pad; y < source.height + pad; ++y) {
+    const auto row = source.pixels.begin() + std::clamp(y, 0, source.height - 1) * source.width;
+    padded.pixels.insert(padded.pixels.end(), pad, row[0]);
+    padded.pixels.insert(padded.pixels.end(), row, row + source.width);
+    padded.pixels.insert(padded.pixels.end(), pad, row[source.width - 1]);
+  }
+  return padded;
+}
+
+}  // namespace
+
+AtlasSlot Atlas::Add(const Pixmap& pixmap) {
+  Shelf* shelf = FindShelf(pixmap.width + 2 * kPadding, pixmap.height + 2 * kPadding);
+  if (!shelf) {
+    _overflowed = true;
+    return {};
+  }
+  const Vec2 topLeft(shelf->usedWidth + kPadding, shelf->y + kPadding);
+  const Rect uv{(topLeft + Vec2(0, pixmap.height)) / float{kPageSize},
+                (topLeft + Vec2(pixmap.width, 0)) / float{kPageSize}};
+
+  _uploads.push_back({shelf->page, shelf->usedWidth, shelf->y, Padded(pixmap)});
+  shelf->usedWidth += _uploads.back().pixmap.width;
+  _budget -= static_cast<std::int64_t>(pixmap.pixels.size());
+  return {{uv, shelf->page}, _generation};
+}
+
+Atlas::Shelf* Atlas::FindShelf(int width, int height) {
+  Shelf* lowest = nullptr;
+  for (Shelf& shelf : _shelves) {
+    const bool hasRoom = shelf.height >= height && shelf.usedWidth + width <= kPageSize;
+    if (hasRoom && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+  }
+  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  if (lowest && lowest->height <= shelfHeight * kShelfSlack) return lowest;
+
+  for (int page = 0; page < kPageCount && width <= kPageSize; ++page) {
+    int& used = _usedHeights[page];
+    if (used + shelfHeight > kPageSize) continue;
+    _shelves.push_back({page, std::exchange(used, used + shelfHeight), shelfHeight, 0});
+    return &_shelves.back();
+  }
+  return lowest;
+}
+
+void Atlas::Clear() {
+  _shelves.clear();
+  _usedHeights.assign(kPageCount, 0);
+  _uploads.clear();
+  _overflowed = false;
+  ++_generation;
+}
+
+AtlasRegion Atlas::Solid() {
+  if (!Holds(_solid)) _solid = Add({1, 1, {0xffffffff}});
+  return _solid.region;
+}
+
+std::vector<Atlas::Upload> Atlas::TakeUploads() { return std::exchange(_uploads, {}); }
+
+}  // namespace boltara

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace boltara {
+
+// Premultiplied RGBA, top row first.
+struct Pixmap {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+struct AtlasRegion {
+  // `min` belongs to the picture's bottom left corner and `max` to its top right.
+  Rect uv;
+  int page = 0;
+
+  // A part of it, given in fractions from the bottom left.
+  AtlasRegion Part(Rect fractions) const {
+    return {{uv.min + uv.Size() * fractions.min, uv.min + uv.Size() * fractions.max}, page};
+  }
+};
+
+// A region that is only good until the atlas is next emptied.
+struct AtlasSlot {
+  AtlasRegion region;
+  int generation = 0;
+};
+
+// Packs sprites and glyphs into the layers of one texture. It keeps no pixels, except those that
+// the GL pass has yet to take. When it is full it is emptied, and refills with what is still drawn.
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;
+  static constexpr int kPageCount = 4;
+  // Each picture's edge is repeated outwards, so that filtering never reads a neighbour.
+  static constexpr int kPadding = 1;
+  static constexpr int kLargestPicture = kPageSize - 2 * kPadding;
+
+  struct Upload {
+    int page, x, y;
+    Pixmap pixmap;
+  };
+
+  bool Holds(const AtlasSlot& slot) const { return slot.generation == _generation; }
+  // When there is no room the slot is not held, and the atlas has overflowed.
+  AtlasSlot Add(const Pixmap& pixmap);
+  bool HasOverflowed() const { return _overflowed; }
+  void Clear();
+
+  // Solid white.
+  AtlasRegion Solid();
+
+  // How many more pixels may be rasterised at full sharpness in this frame.
+  void SetBudget(std::int64_t pixels) { _budget = pixels; }
+  bool HasBudget() const { return _budget > 0; }
+
+  std::vector<Upload> TakeUploads();
+
+ private:
+  struct Shelf {
+    int page, y, height, usedWidth;
+  };
+
+  Shelf* FindShelf(int width, int height);
+
+  std::vector<Shelf> _shelves;
+  std::vector<int> _usedHeights = std::vector<int>(kPageCount);
+  std::vector<Upload> _uploads;
+  AtlasSlot _solid;
+  std::int64_t _budget = 0;
+  int _generation = 1;
+  bool _overflowed = false;
+};
+
+}  // namespace boltara

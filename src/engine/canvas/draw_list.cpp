@@ -1,0 +1,57 @@
+#include "engine/canvas/draw_list.h"
+
+#include <limits>
+
+#include "engine/canvas/atlas.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/painter.h"
+#include "engine/core/global.h"
+
+namespace boltara {
+namespace {
+
+// A few milliseconds of rasterising.
+constexpr std::int64_t kPixelsPerFrame = 150'000;
+constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
+
+// Meshes may come between two sort orders before a camera, but never between overlays.
+bool ShareBatch(const VisibleGraphic& a, const VisibleGraphic& b) {
+  if (a.canvas == b.canvas && a.sortOrder == b.sortOrder) return true;
+  return !a.canvas->WorldCamera() && !b.canvas->WorldCamera();
+}
+
+}  // namespace
+
+void DrawList::Gather(Sharpness sharpness) {
+  CollectVisibleGraphics(_graphics);
+  Atlas& atlas = Global<Atlas>();
+  atlas.SetBudget(sharpness == Sharpness::Full ? kUnlimited : kPixelsPerFrame);
+  PaintAll();
+  if (!atlas.HasOverflowed()) return;
+
+  // One long frame is better than a whole screen that turns blurred.
+  atlas.Clear();
+  atlas.SetBudget(kUnlimited);
+  PaintAll();
+}
+
+void DrawList::PaintAll() {
+  _vertices.clear();
+  _batches.clear();
+  const auto quadCount = [this] { return static_cast<int>(_vertices.size() / 4); };
+  const VisibleGraphic* previous = nullptr;
+  for (const VisibleGraphic& visible : _graphics) {
+    if (!visible.IsDrawn()) continue;
+    if (!previous || !ShareBatch(*previous, visible)) {
+      _batches.push_back({visible.canvas->WorldCamera(), visible.canvas->ScreenToWorld(),
+                          visible.sortOrder, quadCount(), 0});
+    }
+    previous = &visible;
+    Painter painter(visible, _vertices);
+    visible.graphic->Paint(painter);
+    _batches.back().quadCount = quadCount() - _batches.back().firstQuad;
+  }
+}
+
+}  // namespace boltara

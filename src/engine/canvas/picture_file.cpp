@@ -1,0 +1,180 @@
+#include "engine/canvas/picture_file.h"
+
+#include <SDL_image.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace boltara {
+namespace {
+
+using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using StreamHandle = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+StreamHandle Open(const std::string& contents) {
+  return {SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size())), SDL_RWclose};
+}
+
+// Takes over the surface.
+Pixmap Premultiplied(SDL_Surface* loaded) {
+  SurfaceHandle surface(loaded, SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) throw std::runtime_error(SDL_GetError());
+
+  Pixmap pixmap{surface->w, surface->h};
+  pixmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+  auto* out = reinterpret_cast<std::uint8_t*>(pixmap.pixels.data());
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x, in += 4, out += 4) {
+      for (int channel = 0; channel < 3; ++channel)
+        out[channel] = (in[channel] * in[3] + 127) / 255;
+      out[3] = in[3];
+    }
+  }
+  return pixmap;
+}
+
+Pixmap Halved(const Pixmap& source) {
+  Pixmap half{(source.width + 1) / 2, (source.height + 1) / 2};
+  half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
+  const auto at = [&](int x, int y) {
+    return source
+        .pixels[std::min(y, source.height - 1) * source.width + std::min(x, source.width - 1)];
+  };
+  // Of all four channels at once.
+  const auto mean = [](std::uint32_t a, std::uint32_t b) {
+    return (a & b) + (((a ^ b) & 0xfefefefe) >> 1);
+  };
+  for (int y = 0; y < source.height; y += 2) {
+    for (int x = 0; x < source.width; x += 2) {
+      half.pixels.push_back(
+          mean(mean(at(x, y), at(x + 1, y)), mean(at(x, y + 1), at(x + 1, y + 1))));
+    }
+  }
+  return half;
+}
+
+// The numbers in an attribute of an XML tag; none when it has no such attribute.
+std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
+  const std::string key = fmt::format("{}=", attribute);
+  std::size_t at = tag.find(key, 1);
+  while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) {
+    at = tag.find(key, at + 1);
+  }
+  if (at == tag.npos || at + key.size() >= tag.size()) return {};
+  const char quote = tag[at + key.size()];
+  std::string_view value = tag.substr(at + key.size() + 1);
+  value = value.substr(0, value.find(quote));
+
+  std::vector<float> numbers;
+  const char* const end = value.data() + value.size();
+  for (const char* next = value.data(); next < end; ++next) {
+    float number = 0;
+    const auto [rest, error] = std::from_chars(next, end, number);
+    if (error != std::errc{}) continue;
+    numbers.push_back(number);
+    next = rest;
+  }
+  return numbers;
+}
+
+class SvgFile final : public PictureFile {
+ public:
+  explicit SvgFile(std::string contents) : _contents(std::move(contents)) {
+    const std::size_t start = _contents.find("<svg");
+    _rootEnd = _contents.find('>', start);
+    if (_rootEnd == _contents.npos) throw std::runtime_error("it has no <svg> element");
+    const std::string_view root = std::string_view(_contents).substr(start, _rootEnd - start);
+
+    const auto width = Numbers(root, "width"), height = Numbers(root, "height");
+    const auto viewBox = Numbers(root, "viewBox");
+    _hasViewBox = viewBox.size() == 4;
+    if (!width.empty() && !height.empty()) {
+      size = {width[0], height[0]};
+    } else if (_hasViewBox) {
+      size = {viewBox[2], viewBox[3]};
+    }
+    if (!(size.x > 0 && size.y > 0)) throw std::runtime_error("it has no width or no height");
+
+    if (const auto slice = Numbers(root, "data-slice"); slice.size() == 4) {
+      border = {slice[0], slice[1], slice[2], slice[3]};
+    } else if (!slice.empty()) {
+      throw std::runtime_error("data-slice takes four numbers");
+    }
+    if (const auto given = Numbers(root, "data-resolution"); !given.empty() && given[0] > 0) {
+      resolution = given[0];
+    }
+  }
+
+  float NaturalScale(float screenScale) const override { return screenScale * resolution; }
+  float FinestScale() const override { return Atlas::kLargestPicture / std::max(size.x, size.y); }
+
+  Pixmap Rasterise(float scale) const override {
+    const glm::ivec2 pixels = glm::max(glm::round(size * scale), 1.0f);
+    // Attributes at the end of the root win over its own. These stretch the drawing over whole
+    // pixels; scaling it alone would leave a half-covered row along one edge.
+    std::string stretch =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.x, pixels.y);
+    if (!_hasViewBox) stretch += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
+    const std::string stretched = std::string(_contents).insert(_rootEnd, stretch);
+    return Premultiplied(IMG_LoadSizedSVG_RW(Open(stretched).get(), pixels.x, pixels.y));
+  }
+
+ private:
+  std::string _contents;
+  std::size_t _rootEnd;
+  bool _hasViewBox;
+};
+
+class PngFile final : public PictureFile {
+ public:
+  explicit PngFile(std::string contents) : _contents(std::move(contents)) {
+    if (_contents.size() < kHeightOffset + 4 || !_contents.starts_with("\x89PNG")) {
+      throw std::runtime_error("it is not a PNG");
+    }
+    size = {BigEndianAt(kWidthOffset), BigEndianAt(kHeightOffset)};
+    if (size.x == 0 || size.y == 0) throw std::runtime_error("it is empty");
+  }
+
+  float NaturalScale(float) const override { return 1; }
+  float FinestScale() const override { return 1; }
+
+  Pixmap Rasterise(float scale) const override {
+    Pixmap pixmap = Premultiplied(IMG_LoadPNG_RW(Open(_contents).get()));
+    while (scale <= 0.5f || std::max(pixmap.width, pixmap.height) > Atlas::kLargestPicture) {
+      pixmap = Halved(pixmap);
+      scale *= 2;
+    }
+    return pixmap;
+  }
+
+ private:
+  static constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20;
+
+  std::uint32_t BigEndianAt(std::size_t offset) const {
+    std::uint32_t value = 0;
+    std::memcpy(&value, _contents.data() + offset, sizeof value);
+    return SDL_SwapBE32(value);
+  }
+
+  std::string _contents;
+};
+
+}  // namespace
+
+std::unique_ptr<PictureFile> PictureFile::ReadSvg(std::string contents) {
+  return std::make_unique<SvgFile>(std::move(contents));
+}
+
+std::unique_ptr<PictureFile> PictureFile::ReadPng(std::string contents) {
+  return std::make_unique<PngFile>(std::move(contents));
+}
+
+}  // namespace boltara

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/atlas.h"
+#include "engine/canvas/picture_file.h"
+#include "engine/canvas/sprite.h"
+
+namespace boltara {
+
+// What stands behind a sprite's name: its file, and the sizes at which it is in the atlas. Those
+// are powers of two apart, so a picture is never drawn from more than twice or much less than the
+// pixels it covers, and needs no mipmaps.
+class SpriteSource {
+ public:
+  // Lasts for the run. Null for the empty sprite.
+  static SpriteSource* Of(const Sprite& sprite);
+
+  explicit SpriteSource(const std::string& name);
+
+  Vec2 Size() const { return _file ? _file->size : Vec2(); }
+  SliceBorder Border() const { return _file ? _file->border : SliceBorder{}; }
+
+  // For drawing with that many screen pixels to a unit of the picture.
+  std::optional<AtlasRegion> Region(float pixelScale);
+
+ private:
+  struct Rendition {
+    float scale;
+    AtlasSlot slot;
+  };
+
+  float ScaleFor(float pixelScale) const;
+  std::optional<AtlasRegion> Rasterise(float scale);
+  void Fail(const std::exception& error);
+
+  std::string _path;
+  // Null when it is missing or damaged.
+  std::unique_ptr<PictureFile> _file;
+  std::vector<Rendition> _renditions;
+};
+
+}  // namespace boltara
