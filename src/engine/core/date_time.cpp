@@ -155,6 +155,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
            minute * kTicksPerMinute + second * kTicksPerSecond;
 }
 
+DateTime DateTime::MaxValue() { return DateTime(kMaxTicks); }
 DateTime DateTime::UtcNow() { return DateTime(Time::UtcTicks(), DateTimeKind::Utc); }
 
 int DateTime::DaysInMonth(int year, int month) {

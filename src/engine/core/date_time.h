@@ -71,6 +71,7 @@ class DateTime {
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            DateTimeKind kind = DateTimeKind::Unspecified);
 
+  static DateTime MaxValue();
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocalTime(); }
   static DateTime UnixEpoch() { return DateTime(kUnixEpochTicks, DateTimeKind::Utc); }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +28,17 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+
+// One of the above, chosen by type.
+template <class T>
+std::optional<T> Parse(std::string_view text) {
+  if constexpr (std::is_same_v<T, bool>) return ParseBool(text);
+  else if constexpr (std::is_same_v<T, int>) return ParseInt(text);
+  else if constexpr (std::is_same_v<T, std::int64_t>) return ParseLong(text);
+  else if constexpr (std::is_same_v<T, float>) return ParseFloat(text);
+  else return ParseDouble(text);
+}
+
 // #RGB, #RGBA, #RRGGBB, #RRGGBBAA, or a common colour name.
 std::optional<Rgba> ParseColor(std::string_view text);
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include "engine/core/signal.h"
+#include "framework/services/services.h"
+
+namespace boltara {
+
+enum class ELosePopupType {Quit, Replay};
+BOOST_DESCRIBE_ENUM(ELosePopupType, Quit, Replay)
+
+// Warns of what giving up a level would cost, then takes it.
+class ILoseFlow : public IService<ILoseFlow> {
+ public:
+  virtual bool CanWarning() const = 0;
+  virtual bool CanWarningLiveOps() const = 0;
+  virtual void StartLoseFlow(ELosePopupType type, Action onLose) = 0;
+  virtual void Lose() = 0;
+};
+
+// Something that the player loses along with a level.
+class ILoseWarning {
+ public:
+  virtual ~ILoseWarning() = default;
+
+  virtual bool CanWarning() const = 0;
+  virtual void Lost() = 0;
+};
+
+class IPopupLoseProvider : public IService<IPopupLoseProvider> {
+ public:
+  virtual void ShowPopupLose() = 0;
+  virtual void ShowPopupLoseDailyChallenge() = 0;
+};
+
+}  // namespace boltara
