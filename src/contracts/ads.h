@@ -10,7 +10,7 @@
 
 namespace boltara {
 
-enum class EAdType {Rewarded, Interstitial, Banner};
+enum class EAdType { Rewarded, Interstitial, Banner };
 BOOST_DESCRIBE_ENUM(EAdType, Rewarded, Interstitial, Banner)
 
 // Advertisements as the game sees them. A position names the place that asks, and any callback may
@@ -36,7 +36,8 @@ class IRemoveAdsService : public IService<IRemoveAdsService> {
  public:
   virtual bool IsRemoveAds() const = 0;
   virtual void RemoveAds() = 0;
-  virtual Subscription RegisterRemoveAds(const Object& owner, std::function<void(bool)> listener) = 0;
+  virtual Subscription RegisterRemoveAds(const Object& owner,
+                                         std::function<void(bool)> listener) = 0;
 };
 
 class IPopupAdsBreakService : public IService<IPopupAdsBreakService> {

@@ -52,7 +52,6 @@ class IAppOpenAdsShowCondition {
 class IAdsSetting {
  public:
   virtual ~IAdsSetting() = default;
-
 };
 
 }  // namespace boltara

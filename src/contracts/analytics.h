@@ -32,7 +32,8 @@ class IFirebaseService {
   // Make one from any described record with EventRecord::Of.
   virtual void LogEvent(const EventRecord& record) = 0;
   virtual void LogEvent(const std::string& eventName) = 0;
-  virtual void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) = 0;
+  virtual void LogEvent(const std::string& eventName,
+                        const std::vector<AnalyticsParameter>& parameters) = 0;
   virtual void SetUserProperties(const std::string& key, const std::string& value) = 0;
   virtual Subscription RegisterOnFirebaseInit(const Object& owner, Action listener) = 0;
 

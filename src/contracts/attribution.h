@@ -13,27 +13,31 @@ namespace boltara {
 
 struct PurchaseRecord;
 
-enum class EAdjustCampaign {None, Ads, Blended, Iap, Google, Organic, Tapjoy};
+enum class EAdjustCampaign { None, Ads, Blended, Iap, Google, Organic, Tapjoy };
 BOOST_DESCRIBE_ENUM(EAdjustCampaign, None, Ads, Blended, Iap, Google, Organic, Tapjoy)
 
 struct ParameterAdjust {
-  std::string name;
-  std::string value;
+  std::string Name;
+  std::string Value;
 };
 
 // Tells which campaign brought the player, and hears what the player is worth.
 class IAdjustService : public IService<IAdjustService> {
  public:
   virtual bool IsAdjustInitialized() const = 0;
-  virtual void TrackAdsRevenue(double value, const std::string& network, const std::string& unit, const std::string& placement) = 0;
+  virtual void TrackAdsRevenue(double value, const std::string& network, const std::string& unit,
+                               const std::string& placement) = 0;
   virtual void TrackEventIap(const PurchaseRecord& purchase) = 0;
-  virtual Subscription RegisterOnGetCampaign(const Object& owner, std::function<void(const std::string&)> listener) = 0;
-  virtual Subscription RegisterOnGetCampaign(const Object& owner, std::function<void(EAdjustCampaign)> listener) = 0;
+  virtual Subscription RegisterOnGetCampaign(const Object& owner,
+                                             std::function<void(const std::string&)> listener) = 0;
+  virtual Subscription RegisterOnGetCampaign(const Object& owner,
+                                             std::function<void(EAdjustCampaign)> listener) = 0;
   virtual std::string Idfa() const = 0;
   virtual std::string GetCampaignName() const = 0;
   virtual EAdjustCampaign GetCampaignType() const = 0;
   virtual void TrackEvent(const std::string& adjustToken) = 0;
-  virtual void TrackEvent(const std::string& adjustToken, const std::vector<ParameterAdjust>& parameters) = 0;
+  virtual void TrackEvent(const std::string& adjustToken,
+                          const std::vector<ParameterAdjust>& parameters) = 0;
 };
 
 class IAdjustSetting {

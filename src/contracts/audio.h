@@ -34,8 +34,10 @@ class IAudioPersistentData {
   virtual void SetMusic(bool on) = 0;
   virtual bool Sound() const = 0;
   virtual void SetSound(bool on) = 0;
-  virtual Subscription RegisterOnSoundChange(const Object& owner, std::function<void(bool)> listener) = 0;
-  virtual Subscription RegisterOnMusicChange(const Object& owner, std::function<void(bool)> listener) = 0;
+  virtual Subscription RegisterOnSoundChange(const Object& owner,
+                                             std::function<void(bool)> listener) = 0;
+  virtual Subscription RegisterOnMusicChange(const Object& owner,
+                                             std::function<void(bool)> listener) = 0;
 };
 
 }  // namespace boltara

@@ -23,7 +23,8 @@ class IBoosterService {
   virtual void DisableBtnsBooster() = 0;
   // Null for a booster that has no button.
   virtual Node* GetButton(eBoosterType boosterType) const = 0;
-  virtual Subscription RegisterOnUseBooster(const Object& owner, std::function<void(eBoosterType)> listener) = 0;
+  virtual Subscription RegisterOnUseBooster(const Object& owner,
+                                            std::function<void(eBoosterType)> listener) = 0;
   virtual bool CanUseBooster(eBoosterType boosterType) const = 0;
 };
 
@@ -31,7 +32,8 @@ class IBoosterService {
 class IBoosterPersistentData : public IService<IBoosterPersistentData> {
  public:
   virtual int GetBoosterAmount(eBoosterType boosterType) const = 0;
-  virtual void AddBoosterAmount(eBoosterType boosterType, int value, const std::string& placement) = 0;
+  virtual void AddBoosterAmount(eBoosterType boosterType, int value,
+                                const std::string& placement) = 0;
   virtual bool IsBoosterUnlocked(eBoosterType boosterType) const = 0;
   virtual void SetBoosterUnlock(eBoosterType boosterType, bool value) = 0;
   virtual int TotalBooster() const = 0;

@@ -10,8 +10,21 @@
 namespace boltara {
 
 // The sets of monetisation parameters.
-enum class EDiversityType {none, blended, ads, purchased, iap, blended_ads, google, organic, tapjoy, ads_ecpm_switch_iap, blended_ecpm_switch_ads};
-BOOST_DESCRIBE_ENUM(EDiversityType, none, blended, ads, purchased, iap, blended_ads, google, organic, tapjoy, ads_ecpm_switch_iap, blended_ecpm_switch_ads)
+enum class EDiversityType {
+  none,
+  blended,
+  ads,
+  purchased,
+  iap,
+  blended_ads,
+  google,
+  organic,
+  tapjoy,
+  ads_ecpm_switch_iap,
+  blended_ecpm_switch_ads
+};
+BOOST_DESCRIBE_ENUM(EDiversityType, none, blended, ads, purchased, iap, blended_ads, google,
+                    organic, tapjoy, ads_ecpm_switch_iap, blended_ecpm_switch_ads)
 
 class IDiversityService {
  public:
@@ -20,7 +33,8 @@ class IDiversityService {
   virtual EDiversityType GetCurrentScriptType() const = 0;
   virtual void SwitchScript(EDiversityType type, bool isStart) = 0;
   virtual std::string GetCurrentScriptJson() const = 0;
-  virtual Subscription RegisterOnScriptChanged(const Object& owner, std::function<void(EDiversityType)> listener) = 0;
+  virtual Subscription RegisterOnScriptChanged(const Object& owner,
+                                               std::function<void(EDiversityType)> listener) = 0;
 };
 
 class IAdsSwitchToIapEcpmThresholdProvider {

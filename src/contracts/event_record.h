@@ -17,7 +17,8 @@ struct EventRecord {
   template <class Record>
   static EventRecord Of(const Record& record) {
     EventRecord result;
-    boost::mp11::mp_for_each<MembersOf<Record>>([&](auto member) { result.Add(member.name, record.*member.pointer); });
+    boost::mp11::mp_for_each<MembersOf<Record>>(
+        [&](auto member) { result.Add(member.name, record.*member.pointer); });
     return result;
   }
 

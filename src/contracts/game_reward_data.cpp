@@ -23,17 +23,24 @@ constexpr std::pair<eBoosterType, ERewardType> kBoosterRewards[] = {
 
 std::string GameRewardData::GetAmount() const {
   switch (type) {
-    case ERewardType::COIN: return std::to_string(amount);
-    case ERewardType::INFINITY_LIVE: return GameHelper::SecondToStringShort(amount);
+    case ERewardType::COIN:
+      return std::to_string(amount);
+    case ERewardType::INFINITY_LIVE:
+      return GameHelper::SecondToStringShort(amount);
     case ERewardType::AVATAR:
-    case ERewardType::FRAME: return {};
+    case ERewardType::FRAME:
+      return {};
     case ERewardType::INFINITY_AVATAR:
-    case ERewardType::INFINITY_FRAME: return GameHelper::SecondToStringShort(value_1);
-    default: return fmt::format("x{}", amount);
+    case ERewardType::INFINITY_FRAME:
+      return GameHelper::SecondToStringShort(value_1);
+    default:
+      return fmt::format("x{}", amount);
   }
 }
 
-GameRewardData GameRewardFactory::CreateCoinRewardData(int amount) { return {ERewardType::COIN, amount}; }
+GameRewardData GameRewardFactory::CreateCoinRewardData(int amount) {
+  return {ERewardType::COIN, amount};
+}
 GameRewardData GameRewardFactory::CreateRemoveAdsRewardData() { return {ERewardType::REMOVE_ADS}; }
 
 GameRewardData GameRewardFactory::CreateBoosterRewardData(eBoosterType boosterType, int amount) {

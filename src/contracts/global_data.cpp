@@ -23,7 +23,9 @@ EPlayType GlobalData::PlayType() { return Global<HandOver>().playType; }
 bool GlobalData::IsHardLevel() { return Global<HandOver>().isHardLevel; }
 
 void GlobalData::SetPlayingLevel(int level) { Global<HandOver>().playingLevel = level; }
-void GlobalData::SetLevelAssetReference(std::string address) { Global<HandOver>().levelAsset = std::move(address); }
+void GlobalData::SetLevelAssetReference(std::string address) {
+  Global<HandOver>().levelAsset = std::move(address);
+}
 void GlobalData::SetPlayType(EPlayType playType) { Global<HandOver>().playType = playType; }
 void GlobalData::SetIsHardLevel(bool isHard) { Global<HandOver>().isHardLevel = isHard; }
 

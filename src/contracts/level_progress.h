@@ -15,7 +15,8 @@ class ILevelProgress {
   virtual int TotalDovezCount() const = 0;
   virtual int CurrentDovez() const = 0;
   // The listener takes the remaining screws and the total.
-  virtual Subscription RegisterOnDovezChange(const Object& owner, std::function<void(int, int)> listener) = 0;
+  virtual Subscription RegisterOnDovezChange(const Object& owner,
+                                             std::function<void(int, int)> listener) = 0;
 };
 
 }  // namespace boltara

@@ -4,14 +4,14 @@
 
 namespace boltara {
 
-enum class ELevelType {Model, Cube};
+enum class ELevelType { Model, Cube };
 BOOST_DESCRIBE_ENUM(ELevelType, Model, Cube)
 
 // Test is for the level tools.
-enum class EPlayType {Normal, Test};
+enum class EPlayType { Normal, Test };
 BOOST_DESCRIBE_ENUM(EPlayType, Normal, Test)
 
-enum class ELevelDiffType {Static, Dynamic};
+enum class ELevelDiffType { Static, Dynamic };
 BOOST_DESCRIBE_ENUM(ELevelDiffType, Static, Dynamic)
 
 }  // namespace boltara

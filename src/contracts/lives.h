@@ -39,7 +39,8 @@ class ILivePersistentData : public IService<ILivePersistentData> {
   virtual bool IsInfinityLive() const = 0;
   virtual void IncreaseInfinityLive(int seconds) = 0;
   virtual TimeSpan InfinityLiveTimeLeft() const = 0;
-  virtual Subscription RegisterOnLiveChange(const Object& owner, std::function<void(int)> listener) = 0;
+  virtual Subscription RegisterOnLiveChange(const Object& owner,
+                                            std::function<void(int)> listener) = 0;
 };
 
 class IMaxLiveConfig {

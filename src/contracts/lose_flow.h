@@ -7,7 +7,7 @@
 
 namespace boltara {
 
-enum class ELosePopupType {Quit, Replay};
+enum class ELosePopupType { Quit, Replay };
 BOOST_DESCRIBE_ENUM(ELosePopupType, Quit, Replay)
 
 // Warns of what giving up a level would cost, then takes it.

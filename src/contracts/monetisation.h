@@ -42,7 +42,8 @@ class ICanShowPopupKeepOffer : public IService<ICanShowPopupKeepOffer> {
   virtual bool CanShow() const = 0;
 };
 
-class ICanShowPopupRemoveAdsAfterShowAdsFirstTime : public IService<ICanShowPopupRemoveAdsAfterShowAdsFirstTime> {
+class ICanShowPopupRemoveAdsAfterShowAdsFirstTime
+    : public IService<ICanShowPopupRemoveAdsAfterShowAdsFirstTime> {
  public:
   virtual bool CanShow() const = 0;
 };

@@ -31,8 +31,10 @@ class IIapSetting {
 
 class IIapService : public IService<IIapService> {
  public:
-  virtual Subscription RegisterOnIapSuccess(const Object& owner, std::function<void(const IIapConfig&)> listener) = 0;
-  virtual void BuyProduct(const std::string& sku, Action onPurchaseCompleted, std::function<void(const std::string&)> onFail = {}) = 0;
+  virtual Subscription RegisterOnIapSuccess(const Object& owner,
+                                            std::function<void(const IIapConfig&)> listener) = 0;
+  virtual void BuyProduct(const std::string& sku, Action onPurchaseCompleted,
+                          std::function<void(const std::string&)> onFail = {}) = 0;
   virtual std::string GetPriceString(const std::string& sku) const = 0;
   virtual void RestorePurchases() = 0;
 };

@@ -8,16 +8,16 @@ namespace boltara {
 
 // Which of its reward tables each feature uses.
 
-enum class EBattlePassRewardScriptType {Script1, Script2};
+enum class EBattlePassRewardScriptType { Script1, Script2 };
 BOOST_DESCRIBE_ENUM(EBattlePassRewardScriptType, Script1, Script2)
 
-enum class EDuckRaceRewardScriptType {Script1, Script2};
+enum class EDuckRaceRewardScriptType { Script1, Script2 };
 BOOST_DESCRIBE_ENUM(EDuckRaceRewardScriptType, Script1, Script2)
 
-enum class EKeyCLTRewardScriptType {Script1, Script2};
+enum class EKeyCLTRewardScriptType { Script1, Script2 };
 BOOST_DESCRIBE_ENUM(EKeyCLTRewardScriptType, Script1, Script2)
 
-enum class DailyChallengeScript {Script_1, Script_2};
+enum class DailyChallengeScript { Script_1, Script_2 };
 BOOST_DESCRIBE_ENUM(DailyChallengeScript, Script_1, Script_2)
 
 class IBattlePassRewardScript : public IService<IBattlePassRewardScript> {

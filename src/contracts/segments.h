@@ -11,10 +11,20 @@
 
 namespace boltara {
 
-enum class ECdpSegment {no_value = -1, only_inter, ad_minnow, ad_dolphin, ad_whale, iap_minnow = 100, iap_dolphin, iap_whale};
-BOOST_DESCRIBE_ENUM(ECdpSegment, no_value, only_inter, ad_minnow, ad_dolphin, ad_whale, iap_minnow, iap_dolphin, iap_whale)
+enum class ECdpSegment {
+  no_value = -1,
+  only_inter,
+  ad_minnow,
+  ad_dolphin,
+  ad_whale,
+  iap_minnow = 100,
+  iap_dolphin,
+  iap_whale
+};
+BOOST_DESCRIBE_ENUM(ECdpSegment, no_value, only_inter, ad_minnow, ad_dolphin, ad_whale, iap_minnow,
+                    iap_dolphin, iap_whale)
 
-enum class EUserSegment {high, medium, low};
+enum class EUserSegment { high, medium, low };
 BOOST_DESCRIBE_ENUM(EUserSegment, high, medium, low)
 
 // One audience that the player belongs to.
@@ -39,14 +49,17 @@ struct CdpSegmentData {
   std::vector<CdpSegmentCategory> segments;
   std::string user_id;
 };
-BOOST_DESCRIBE_STRUCT(CdpSegmentData, (), (cdp_created_timestamp, created_at, refresh_id, segments, user_id))
+BOOST_DESCRIBE_STRUCT(CdpSegmentData, (),
+                      (cdp_created_timestamp, created_at, refresh_id, segments, user_id))
 
 class ICdpSegment : public IService<ICdpSegment> {
  public:
   using SegmentHandler = std::function<void(const CdpSegmentData&)>;
 
-  virtual void GetSpecificCdpSegment(const std::string& documentId, SegmentHandler onSuccess, std::function<void(const std::string&)> onFailed) = 0;
-  virtual void ListenToCdpSegment(const std::string& documentId, SegmentHandler onCdpSegmentChanged) = 0;
+  virtual void GetSpecificCdpSegment(const std::string& documentId, SegmentHandler onSuccess,
+                                     std::function<void(const std::string&)> onFailed) = 0;
+  virtual void ListenToCdpSegment(const std::string& documentId,
+                                  SegmentHandler onCdpSegmentChanged) = 0;
 };
 
 class ICdpSegmentProvider {

@@ -9,10 +9,14 @@ namespace boltara {
 class ILiveOpsEventTracking : public IService<ILiveOpsEventTracking> {
  public:
   virtual void TrackEventOpenPopup(const std::string& eventName) = 0;
-  virtual void TrackEventClaimReward(const std::string& eventName, const std::string& mileStone) = 0;
-  virtual void TrackEventEligibleForReward(const std::string& eventName, const std::string& mileStone) = 0;
+  virtual void TrackEventClaimReward(const std::string& eventName,
+                                     const std::string& mileStone) = 0;
+  virtual void TrackEventEligibleForReward(const std::string& eventName,
+                                           const std::string& mileStone) = 0;
   virtual void TrackEventEligibleJoinEvent(const std::string& eventName) = 0;
-  virtual void TrackEventEligibleForBonusBank(const std::string& eventName, const std::string& mileStone, const std::string& points) = 0;
+  virtual void TrackEventEligibleForBonusBank(const std::string& eventName,
+                                              const std::string& mileStone,
+                                              const std::string& points) = 0;
   virtual void TrackEventEnd(const std::string& eventName, int remains) = 0;
   virtual void TrackMagicCauldronSelectPool(int userSegmentId, int poolId) = 0;
 };
@@ -28,8 +32,16 @@ class IAdsTracking {
  public:
   virtual ~IAdsTracking() = default;
 
-  virtual void TrackEventPaidAdsImpression(const std::string& adPlatform, const std::string& currency, double value, const std::string& adUnitName, const std::string& adNetwork, const std::string& adFormat, const std::string& placement) = 0;
-  virtual void TrackEventAdsImpression(const std::string& adPlatform, const std::string& currency, double value, const std::string& adUnitName, const std::string& adNetwork, const std::string& adFormat, const std::string& placement) = 0;
+  virtual void TrackEventPaidAdsImpression(const std::string& adPlatform,
+                                           const std::string& currency, double value,
+                                           const std::string& adUnitName,
+                                           const std::string& adNetwork,
+                                           const std::string& adFormat,
+                                           const std::string& placement) = 0;
+  virtual void TrackEventAdsImpression(const std::string& adPlatform, const std::string& currency,
+                                       double value, const std::string& adUnitName,
+                                       const std::string& adNetwork, const std::string& adFormat,
+                                       const std::string& placement) = 0;
 };
 
 class IEventTrackingFilter {

@@ -15,7 +15,7 @@ namespace boltara {
 class Node;
 class Tween;
 
-enum class ETutorialDirection {TopLeft, TopRight, BotLeft, BotRight};
+enum class ETutorialDirection { TopLeft, TopRight, BotLeft, BotRight };
 BOOST_DESCRIBE_ENUM(ETutorialDirection, TopLeft, TopRight, BotLeft, BotRight)
 
 // One step of the popup tutorial.

@@ -19,7 +19,8 @@ class IVibrationPersistentData {
 
   virtual bool Vibration() const = 0;
   virtual void SetVibration(bool on) = 0;
-  virtual Subscription RegisterOnVibrationChange(const Object& owner, std::function<void(bool)> listener) = 0;
+  virtual Subscription RegisterOnVibrationChange(const Object& owner,
+                                                 std::function<void(bool)> listener) = 0;
 };
 
 }  // namespace boltara

@@ -32,11 +32,16 @@ std::optional<double> ParseDouble(std::string_view text);
 // One of the above, chosen by type.
 template <class T>
 std::optional<T> Parse(std::string_view text) {
-  if constexpr (std::is_same_v<T, bool>) return ParseBool(text);
-  else if constexpr (std::is_same_v<T, int>) return ParseInt(text);
-  else if constexpr (std::is_same_v<T, std::int64_t>) return ParseLong(text);
-  else if constexpr (std::is_same_v<T, float>) return ParseFloat(text);
-  else return ParseDouble(text);
+  if constexpr (std::is_same_v<T, bool>)
+    return ParseBool(text);
+  else if constexpr (std::is_same_v<T, int>)
+    return ParseInt(text);
+  else if constexpr (std::is_same_v<T, std::int64_t>)
+    return ParseLong(text);
+  else if constexpr (std::is_same_v<T, float>)
+    return ParseFloat(text);
+  else
+    return ParseDouble(text);
 }
 
 // #RGB, #RGBA, #RRGGBB, #RRGGBBAA, or a common colour name.

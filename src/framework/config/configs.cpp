@@ -68,7 +68,8 @@ Configs::Class Configs::PlainForm(const std::string& name) {
       {"string", ClassOf<ScriptableString>()}, {"string_array", ClassOf<ScriptableStringArray>()}};
   const auto form = forms.find(Assets::ReadJson(FileOf(name))["type"].Or(""));
   if (form == forms.end()) {
-    throw AssetError(FileOf(name), "type: expected a plain form, since no class is declared for it");
+    throw AssetError(FileOf(name),
+                     "type: expected a plain form, since no class is declared for it");
   }
   return form->second;
 }

@@ -27,7 +27,8 @@ class Configs {
   template <std::derived_from<GameConfig> T, class... Contracts>
   static void Declare(const std::string& name) {
     SetClass(name, ClassOf<T>());
-    Services::Lazy<T, Contracts...>([name] { return std::static_pointer_cast<T>(Load(name, ClassOf<T>())); });
+    Services::Lazy<T, Contracts...>(
+        [name] { return std::static_pointer_cast<T>(Load(name, ClassOf<T>())); });
   }
 
   // For code that knows only a name. The asset must have been declared or loaded, or its file must

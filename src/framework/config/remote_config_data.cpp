@@ -5,6 +5,8 @@
 
 namespace boltara {
 
-ScriptableBase* RemoteConfigData::Asset() const { return value.empty() ? nullptr : &Configs::GetValueAsset(value); }
+ScriptableBase* RemoteConfigData::Asset() const {
+  return value.empty() ? nullptr : &Configs::GetValueAsset(value);
+}
 
 }  // namespace boltara

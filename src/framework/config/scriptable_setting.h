@@ -17,7 +17,8 @@ class ScriptableSetting : public GameConfig {
     T*& instance = Global<Cache>().instance;
     if (instance) return *instance;
     if (!IsExist()) {
-      throw std::runtime_error("Scriptable setting for " + TypeName<T>() + " must be create before use!");
+      throw std::runtime_error("Scriptable setting for " + TypeName<T>() +
+                               " must be create before use!");
     }
     return *(instance = &Configs::Get<T>(TypeName<T>()));
   }

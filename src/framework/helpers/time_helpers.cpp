@@ -39,8 +39,10 @@ std::string GameHelper::SecondToString(int input) { return TwoUnits(TimeSpan::Fr
 std::string GameHelper::SecondToStringShort(int input) {
   const TimeSpan span = TimeSpan::FromSeconds(input);
   if (span.Days() >= 1) return span.Hours() >= 1 ? TwoUnits(span) : fmt::format("{}d", span.Days());
-  if (span.Hours() >= 1) return span.Minutes() >= 1 ? TwoUnits(span) : fmt::format("{}h", span.Hours());
-  if (span.Minutes() >= 1) return span.Seconds() >= 1 ? TwoUnits(span) : fmt::format("{}m", span.Minutes());
+  if (span.Hours() >= 1)
+    return span.Minutes() >= 1 ? TwoUnits(span) : fmt::format("{}h", span.Hours());
+  if (span.Minutes() >= 1)
+    return span.Seconds() >= 1 ? TwoUnits(span) : fmt::format("{}m", span.Minutes());
   return fmt::format("{}s ", span.Seconds());
 }
 
@@ -58,7 +60,8 @@ DateTime GameHelper::MillisecondsTimeStampToDateTimeUTC(std::int64_t timeStamp) 
 
 std::int64_t GameHelper::ToUnixTimeSeconds(DateTime date) {
   const DateTime utc = date.ToUniversalTime();
-  const bool clamped = date.Kind() != DateTimeKind::Utc && (utc == DateTime() || utc == DateTime::MaxValue()) &&
+  const bool clamped = date.Kind() != DateTimeKind::Utc &&
+                       (utc == DateTime() || utc == DateTime::MaxValue()) &&
                        (date - utc).Ticks() != Time::UtcOffset(utc.Ticks());
   return clamped ? 0 : utc.Ticks() / kTicksPerSecond - kUnixEpochTicks / kTicksPerSecond;
 }
