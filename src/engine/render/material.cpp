@@ -31,7 +31,7 @@ Material Material::Translucent() {
           .lighting = 0.6f};
 }
 
-Material Material::Decal() { return {.name = "Decal", .coverage = Coverage::Decal, .lighting = 0}; }
+Material Material::Decal() { return {.name = "Decal", .coverage = Coverage::Decal}; }
 
 Material Material::Unlit() { return {.name = "Unlit", .lighting = 0}; }
 

@@ -30,7 +30,7 @@ struct Material {
   static Material SeeThrough();   // A part under the player's finger.
   static Material Outline();      // The screws of such a part.
   static Material Translucent();  // Ice.
-  static Material Decal();        // Screw holes; the mesh's vertex alpha softens their edge.
+  static Material Decal();        // Screw holes.
   static Material Unlit();
 
   bool operator==(const Material&) const = default;

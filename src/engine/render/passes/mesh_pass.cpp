@@ -87,7 +87,7 @@ int MeshPass::Draw(const MeshList& list, const Viewpoint& viewpoint, bool shadow
       DrawHull(batch, viewpoint);
       ++calls;
     }
-    const gl::Program& program = shadowed && batch.coverage == Coverage::Solid ? _shadowed : _lit;
+    const gl::Program& program = shadowed && batch.coverage <= Coverage::Decal ? _shadowed : _lit;
     UseLit(program, viewpoint);
     DrawBatch(program, batch);
     ++calls;

@@ -1,0 +1,148 @@
+#include "engine/render/renderer.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/geometry/solids.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/ui_particles.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+namespace boltara {
+namespace {
+
+constexpr Rgba kRed = Rgba::Hex(0xee2a38);
+constexpr Rgba kGreen = Rgba::Hex(0x35c94a);
+constexpr Rgba kBlue = Rgba::Hex(0x2468f2);
+constexpr Rgba kYellow = Rgba::Hex(0xffdf2b);
+
+testing::AssertionResult Near(Rgba a, Rgba b) {
+  constexpr float kTolerance = 0.05f;
+  if (glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) < kTolerance) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "saw " << a.r << ", " << a.g << ", " << a.b;
+}
+
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    Screen::Resize(108, 234);
+    camera.GetNode().SetPosition({0, 0, -16});
+  }
+
+  MeshRenderer& Add(MeshPtr mesh, Vec3 position, Rgba color, Material material = Material::Matte()) {
+    Node& node = root.AddChild();
+    node.SetPosition(position);
+    return node.Add<MeshRenderer>(std::move(mesh), std::move(material), color);
+  }
+
+  // A canvas of one colour all over; an overlay unless it is put before the camera.
+  Canvas& Cover(int sortOrder, Rgba color, bool beforeCamera) {
+    Canvas& canvas = root.AddChild().Add<Canvas>(sortOrder);
+    if (beforeCamera) canvas.SetCamera(camera, 10);
+    Node& image = canvas.GetNode().AddChild();
+    image.UiRect().Stretch();
+    image.Add<Image>().color = color;
+    return canvas;
+  }
+
+  Rgba Seen(Vec3 worldPoint = Vec3(0)) {
+    Step();
+    return TakeScreenshot().At(camera.WorldToScreenPoint(worldPoint));
+  }
+
+  Node& root = Scenes::KeepAlive();
+  Camera& camera = root.AddChild().Add<Camera>();
+  const MeshPtr cube = solids::Box(Vec3(1)).ShareMesh();
+};
+
+TEST_F(RendererTest, ALitFaceKeepsItsColourAndAShadowDarkensIt) {
+  Add(solids::Box({4, 8, 0.2f}).ShareMesh(), {0, 0, 0}, kGreen);
+  const Vec3 belowCube(0.4f, -0.9f, -0.1f);
+  EXPECT_TRUE(Near(Seen(belowCube), kGreen));
+
+  MeshRenderer& caster = Add(cube, {0, 0, -0.6f}, kRed);
+  EXPECT_LT(Seen(belowCube).g, kGreen.g * 0.9f);
+  caster.material = Material::SeeThrough();
+  EXPECT_TRUE(Near(Seen(belowCube), kGreen));
+  EXPECT_TRUE(Near(Seen(), Lerp(kGreen, kRed, caster.material.color.a)));
+}
+
+TEST_F(RendererTest, EachStepOfAFrameCoversThoseBefore) {
+  Cover(-1, kBlue, true);
+  EXPECT_TRUE(Near(Seen(), kBlue));
+  Add(cube, {0, 0, -8}, kGreen);
+  EXPECT_TRUE(Near(Seen(), kGreen));
+  Canvas& boxes = Cover(0, kYellow, true);
+  EXPECT_TRUE(Near(Seen(), kYellow));
+
+  // Farther away than the green cube, and than the canvas.
+  MeshRenderer& screw = Add(cube, {0, 0, 0}, kRed);
+  screw.GetNode().SetParent(boxes.GetNode());
+  EXPECT_TRUE(Near(Seen(), kRed));
+
+  Node& lid = *boxes.GetNode().Children().front();
+  lid.Add<Canvas>(kAboveFrontOrder).overrideSorting = true;
+  EXPECT_TRUE(Near(Seen(), kYellow));
+  Cover(-50, kBlue, false);
+  EXPECT_TRUE(Near(Seen(), kBlue));
+
+  camera.GetNode().AddChild().Add<Camera>().overlayLayer = 9;
+  EXPECT_TRUE(Near(Seen(), kBlue));
+  screw.GetNode().SetLayer(9);
+  EXPECT_TRUE(Near(Seen(), kRed));
+}
+
+TEST_F(RendererTest, HundredsOfObjectsTakeAFewCallsAndStillMoveApart) {
+  std::vector<MeshRenderer*> parts;
+  for (int i = 0; i < 150; ++i) {
+    parts.push_back(&Add(solids::Box(Vec3(1 + i * 0.001f)).ShareMesh(), {50, 0, 0}, kBlue));
+  }
+  std::vector<MeshRenderer*> screws;
+  for (int i = 0; i < 300; ++i) {
+    screws.push_back(&Add(cube, {50, 0, 0}, kBlue, Material::Glossy()));
+    Add(cube, {50, 0, 0}, kBlue, Material::Decal());
+  }
+  parts[77]->GetNode().SetPosition({0, 2, 0});
+  parts[77]->color = kGreen;
+  screws[211]->GetNode().SetPosition({0, -2, 0});
+  screws[211]->color = kRed;
+
+  for (const int removed : {3, 140}) {
+    EXPECT_TRUE(Near(Seen({0, 2, 0}), kGreen));
+    EXPECT_TRUE(Near(Seen({0, -2, 0}), kRed));
+    EXPECT_TRUE(Near(Seen(), camera.backgroundColor));
+    EXPECT_LE(TestRenderer().DrawCalls(), 6);
+    parts[removed]->GetNode().Destroy();
+    screws[removed]->GetNode().SetActive(false);
+  }
+}
+
+TEST_F(RendererTest, ParticlesShowInTheWorldAndOnACanvas) {
+  root.AddChild().Add<ParticleSystem>(ParticleSettings{.size = 3, .startColor = kRed}).Emit(1);
+  EXPECT_TRUE(Near(Seen(), kRed));
+
+  Node& sparks = Cover(0, kBlue, false).GetNode().AddChild();
+  sparks.UiRect();
+  AddUiParticles(sparks, {.size = 400, .startColor = kYellow}).Emit(1);
+  EXPECT_TRUE(Near(Seen(), kYellow));
+}
+
+TEST_F(RendererTest, ScreenshotsFollowTheScreenAndReportABadPath) {
+  EXPECT_EQ(TakeScreenshot().height, 234);
+  Screen::Resize(50, 70);
+  const Screenshot shot = TakeScreenshot();
+  EXPECT_TRUE(Near(shot.At({49, 69}), camera.backgroundColor));
+
+  const TempFolder folder;
+  EXPECT_NO_THROW(shot.SavePng(folder.PathOf("shot.png")));
+  EXPECT_THROW(shot.SavePng(folder.PathOf("missing/shot.png")), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace boltara
