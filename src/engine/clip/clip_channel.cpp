@@ -46,9 +46,12 @@ bool ClipChannel::Drives(const Node& node, ClipProperty property) const {
 Vec4 ClipChannel::Neutral() const {
   switch (_property) {
     case ClipProperty::Position:
-    case ClipProperty::Rotation: return Vec4(0);
-    case ClipProperty::Scale: return Vec4(1);
-    default: return _rest;
+    case ClipProperty::Rotation:
+      return Vec4(0);
+    case ClipProperty::Scale:
+      return Vec4(1);
+    default:
+      return _rest;
   }
 }
 
@@ -60,18 +63,22 @@ void ClipChannel::Apply(Vec4 value, float weight) {
 
 Vec4 ClipChannel::Read() const {
   switch (_property) {
-    case ClipProperty::Position: return {PlaceOf(*_node), 0};
+    case ClipProperty::Position:
+      return {PlaceOf(*_node), 0};
     case ClipProperty::Rotation: {
       const Quat rotation = _node->LocalRotation();
       return {rotation.x, rotation.y, rotation.z, rotation.w};
     }
-    case ClipProperty::Scale: return {_node->LocalScale(), 1};
-    case ClipProperty::Alpha: return Vec4(AlphaOf(*_node));
+    case ClipProperty::Scale:
+      return {_node->LocalScale(), 1};
+    case ClipProperty::Alpha:
+      return Vec4(AlphaOf(*_node));
     case ClipProperty::Color: {
       const Rgba color = ColorOf(*_node);
       return {color.r, color.g, color.b, color.a};
     }
-    case ClipProperty::Active: return Vec4(_node->IsActiveSelf() ? 1 : 0);
+    case ClipProperty::Active:
+      return Vec4(_node->IsActiveSelf() ? 1 : 0);
   }
   return {};
 }
@@ -83,10 +90,16 @@ void ClipChannel::Write() const {
       return node.SetLocalPosition(node.LocalPosition() - PlaceOf(node) + Vec3(_rest + _value));
     case ClipProperty::Rotation:
       return node.SetLocalRotation(Quat(_rest.w, _rest.x, _rest.y, _rest.z) * Euler(_value));
-    case ClipProperty::Scale: return node.SetLocalScale(Vec3(_rest * _value));
-    case ClipProperty::Alpha: AlphaOf(node) = Clamp01(_value.x); return;
-    case ClipProperty::Color: ColorOf(node) = {_value.r, _value.g, _value.b, _value.a}; return;
-    case ClipProperty::Active: return node.SetActive(_value.x != 0);
+    case ClipProperty::Scale:
+      return node.SetLocalScale(Vec3(_rest * _value));
+    case ClipProperty::Alpha:
+      AlphaOf(node) = Clamp01(_value.x);
+      return;
+    case ClipProperty::Color:
+      ColorOf(node) = {_value.r, _value.g, _value.b, _value.a};
+      return;
+    case ClipProperty::Active:
+      return node.SetActive(_value.x != 0);
   }
 }
 

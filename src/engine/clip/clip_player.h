@@ -29,8 +29,8 @@ class ClipRun {
 };
 
 // Animates the tree at its node by named clips, one at a time: a lid, a booster tool, a character.
-// A clip that has ended holds its last pose; the next puts back whatever it does not animate itself.
-// An unknown clip, skin or node throws std::invalid_argument.
+// A clip that has ended holds its last pose; the next puts back whatever it does not animate
+// itself. An unknown clip, skin or node throws std::invalid_argument.
 class ClipPlayer final : public Component {
  public:
   // The first clip is the default one.

@@ -8,7 +8,9 @@ namespace {
 
 class ParticleSystemTest : public EngineTest {
  protected:
-  static ParticleSprite First(const ParticleSystem& system) { return system.Sprites(Mat4(1)).at(0); }
+  static ParticleSprite First(const ParticleSystem& system) {
+    return system.Sprites(Mat4(1)).at(0);
+  }
 
   Node& node = Scenes::KeepAlive().AddChild();
 };

@@ -35,7 +35,8 @@ class RendererTest : public EngineTest {
     camera.GetNode().SetPosition({0, 0, -16});
   }
 
-  MeshRenderer& Add(MeshPtr mesh, Vec3 position, Rgba color, Material material = Material::Matte()) {
+  MeshRenderer& Add(MeshPtr mesh, Vec3 position, Rgba color,
+                    Material material = Material::Matte()) {
     Node& node = root.AddChild();
     node.SetPosition(position);
     return node.Add<MeshRenderer>(std::move(mesh), std::move(material), color);

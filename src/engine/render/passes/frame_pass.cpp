@@ -1,0 +1,63 @@
+#include "engine/render/passes/frame_pass.h"
+
+#include <limits>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_stage.h"
+#include "engine/render/frame.h"
+#include "engine/render/screen.h"
+
+namespace boltara {
+namespace {
+
+// What shows behind the UI while no scene has a camera.
+constexpr Rgba kVoidColor = Rgba::Hex(0x231a5c);
+
+void Clear(Rgba color) {
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+int FramePass::Draw(const Frame& frame) {
+  glViewport(0, 0, Screen::Width(), Screen::Height());
+  _canvases.Upload(frame.canvases);
+  int calls = _meshes.CastShadows(frame.world.meshes, frame.world.viewpoint);
+
+  Clear(frame.camera ? frame.camera->backgroundColor : kVoidColor);
+  if (frame.camera) calls += DrawCameraView(frame);
+  calls += _canvases.DrawOverlays();
+  for (const StageContents& overlay : frame.overlays) calls += DrawOverAll(overlay);
+  _meshes.EndFrame();
+  return calls;
+}
+
+int FramePass::DrawCameraView(const Frame& frame) {
+  const Mat4 viewProjection = frame.world.viewpoint.projection * frame.world.viewpoint.view;
+  const auto drawCanvases = [&](int fromOrder, int toOrder) {
+    return _canvases.Draw(*frame.camera, viewProjection, fromOrder, toOrder);
+  };
+  int calls = drawCanvases(std::numeric_limits<int>::min(), 0);
+  calls += DrawStage(frame.world, true);
+  calls += drawCanvases(0, kAboveFrontOrder);
+  calls += DrawOverAll(frame.front);
+  calls += drawCanvases(kAboveFrontOrder, std::numeric_limits<int>::max());
+  return calls;
+}
+
+int FramePass::DrawStage(const StageContents& stage, bool shadowed) {
+  const int calls = _meshes.Draw(stage.meshes, stage.viewpoint, shadowed);
+  return calls + _particles.Draw(stage.particles, stage.viewpoint);
+}
+
+int FramePass::DrawOverAll(const StageContents& stage) {
+  if (stage.IsEmpty()) return 0;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  return DrawStage(stage, false);
+}
+
+}  // namespace boltara

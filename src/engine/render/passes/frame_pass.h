@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/canvas/canvas_pass.h"
+#include "engine/render/passes/mesh_pass.h"
+#include "engine/render/passes/particle_pass.h"
+
+namespace boltara {
+
+struct Frame;
+struct StageContents;
+
+// Draws a whole frame into the bound target. It lives while the surface's context is current.
+class FramePass {
+ public:
+  // Returns the number of draw calls.
+  int Draw(const Frame& frame);
+
+ private:
+  int DrawCameraView(const Frame& frame);
+  int DrawStage(const StageContents& stage, bool shadowed);
+  int DrawOverAll(const StageContents& stage);
+
+  MeshPass _meshes;
+  ParticlePass _particles;
+  CanvasPass _canvases;
+};
+
+}  // namespace boltara
