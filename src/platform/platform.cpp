@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
+#include "platform/haptics.h"
 #include "platform/journal.h"
 #include "platform/links.h"
 #include "platform/preferences/sqlite_preference_store.h"
@@ -17,7 +18,8 @@ Platform::Platform()
       settings(std::make_unique<ServiceSettings>()),
       links(std::make_unique<LinkOpener>()),
       clipboard(std::make_unique<Clipboard>()),
-      device(std::make_unique<Device>()) {}
+      device(std::make_unique<Device>()),
+      haptics(std::make_unique<Haptics>()) {}
 
 Platform::~Platform() = default;
 

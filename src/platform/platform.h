@@ -8,6 +8,7 @@ namespace boltara {
 class Clipboard;
 class DataFolder;
 class Device;
+class Haptics;
 class Journal;
 class LinkOpener;
 class PreferenceStore;
@@ -43,6 +44,7 @@ class Platform {
   std::unique_ptr<LinkOpener> links;
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<Device> device;
+  std::unique_ptr<Haptics> haptics;
 };
 
 }  // namespace boltara
