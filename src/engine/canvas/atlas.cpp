@@ -36,7 +36,6 @@ AtlasSlot Atlas::Add(const Pixmap& pixmap) {
 
   _uploads.push_back({shelf->page, shelf->usedWidth, shelf->y, Padded(pixmap)});
   shelf->usedWidth += _uploads.back().pixmap.width;
-  _budget -= static_cast<std::int64_t>(pixmap.pixels.size());
   return {{uv, shelf->page}, _generation};
 }
 

@@ -57,7 +57,8 @@ class Atlas {
 
   // How many more pixels may be rasterised at full sharpness in this frame.
   void SetBudget(std::int64_t pixels) { _budget = pixels; }
-  bool HasBudget() const { return _budget > 0; }
+  std::int64_t Budget() const { return _budget; }
+  void Spend(std::size_t pixels) { _budget -= static_cast<std::int64_t>(pixels); }
 
   std::vector<Upload> TakeUploads();
 

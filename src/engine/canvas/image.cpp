@@ -88,8 +88,10 @@ struct PieceLayer {
   }
 };
 
+Vec2 Total(SliceBorder border) { return {border.left + border.right, border.top + border.bottom}; }
+
 float ScaleThatFits(SliceBorder border, Vec2 room, float wanted) {
-  const Vec2 total(border.left + border.right, border.top + border.bottom);
+  const Vec2 total = Total(border);
   for (int axis = 0; axis < 2; ++axis) {
     if (total[axis] * wanted > room[axis]) wanted = room[axis] / total[axis];
   }
@@ -111,6 +113,8 @@ void Image::SetSprite(Sprite sprite) {
 void Image::SetNativeSize() { GetNode().UiRect().SetSize(NaturalSize()); }
 
 Vec2 Image::NaturalSize() const { return _source ? _source->Size() : Vec2(); }
+
+SliceBorder Image::Border() const { return _source ? _source->Border() : SliceBorder{}; }
 
 Rect Image::PictureRect() const {
   const Rect rect = GetNode().UiRect().LocalRect();
@@ -135,7 +139,7 @@ void Image::PaintPicture(Painter& painter, Rect whole, float scaleOfBorder, floa
   if (amount < kLeastFill || room.x <= 0 || room.y <= 0) return;
 
   const Vec2 size = glm::max(NaturalSize(), 1.0f);
-  const SliceBorder border = _source ? _source->Border() : SliceBorder{};
+  const SliceBorder border = Border();
   const bool isTiled = type == ImageType::Tiled && _source;
   const bool isSliced = type == ImageType::Sliced && !preserveAspect && border != SliceBorder{};
   float scale = std::max(room.x / size.x, room.y / size.y);
@@ -158,10 +162,16 @@ void Image::PaintPicture(Painter& painter, Rect whole, float scaleOfBorder, floa
 }
 
 void SlicedFilledImage::Paint(Painter& painter) {
-  if (FillAmount() < kLeastFill) return;
   const float scale = borderScale / std::max(pixelsPerUnitMultiplier, kLeastMultiplier);
-  PaintPicture(painter, FilledPart(PictureRect(), fillDirection, FillAmount()), scale,
-               IsRadial(fillDirection) ? FillAmount() : 1);
+  const Rect whole = PictureRect();
+  if (FillAmount() < kLeastFill || whole.Size().x <= 0 || whole.Size().y <= 0) return;
+  if (IsRadial(fillDirection)) return PaintPicture(painter, whole, scale, FillAmount());
+
+  // Shorter than its two ends it is cut off after all: squeezed, it would stick out of its track.
+  const Vec2 ends = Total(Border()) * ScaleThatFits(Border(), whole.Size(), scale) / whole.Size();
+  const float length =
+      std::max(FillAmount(), fillDirection <= FillDirection::Left ? ends.x : ends.y);
+  PaintPicture(painter, FilledPart(whole, fillDirection, length), scale, FillAmount() / length);
 }
 
 }  // namespace boltara

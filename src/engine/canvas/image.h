@@ -52,6 +52,7 @@ class Image : public Graphic {
   std::optional<Rgba> bottomColor;
 
  protected:
+  SliceBorder Border() const;
   // Draws the picture over `whole`, leaving out what the fill amount cuts away.
   void PaintPicture(Painter& painter, Rect whole, float scaleOfBorder, float amount) const;
 

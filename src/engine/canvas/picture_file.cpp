@@ -95,12 +95,10 @@ class SvgFile final : public PictureFile {
 
     const auto width = Numbers(root, "width"), height = Numbers(root, "height");
     const auto viewBox = Numbers(root, "viewBox");
-    _hasViewBox = viewBox.size() == 4;
-    if (!width.empty() && !height.empty()) {
-      size = {width[0], height[0]};
-    } else if (_hasViewBox) {
-      size = {viewBox[2], viewBox[3]};
-    }
+    if (viewBox.size() == 4) _viewBox = {viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
+    size =
+        width.empty() || height.empty() ? Vec2(_viewBox.z, _viewBox.w) : Vec2(width[0], height[0]);
+    if (viewBox.size() != 4) _viewBox = {0, 0, size};
     if (!(size.x > 0 && size.y > 0)) throw std::runtime_error("it has no width or no height");
 
     if (const auto slice = Numbers(root, "data-slice"); slice.size() == 4) {
@@ -116,21 +114,29 @@ class SvgFile final : public PictureFile {
   float NaturalScale(float screenScale) const override { return screenScale * resolution; }
   float FinestScale() const override { return Atlas::kLargestPicture / std::max(size.x, size.y); }
 
-  Pixmap Rasterise(float scale) const override {
-    const glm::ivec2 pixels = glm::max(glm::round(size * scale), 1.0f);
-    // Attributes at the end of the root win over its own. These stretch the drawing over whole
+  bool Rasterise(float scale, std::int64_t pixels, Pixmap& pixmap) const override {
+    const glm::ivec2 whole = glm::max(glm::round(size * scale), 1.0f);
+    const int rows = std::clamp<std::int64_t>(pixels / whole.x, 1, whole.y - pixmap.height);
+    const float rowHeight = _viewBox.w / whole.y;
+    // Attributes at the end of the root win over its own. These stretch the strip over whole
     // pixels; scaling it alone would leave a half-covered row along one edge.
-    std::string stretch =
-        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.x, pixels.y);
-    if (!_hasViewBox) stretch += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
-    const std::string stretched = std::string(_contents).insert(_rootEnd, stretch);
-    return Premultiplied(IMG_LoadSizedSVG_RW(Open(stretched).get(), pixels.x, pixels.y));
+    const std::string view = fmt::format(
+        R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", whole.x,
+        rows, _viewBox.x, _viewBox.y + pixmap.height * rowHeight, _viewBox.z, rows * rowHeight);
+    const std::string viewed = std::string(_contents).insert(_rootEnd, view);
+    const Pixmap strip = Premultiplied(IMG_LoadSizedSVG_RW(Open(viewed).get(), whole.x, rows));
+    if (strip.width != whole.x || strip.height != rows) throw std::runtime_error("it is malformed");
+
+    pixmap.width = whole.x;
+    pixmap.height += rows;
+    pixmap.pixels.insert(pixmap.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+    return pixmap.height == whole.y;
   }
 
  private:
   std::string _contents;
   std::size_t _rootEnd;
-  bool _hasViewBox;
+  Vec4 _viewBox{0};  // Left, top, width, height.
 };
 
 class PngFile final : public PictureFile {
@@ -146,13 +152,13 @@ class PngFile final : public PictureFile {
   float NaturalScale(float) const override { return 1; }
   float FinestScale() const override { return 1; }
 
-  Pixmap Rasterise(float scale) const override {
-    Pixmap pixmap = Premultiplied(IMG_LoadPNG_RW(Open(_contents).get()));
+  bool Rasterise(float scale, std::int64_t, Pixmap& pixmap) const override {
+    pixmap = Premultiplied(IMG_LoadPNG_RW(Open(_contents).get()));
     while (scale <= 0.5f || std::max(pixmap.width, pixmap.height) > Atlas::kLargestPicture) {
       pixmap = Halved(pixmap);
       scale *= 2;
     }
-    return pixmap;
+    return true;
   }
 
  private:

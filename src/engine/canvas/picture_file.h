@@ -20,8 +20,10 @@ class PictureFile {
   // The pixels to a unit that suit the picture at its natural size, and the most that are of use.
   virtual float NaturalScale(float screenScale) const = 0;
   virtual float FinestScale() const = 0;
-  // With about that many pixels to a unit. Throws std::runtime_error for a damaged file.
-  virtual Pixmap Rasterise(float scale) const = 0;
+  // With about `scale` pixels to a unit. A large picture can be made in strips: each call adds
+  // about `pixels` more to a pixmap that began empty, and is true when that is whole. Throws
+  // std::runtime_error for a damaged file.
+  virtual bool Rasterise(float scale, std::int64_t pixels, Pixmap& pixmap) const = 0;
 
   Vec2 size;
   SliceBorder border;

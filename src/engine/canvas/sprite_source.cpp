@@ -1,5 +1,6 @@
 #include "engine/canvas/sprite_source.h"
 
+#include <limits>
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
@@ -15,8 +16,10 @@ constexpr float kMostMagnified = 1.25f;
 constexpr float kCoarsest = 1 / 8.0f, kFinest = 4;
 // Scales this close count as the same, so that resizing the window rasterises seldom.
 constexpr float kSameScale = 1.15f;
-// The scale of the stand-in for a picture that the frame has no time left for.
-constexpr float kStandIn = 0.25f;
+// What stands in for a picture until the frames have had time for it.
+constexpr float kStandInScale = 0.25f;
+constexpr float kStandInPixels = 20'000;
+constexpr std::int64_t kLeastStripPixels = 16'000;
 
 struct SpriteLibrary {
   std::unordered_map<std::string, SpriteSource> sources;
@@ -49,18 +52,18 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   if (!_file) return {};
   const Atlas& atlas = Global<Atlas>();
   const float scale = ScaleFor(pixelScale);
+  Rendition& wanted = RenditionAt(scale);
+  if (atlas.Holds(wanted.slot)) return wanted.slot.region;
 
-  const Rendition* closest = nullptr;
-  for (const Rendition& rendition : _renditions) {
-    if (!atlas.Holds(rendition.slot)) continue;
-    if (Mismatch(rendition.scale, scale) < kSameScale) return rendition.slot.region;
-    if (!closest || Mismatch(rendition.scale, scale) < Mismatch(closest->scale, scale)) {
-      closest = &rendition;
-    }
+  // A backdrop leaves half of the frame's budget to what is drawn over it.
+  if (atlas.Budget() > 0) Rasterise(wanted, std::max(atlas.Budget() / 2, kLeastStripPixels));
+  if (_file && !ClosestHeld(scale)) {
+    const float largest = std::sqrt(kStandInPixels / (Size().x * Size().y));
+    Rasterise(RenditionAt(std::min(scale * kStandInScale, largest)),
+              std::numeric_limits<std::int64_t>::max());
   }
-  if (atlas.HasBudget() && !atlas.HasOverflowed()) return Rasterise(scale);
-  if (closest) return closest->slot.region;
-  return Rasterise(scale * kStandIn);
+  const Rendition* closest = ClosestHeld(scale);
+  return closest ? std::optional(closest->slot.region) : std::nullopt;
 }
 
 float SpriteSource::ScaleFor(float pixelScale) const {
@@ -71,17 +74,34 @@ float SpriteSource::ScaleFor(float pixelScale) const {
   return std::min(natural * step, _file->FinestScale());
 }
 
-std::optional<AtlasRegion> SpriteSource::Rasterise(float scale) {
+SpriteSource::Rendition& SpriteSource::RenditionAt(float scale) {
+  for (Rendition& rendition : _renditions) {
+    if (Mismatch(rendition.scale, scale) < kSameScale) return rendition;
+  }
+  return _renditions.emplace_back(scale);
+}
+
+const SpriteSource::Rendition* SpriteSource::ClosestHeld(float scale) const {
+  const Rendition* closest = nullptr;
+  for (const Rendition& rendition : _renditions) {
+    if (!Global<Atlas>().Holds(rendition.slot)) continue;
+    if (!closest || Mismatch(rendition.scale, scale) < Mismatch(closest->scale, scale)) {
+      closest = &rendition;
+    }
+  }
+  return closest;
+}
+
+void SpriteSource::Rasterise(Rendition& rendition, std::int64_t pixels) {
   Atlas& atlas = Global<Atlas>();
-  std::erase_if(_renditions, [&](const Rendition& old) { return !atlas.Holds(old.slot); });
+  if (atlas.HasOverflowed()) return;
   try {
-    const AtlasSlot slot = atlas.Add(_file->Rasterise(scale));
-    if (!atlas.Holds(slot)) return {};
-    _renditions.push_back({scale, slot});
-    return slot.region;
+    const std::size_t before = rendition.unfinished.pixels.size();
+    const bool isWhole = _file->Rasterise(rendition.scale, pixels, rendition.unfinished);
+    atlas.Spend(rendition.unfinished.pixels.size() - before);
+    if (isWhole) rendition.slot = atlas.Add(std::exchange(rendition.unfinished, {}));
   } catch (const std::exception& error) {
     Fail(error);
-    return {};
   }
 }
 

@@ -31,10 +31,14 @@ class SpriteSource {
   struct Rendition {
     float scale;
     AtlasSlot slot;
+    // The strips made so far.
+    Pixmap unfinished;
   };
 
   float ScaleFor(float pixelScale) const;
-  std::optional<AtlasRegion> Rasterise(float scale);
+  Rendition& RenditionAt(float scale);
+  const Rendition* ClosestHeld(float scale) const;
+  void Rasterise(Rendition& rendition, std::int64_t pixels);
   void Fail(const std::exception& error);
 
   std::string _path;

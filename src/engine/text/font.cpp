@@ -200,6 +200,7 @@ std::optional<AtlasRegion> Font::Region(Glyph& glyph) {
         OutlineFlattener(glyph.box, _face->emsPerUnit).Flatten(*_face->LoadOutline(glyph.index));
     const glm::ivec2 size = glm::round(glyph.box.Size() * kPixelsPerEm);
     glyph.slot = atlas.Add(distance_field::Make(segments, size.x, size.y));
+    atlas.Spend(size.x * size.y);
     if (!atlas.Holds(glyph.slot)) return {};
   }
   return glyph.slot.region;
