@@ -53,6 +53,7 @@ void TaskOwner::EndTasks(Span span) {
 
 std::shared_ptr<detail::RunningTask> TaskOwner::Schedule(TaskBase task) {
   auto running = std::make_shared<detail::RunningTask>(std::move(task));
+  running->task._promise->awaiter = nullptr;  // One that RunToEnd hands over has lost it.
   running->task._promise->root = running.get();
   Global<detail::Scheduler>().Keep(running);
   return running;

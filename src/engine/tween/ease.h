@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace boltara {
 
 // After Linear, each family has its In, Out and InOut form, in that order.
@@ -17,6 +19,11 @@ enum class Ease {
   InBack, OutBack, InOutBack,
   InBounce, OutBounce, InOutBounce,
 };
+BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+                    OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint,
+                    InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic,
+                    OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce,
+                    InOutBounce)
 // clang-format on
 
 // Exactly 0 at the start and 1 at the end.

@@ -1,0 +1,29 @@
+#include "ui/views/navigator_database.h"
+
+#include "engine/json/json_convert.h"
+
+namespace boltara {
+namespace {
+
+struct NavigatorFile {
+  std::optional<TransitionSteps> defaultPageEnterAnimation, defaultPageExitAnimation;
+  std::optional<TransitionSteps> defaultPopupEnterAnimation, defaultPopupExitAnimation;
+};
+BOOST_DESCRIBE_STRUCT(NavigatorFile, (),
+                      (defaultPageEnterAnimation, defaultPageExitAnimation,
+                       defaultPopupEnterAnimation, defaultPopupExitAnimation))
+
+}  // namespace
+
+void ReadJson(const Json& json, NavigatorDatabase& database) {
+  const auto file = FromJson<NavigatorFile>(json);
+  const auto fill = [](auto& entry, const std::optional<TransitionSteps>& steps) {
+    if (steps) entry.emplace(*steps);
+  };
+  fill(database._pageEnter, file.defaultPageEnterAnimation);
+  fill(database._pageExit, file.defaultPageExitAnimation);
+  fill(database._popupEnter, file.defaultPopupEnterAnimation);
+  fill(database._popupExit, file.defaultPopupExitAnimation);
+}
+
+}  // namespace boltara
