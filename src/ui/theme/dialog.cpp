@@ -1,0 +1,65 @@
+#include "ui/theme/dialog.h"
+
+#include <utility>
+
+#include "engine/text/text.h"
+#include "ui/popups/v_button_close_popup.h"
+#include "ui/theme/buttons.h"
+#include "ui/theme/indicators.h"
+#include "ui/theme/pictures.h"
+#include "ui/theme/shrink_to_parent.h"
+
+namespace boltara {
+namespace {
+
+constexpr float kFrameSide = 38;
+constexpr float kFrameLip = 32;
+constexpr float kPanelSide = kDialogMargins / 2 - kFrameSide;
+// The frame above the panel, where there is a ribbon or a close button on it.
+constexpr float kFrameHead = 112;
+// How far the ribbon stands above the frame, and how much of the frame's width it leaves free.
+constexpr float kRibbonRise = 76;
+constexpr float kRibbonInset = 88;
+// How much of the picture above is hidden behind the ribbon.
+constexpr float kPeepOverlap = 48;
+constexpr Vec2 kScreenMargin{16, 24};
+
+Element TitleRibbon(const DialogOptions& options) {
+  Element ribbon = Ribbon(options.title, options.ribbon)
+                       .MaxWidth(options.width - 2 * kRibbonInset)
+                       .Dock(anchor::kTop, {0, -kRibbonRise});
+  if (options.titleField) ribbon.Bind(*options.titleField);
+  return ribbon;
+}
+
+Element Frame(const DialogOptions& options, const Element& content, bool hasRibbon) {
+  const Element panel = Panel({.gap = options.gap, .padding = {kPanelSide, kPanelSide, 52, 44}})
+                            .Name("content")
+                            .FillWidth()
+                            .Do([content](Node& node) { content.ApplyTo(node); });
+  const Padding padding{kFrameSide, kFrameSide, hasRibbon ? kFrameHead : kFrameSide,
+                        kFrameSide + kFrameLip};
+  Element frame = Surface(Toned("frame", options.frame), {.padding = padding}, panel);
+  if (hasRibbon) frame.Add(TitleRibbon(options));
+  if (options.close) frame.Add(CloseButton(options.close).At(anchor::kTopRight, {-30, -30}));
+  return frame.Name("frame").Width(options.width).BlockTouches();
+}
+
+}  // namespace
+
+ButtonId ClosesPopup(std::string name) { return ButtonOf<VButtonClosePopup>(std::move(name)); }
+
+Element detail::DialogAround(const DialogOptions& options, const Element& content) {
+  const bool hasRibbon = !options.title.empty() || options.titleField;
+  Element dialog = Column({.gap = 0}).Name("Dialog");
+  if (options.above) dialog.Add(*options.above, Spacer(-kPeepOverlap));
+  dialog.Add(Spacer(hasRibbon ? kRibbonRise : kPeepOverlap), Frame(options, content, hasRibbon));
+  if (options.below) dialog.Add(Spacer(options.gap), *options.below);
+  return FitToScreen(dialog);
+}
+
+Element FitToScreen(Element element) {
+  return SafeRoot(element.With<ShrinkToParent>(kScreenMargin));
+}
+
+}  // namespace boltara
