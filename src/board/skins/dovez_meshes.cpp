@@ -23,19 +23,20 @@ Vec2 Heading(float angle) { return {std::cos(angle), std::sin(angle)}; }
 // Triangles are put together by hand: hundreds of screws are drawn, and each one counts.
 class Builder {
  public:
-  std::uint32_t Vertex(Vec3 position, Vec3 normal, float shade) {
+  std::uint32_t Vertex(Vec3 position, Vec3 normal, float shade, float alpha = 1) {
     const std::uint32_t index = _solid.AddVertex(position, Normalized(normal));
     _solid.mesh.colors.resize(index + 1);
-    _solid.mesh.colors[index] = {shade, shade, shade, 1};
+    _solid.mesh.colors[index] = {shade, shade, shade, alpha};
     return index;
   }
 
   // The normal is given as (outwards, upwards).
-  Ring Circle(int sides, float radius, float y, Vec2 normal, float shade) {
+  Ring Circle(int sides, float radius, float y, Vec2 normal, float shade, float alpha = 1) {
     Ring ring;
     for (int i = 0; i < sides; ++i) {
       const Vec2 heading = Heading(kTurn * i / sides);
-      ring.push_back(Vertex(Flat(heading * radius, y), Flat(heading * normal.x, normal.y), shade));
+      ring.push_back(
+          Vertex(Flat(heading * radius, y), Flat(heading * normal.x, normal.y), shade, alpha));
     }
     return ring;
   }
@@ -177,11 +178,10 @@ MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length) {
 MeshPtr MakeDovezHoleMesh() {
   constexpr int kSides = 14;
   Builder mesh;
-  // The normals of a countersink make the flat disc catch the light like one.
-  const Ring rim = mesh.Circle(kSides, 0.112f, 0, {-0.7f, 1}, 0.85f);
-  const Ring throat = mesh.Circle(kSides, 0.08f, 0, {-0.9f, 1}, 0.55f);
-  mesh.Band(rim, throat);
-  mesh.Fan(mesh.Circle(kSides, 0.08f, 0, {0, 1}, 0.27f), mesh.Vertex({0, 0, 0}, kUp, 0.12f));
+  const Ring countersink = mesh.Circle(kSides, 0.125f, 0, {0, 1}, 0.1f, 0.14f);
+  mesh.Band(countersink, mesh.Circle(kSides, 0.085f, 0, {0, 1}, 0.1f, 0.36f));
+  mesh.Fan(mesh.Circle(kSides, 0.085f, 0, {0, 1}, 0.1f, 0.66f),
+           mesh.Vertex({0, 0, 0}, kUp, 0.05f, 0.9f));
   return mesh.Finish();
 }
 

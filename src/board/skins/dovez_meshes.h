@@ -14,7 +14,7 @@ enum class DovezLength { Short, Long };
 
 // Each call makes a new mesh; screws are drawn together only if they share one.
 MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length);
-// The hole that a screw leaves, as a disc to lay on the surface. It is white at its rim.
+// The hole that a screw leaves, as a disc that darkens the surface it is laid on.
 MeshPtr MakeDovezHoleMesh();
 
 }  // namespace boltara
