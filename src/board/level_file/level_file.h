@@ -9,9 +9,13 @@
 
 namespace boltara {
 
+class Json;
+
 // The sizes of a screw on the board, in world units, that levels are laid out for.
 inline constexpr float kScrewHeadRadius = 0.19f;
 inline constexpr float kScrewHeadHeight = 0.12f;
+
+inline constexpr int kScrewsInBox = 3;
 
 // A cube shrinks to this share of its cell when it is created.
 inline constexpr float kCubeShrink = 0.98f;
@@ -73,5 +77,8 @@ LevelFile LoadLevelFile(const std::string& id);
 
 // The same from its text.
 LevelFile ParseLevelFile(const std::string& id, const std::string& text);
+
+// The turn of a file's "view".
+Quat ReadView(const Json& file);
 
 }  // namespace boltara

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/level_file/level_file.h"
+
+namespace boltara {
+
+class Json;
+class Words;
+
+// The "parts" of a level file made into shapes, scaled, centred and trimmed, before any screws.
+struct Model {
+  struct Part {
+    std::string name;  // The line's name, with ".1", ".2" and so on where it makes several.
+    LevelFile::BodyKind kind = LevelFile::BodyKind::Part;
+    std::vector<Solid> shapes;  // In model space.
+    Mat4 placement{1};          // From the line's coordinates before its ";" to model space.
+    std::string wishes;         // What follows the line's "|", for the level tool.
+  };
+
+  static Model Read(const Json& file);
+
+  // Between the coordinates of the file and model space.
+  Vec3 FromFile(Vec3 point) const { return (point - center) * scale; }
+  Vec3 ToFile(Vec3 point) const { return point / scale + center; }
+
+  // Reads a member that holds, under the names of parts, entries separated by ";".
+  void ReadEntries(const Json& file, const char* member,
+                   const std::function<void(size_t part, Words&)>& read) const;
+  // Each part's shapes as one body.
+  std::vector<LevelFile::Body> Bodies() const;
+
+  std::vector<Part> parts;
+  Vec3 center;
+  float scale = 1;
+  float radius = 0;  // Of the smallest ball about the origin that holds it all.
+};
+
+}  // namespace boltara
