@@ -6,6 +6,8 @@ namespace boltara {
 namespace {
 
 constexpr float kRounding = 1e-4f;
+// Far enough that a point of a face tests as inside, also at the end of a long ray.
+constexpr float kBelowSurface = 5e-4f;
 
 // Works from the ray's nearest point to the centre, which keeps its precision at long range.
 std::optional<CastHit> EnterBall(const Ray& ray, Vec3 center, float radius) {
@@ -84,7 +86,7 @@ std::optional<CastHit> Enter(const Convex& piece, const Placement& placement, co
   const auto hit = EnterPlanes(piece, placement, cast, origin, direction);
   if (!hit || cast.radius == 0) return hit;
   // The moved planes stick out at the edges and corners, where the true surface is round.
-  const Vec3 contact = cast.ray.At(hit->distance) - hit->normal * cast.radius;
+  const Vec3 contact = cast.ray.At(hit->distance) - hit->normal * (cast.radius + kBelowSurface);
   return Contains(piece, placement.ToLocal(contact)) ? hit : EnterRim(piece, placement, cast);
 }
 
