@@ -17,6 +17,9 @@ namespace {
 // The heights at which the pictures were drawn; the other lengths go with these.
 constexpr float kButtonArtHeight = 180;
 constexpr float kSquareArtWidth = 132;
+// How much of a square button its icon takes: cream ones bear pictures, the others white glyphs.
+constexpr float kPictureShare = 0.78f;
+constexpr float kGlyphShare = 0.66f;
 constexpr float kTabHeight = 112;
 constexpr Vec2 kToggleSize{200, 96};
 
@@ -73,7 +76,7 @@ Element IconButton(const ButtonId& id, Sprite icon, const IconButtonOptions& opt
   const Element plate = options.round
                             ? Picture(Toned("round", options.tone), {.width = options.size})
                             : Plate(Toned("square", options.tone), options.size / kSquareArtWidth);
-  const float iconSide = options.size * (options.round ? 0.62f : 0.68f);
+  const float iconSide = options.size * (options.round ? 0.62f : options.tone == Tone::Cream ? kPictureShare : kGlyphShare);
   const Vec2 faceCenter{0, options.size * (options.round ? 0.035f : 0.06f)};
   return Tappable(id, plate).Add(Icon(std::move(icon), iconSide).At(anchor::kCenter, faceCenter));
 }

@@ -1,5 +1,6 @@
 #include "ui/theme/dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/text/text.h"
@@ -19,9 +20,10 @@ constexpr float kPanelSide = kDialogMargins / 2 - kFrameSide;
 constexpr float kFrameHead = 112;
 // How far the ribbon stands above the frame, and how much of the frame's width it leaves free.
 constexpr float kRibbonRise = 76;
-constexpr float kRibbonInset = 88;
+constexpr float kRibbonInset = 84;
 // How much of the picture above is hidden behind the ribbon.
-constexpr float kPeepOverlap = 48;
+constexpr float kPeepOverlap = 36;
+constexpr float kCloseRise = 36;
 constexpr Vec2 kScreenMargin{16, 24};
 
 Element TitleRibbon(const DialogOptions& options) {
@@ -52,8 +54,9 @@ ButtonId ClosesPopup(std::string name) { return ButtonOf<VButtonClosePopup>(std:
 Element detail::DialogAround(const DialogOptions& options, const Element& content) {
   const bool hasRibbon = !options.title.empty() || options.titleField;
   Element dialog = Column({.gap = 0}).Name("Dialog");
-  if (options.above) dialog.Add(*options.above, Spacer(-kPeepOverlap));
-  dialog.Add(Spacer(hasRibbon ? kRibbonRise : kPeepOverlap), Frame(options, content, hasRibbon));
+  const float rise = hasRibbon ? kRibbonRise : 0;
+  dialog.Add(options.above ? Column({.padding = {.bottom = rise - kPeepOverlap}}, *options.above) : Spacer(std::max(rise, kCloseRise)),
+  Frame(options, content, hasRibbon));
   if (options.below) dialog.Add(Spacer(options.gap), *options.below);
   return FitToScreen(dialog);
 }

@@ -17,7 +17,6 @@ struct DialogOptions {
   std::string title;
   // Without one there is no close button.
   ButtonId close;
-  // Green, blue, orange, red or purple.
   Tone frame = Tone::Blue;
   Tone ribbon = Tone::Orange;
   // The content has kDialogMargins less.

@@ -36,12 +36,12 @@ Element Pill(std::string text, float height) {
 Element CounterPill(Sprite icon, std::string text, const CounterOptions& options) {
   const float height = options.height;
   const float plusSize = height * 0.74f;
-  const float wordsEnd = options.plus ? plusSize + 4 : height * 0.24f;
+  const float wordsEnd = options.plus ? plusSize + 8 : height * 0.24f;
   Element counter = Stack(
       {options.width, height},
       Plate("ui/pill", height * 0.01f).StretchX(height / 2, options.plus ? plusSize / 4 : 0),
       Icon(std::move(icon), height).Dock(anchor::kLeft),
-      PlainWhite(std::move(text), height * 0.48f).Stretch({.left = height + 4, .right = wordsEnd}));
+      PlainWhite(std::move(text), height * 0.48f).Stretch({.left = height + 6, .right = wordsEnd}));
   if (options.plus) {
     counter.Add(IconButton(options.plus, "icon/plus", {.tone = Tone::Green, .size = plusSize})
                     .Dock(anchor::kRight, {0, -2}));
@@ -73,10 +73,10 @@ Element Tag(std::string text, Tone tone, float height) {
 }
 
 Element Ribbon(std::string text, Tone tone, float height) {
-  return Strip(Toned("ribbon", tone), height, {.left = 88, .right = 88, .bottom = 46},
+  return Strip(Toned("ribbon", tone), height, {.left = 100, .right = 100, .bottom = 44},
                Title(std::move(text), {.size = height * 0.42f, .outline = palette::Dark(tone)}))
       .Name("Ribbon")
-      .MinSize(height * 3.4f, 0);
+      .MinSize(height * 3.6f, 0);
 }
 
 Element Amount(Sprite icon, std::string text, float size) {

@@ -8,14 +8,14 @@
 #include "ui/theme/palette.h"
 
 // Small pieces that show an amount or a state. Their words are the part "label", and their picture
-// the part "icon". Tags, ribbons and bars come in green, blue, orange, red and purple.
+// the part "icon".
 namespace boltara {
 
 // White words on a dark capsule.
 Element Pill(std::string text, float height = 64);
 
 struct CounterOptions {
-  float width = 300;
+  float width = 320;
   float height = 96;
   // The green plus at its right end.
   ButtonId plus;
@@ -26,7 +26,7 @@ Element CounterPill(Sprite icon, std::string text, const CounterOptions& options
 // A clock and the time that is left.
 Element TimerPill(std::string text = {}, float width = 280);
 
-// A count in a red or green circle, which widens with it. Both sit on their parent's top right
+// A count in a circle, which widens with it. Both sit on their parent's top right
 // corner unless they are placed.
 Element Badge(std::string text, Tone tone = Tone::Red);
 Element RedDot();

@@ -25,7 +25,7 @@ inline constexpr Rgba kSand = Rgba::Hex(0xe8c490);
 inline constexpr Rgba kBrown = Rgba::Hex(0x6e4626);
 inline constexpr Rgba kLightBrown = Rgba::Hex(0x9a7048);
 inline constexpr Rgba kGold = Rgba::Hex(0xffd83c);
-inline constexpr Rgba kGlow = Rgba::Hex(0xffd45a);
+inline constexpr Rgba kGlow = Rgba::Hex(0xffc838);
 
 // The tone at its most saturated, and the dark of its outline.
 Rgba Bright(Tone tone);

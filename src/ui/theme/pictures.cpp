@@ -11,7 +11,7 @@ namespace {
 constexpr float kRoundedRadius = 36;
 constexpr float kCardLip = 14;
 // The room that a glow asks for around its subject.
-constexpr float kGlowMargin = 36;
+constexpr float kGlowMargin = 56;
 
 Element Drawn(Sprite sprite, Rgba tint = {}) {
   return Element("picture").Do(
@@ -66,8 +66,8 @@ Element Disc(Rgba color, float diameter) { return Drawn("ui/circle", color).Size
 Element Divider() { return Rounded(palette::kSand, 3).Height(6).FillWidth(); }
 
 Element Rays(const GlowOptions& options) {
-  const Rgba rayColor = Lerp(options.color, palette::kWhite, 0.65f);
-  return Stack({}, Drawn("ui/glow", options.color).Size(options.size * 1.1f),
+  const Rgba rayColor = Lerp(options.color, palette::kWhite, 0.85f);
+  return Stack({}, Drawn("ui/glow", options.color).Size(options.size * 1.08f),
                Drawn("ui/rays", rayColor).Size(options.size).Spin(),
                options.sparkles ? SparklesAround(options.size) : Elements())
       .Name("rays")

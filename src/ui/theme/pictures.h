@@ -31,7 +31,7 @@ Element Disc(Rgba color, float diameter);
 Element Divider();
 
 struct GlowOptions {
-  float size = 620;
+  float size = 580;
   Rgba color = palette::kGlow;
   bool sparkles = true;
 };

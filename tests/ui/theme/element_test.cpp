@@ -96,6 +96,23 @@ TEST_F(ThemeTest, ADialogFollowsItsContentAndShrinksToAShortScreen) {
   EXPECT_TRUE(Encloses({{}, Screen::Size()}, OnScreen(ribbon)));
 }
 
+struct PopupNotice : Popup {};
+
+TEST_F(ThemeTest, ADialogKeepsTapsFromTheBackdropAndItsCrossClosesIt) {
+  Ref<Node> btnClose;
+  Popups::Add<PopupNotice>([&](PopupNotice& popup) {
+    popup.isBackDropClickedExitPopup = true;
+    Mount(popup.GetNode(), DialogBox({.title = "Notice", .close = ClosesPopup()}, Body("Hello")).Bind(btnClose, "btnClose"));
+  });
+  canvas->Run(IPopupContainer::Service().Push<PopupNotice>());
+  ASSERT_TRUE(AwaitPopup<PopupNotice>());
+
+  TapAt(Screen::Size() / 2.0f);
+  EXPECT_FALSE(AwaitNoPopup(1));
+  Tap(*btnClose);
+  EXPECT_TRUE(AwaitNoPopup());
+}
+
 struct Switch : VButtonToggle {
   void InverseState() override { on = !on; }
   bool GetCurrentState() const override { return on; }
@@ -113,8 +130,8 @@ TEST_F(ThemeTest, TogglesAndTabsComeWired) {
   EXPECT_TRUE(btnSound->GetNode().Find("off")->IsActiveSelf());
   EXPECT_TRUE(first->IsActiveSelf() && !second->IsActiveSelf());
 
-  btnSound->OnPointerClick({});
-  secondTab->OnPointerClick({});
+  Tap(*btnSound);
+  Tap(*secondTab);
   EXPECT_TRUE(btnSound->GetNode().Find("on")->IsActiveSelf());
   EXPECT_TRUE(!first->IsActiveSelf() && second->IsActiveSelf());
 }

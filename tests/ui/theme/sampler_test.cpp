@@ -46,7 +46,7 @@ Element Pieces() {
   };
   return FitToScreen(Column(
       {.gap = 32},
-      Row({}, IconButton("btnPause", "icon/pause"),
+      Row({.gap = 16}, IconButton("btnPause", "icon/pause"),
           CounterPill("icon/heart", "12:40", {.plus = "btnLives"}),
           CounterPill("icon/coin", "1250", {.plus = "btnCoins"}),
           IconButton("btnGear", "icon/gear")),

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "engine/canvas/canvas.h"
+
 #include "engine/render/screen.h"
-#include "engine/scene/scenes.h"
-#include "support/engine_test.h"
+
+#include "support/ui_test.h"
 #include "ui/theme/theme.h"
 
 namespace boltara {
 
-// An empty canvas on a screen whose pixels are canvas units.
-class ThemeTest : public EngineTest {
+// A screen whose pixels are canvas units.
+class ThemeTest : public UiTest {
  protected:
   ThemeTest() {
     Screen::Resize(1080, 2340);
-    canvas->Add<Canvas>();
+    Step();
   }
 
   Node& Show(const Element& element) {
@@ -29,7 +29,7 @@ class ThemeTest : public EngineTest {
     return outer.Contains(inner.min + kRounding) && outer.Contains(inner.max - kRounding);
   }
 
-  Ref<Node> canvas = Scenes::KeepAlive().AddChild("Canvas");
+  
 };
 
 }  // namespace boltara
