@@ -76,7 +76,9 @@ Element IconButton(const ButtonId& id, Sprite icon, const IconButtonOptions& opt
   const Element plate = options.round
                             ? Picture(Toned("round", options.tone), {.width = options.size})
                             : Plate(Toned("square", options.tone), options.size / kSquareArtWidth);
-  const float iconSide = options.size * (options.round ? 0.62f : options.tone == Tone::Cream ? kPictureShare : kGlyphShare);
+  const float iconSide = options.size * (options.round                 ? 0.62f
+                                         : options.tone == Tone::Cream ? kPictureShare
+                                                                       : kGlyphShare);
   const Vec2 faceCenter{0, options.size * (options.round ? 0.035f : 0.06f)};
   return Tappable(id, plate).Add(Icon(std::move(icon), iconSide).At(anchor::kCenter, faceCenter));
 }

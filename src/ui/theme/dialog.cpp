@@ -55,8 +55,9 @@ Element detail::DialogAround(const DialogOptions& options, const Element& conten
   const bool hasRibbon = !options.title.empty() || options.titleField;
   Element dialog = Column({.gap = 0}).Name("Dialog");
   const float rise = hasRibbon ? kRibbonRise : 0;
-  dialog.Add(options.above ? Column({.padding = {.bottom = rise - kPeepOverlap}}, *options.above) : Spacer(std::max(rise, kCloseRise)),
-  Frame(options, content, hasRibbon));
+  dialog.Add(options.above ? Column({.padding = {.bottom = rise - kPeepOverlap}}, *options.above)
+                           : Spacer(std::max(rise, kCloseRise)),
+             Frame(options, content, hasRibbon));
   if (options.below) dialog.Add(Spacer(options.gap), *options.below);
   return FitToScreen(dialog);
 }

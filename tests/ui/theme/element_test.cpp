@@ -102,7 +102,8 @@ TEST_F(ThemeTest, ADialogKeepsTapsFromTheBackdropAndItsCrossClosesIt) {
   Ref<Node> btnClose;
   Popups::Add<PopupNotice>([&](PopupNotice& popup) {
     popup.isBackDropClickedExitPopup = true;
-    Mount(popup.GetNode(), DialogBox({.title = "Notice", .close = ClosesPopup()}, Body("Hello")).Bind(btnClose, "btnClose"));
+    Mount(popup.GetNode(), DialogBox({.title = "Notice", .close = ClosesPopup()}, Body("Hello"))
+                               .Bind(btnClose, "btnClose"));
   });
   canvas->Run(IPopupContainer::Service().Push<PopupNotice>());
   ASSERT_TRUE(AwaitPopup<PopupNotice>());

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/render/screen.h"
 
 #include "support/ui_test.h"
@@ -28,8 +27,6 @@ class ThemeTest : public UiTest {
     constexpr float kRounding = 0.1f;
     return outer.Contains(inner.min + kRounding) && outer.Contains(inner.max - kRounding);
   }
-
-  
 };
 
 }  // namespace boltara
