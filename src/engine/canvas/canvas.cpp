@@ -39,7 +39,7 @@ void Canvas::FitAll() {
 void Canvas::SetCamera(Camera& camera, float planeDistance) {
   _camera = camera;
   _planeDistance = planeDistance;
-  FollowLens();
+  camera.onFieldOfViewChanged.Subscribe(*this, &Canvas::Fit);
   Fit();
 }
 
@@ -48,17 +48,17 @@ Camera* Canvas::WorldCamera() const { return Root()._camera.Get(); }
 void Canvas::Fit() {
   if (!IsRoot()) return;
   Node& node = GetNode();
-  const Node& parent = *node.Parent();
+  const Vec3 parentScale = node.Parent() ? node.Parent()->WorldScale() : Vec3(1);
   node.UiRect().SetSize(Size());
   if (!_camera) {
     node.SetPosition({Screen::Size() / 2.0f, 0});
     node.SetRotation({});
-    node.SetLocalScale(ScaleFactor() / parent.WorldScale());
+    node.SetLocalScale(ScaleFactor() / parentScale);
     return;
   }
   node.SetPosition(_camera->ViewportToWorldPoint({0.5f, 0.5f, _planeDistance}));
   node.SetRotation(_camera->GetNode().Rotation());
-  node.SetLocalScale(_camera->ViewSizeAt(_planeDistance).y / Size().y / parent.WorldScale());
+  node.SetLocalScale(_camera->ViewSizeAt(_planeDistance).y / Size().y / parentScale);
 }
 
 Mat4 Canvas::ScreenToWorld() const {
@@ -79,17 +79,11 @@ Vec3 Canvas::WorldPoint(Vec2 screenPoint) const {
 void Canvas::OnEnable() {
   Global<CanvasFitter>();
   EnabledList<Canvas>::Add(*this);
-  FollowLens();
   Fit();
 }
 
 void Canvas::OnDisable() { EnabledList<Canvas>::Remove(*this); }
 
 const Canvas& Canvas::Root() const { return *RootOf(GetNode()); }
-
-void Canvas::FollowLens() {
-  _lens.Cancel();
-  if (_camera) _lens = _camera->onFieldOfViewChanged.Subscribe(*this, &Canvas::Fit);
-}
 
 }  // namespace boltara

@@ -58,10 +58,8 @@ class Canvas final : public Component {
 
  private:
   const Canvas& Root() const;
-  void FollowLens();
 
   Ref<Camera> _camera;
-  Subscription _lens;
   float _planeDistance = 0;
 };
 

@@ -57,6 +57,8 @@ Text::Text(std::string text, TextFormat format, TextMaterial material)
   raycastTarget = false;
 }
 
+Text& Text::Beside(const Component& component) { return *Ref(component.GetNode().Get<Text>()); }
+
 void Text::SetText(std::string text) { Assign(std::move(text), false); }
 
 void Text::SetPlainText(std::string text) { Assign(std::move(text), true); }

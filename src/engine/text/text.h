@@ -17,6 +17,9 @@ class Text : public Graphic {
  public:
   explicit Text(std::string text = {}, TextFormat format = {}, TextMaterial material = {});
 
+  // The text on a component's node; throws when there is none.
+  static Text& Beside(const Component& component);
+
   // UTF-8; what is not valid shows as a replacement mark.
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);

@@ -1,14 +1,13 @@
 #include "engine/text/typewriter.h"
 
 #include "engine/core/time.h"
-#include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/tween/ease.h"
 
 namespace boltara {
 
 void Typewriter::ShowText(std::string text) {
-  Label().SetText(std::move(text));
+  Text::Beside(*this).SetText(std::move(text));
   StartShowingText();
 }
 
@@ -28,16 +27,14 @@ void Typewriter::Skip() {
   }
 }
 
-void Typewriter::OnCreate() { Label().onDraw.Subscribe(*this, &Typewriter::Animate); }
+void Typewriter::OnCreate() { Text::Beside(*this).onDraw.Subscribe(*this, &Typewriter::Animate); }
 
 void Typewriter::OnUpdate() {
   if (!IsShowingText() && !IsHidingText()) return;
   _elapsed += Time::Delta();
-  const int lastCharacter = Label().Geometry().characterCount - 1;
+  const int lastCharacter = Text::Beside(*this).Geometry().characterCount - 1;
   if (_elapsed >= lastCharacter * secondsPerCharacter + popSeconds) Skip();
 }
-
-Text& Typewriter::Label() const { return *Ref(GetNode().Get<Text>()); }
 
 void Typewriter::Begin(State state) {
   _state = state;

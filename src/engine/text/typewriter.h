@@ -7,7 +7,6 @@
 
 namespace boltara {
 
-class Text;
 struct TextGeometry;
 
 // Makes the characters of its node's Text pop in, or shrink away, one after another. Until it is
@@ -39,7 +38,6 @@ class Typewriter final : public Component {
  private:
   enum class State { Shown, Appearing, Disappearing, Hidden };
 
-  Text& Label() const;
   void Begin(State state);
   void Animate(TextGeometry& geometry) const;
 
