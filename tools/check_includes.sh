@@ -10,7 +10,7 @@ LAYERS=(engine platform framework contracts ui board ostra features devtools app
 declare -A folder uses rank
 for i in "${!LAYERS[@]}"; do rank[${LAYERS[i]}]=$i; done
 for list in src/*/CMakeLists.txt src/features/*/CMakeLists.txt; do
-  [[ -f $list ]] || continue
+  [[ $list != src/app/* ]] || continue # It may use everything.
   call=$(tr '\n' ' ' <"$list" | grep -o 'boltara_module([^)]*)')
   name=$(sed -E 's/boltara_module\( *([a-z_0-9]+).*/\1/' <<<"$call")
   folder[$name]=$(dirname "${list#src/}")

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+union SDL_Event;
+
+namespace boltara {
+
+class Game;
+struct GameOptions;
+
+// Runs the game in a window. The mouse is a finger, the wheel a pinch, and minimising the window is
+// the phone's pause.
+class Desktop {
+ public:
+  Desktop(Game& game, const GameOptions& options);
+
+  // Until the window is closed.
+  void Run();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindow(const SDL_Event& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void FitScreenToWindow();
+  void FollowKeyboardWish();
+  void WaitForNextFrame();
+
+  Game& _game;
+  Window _window;
+  Renderer _renderer{_window};
+  // The system's ids of the fingers that are down; a finger's number is its place here.
+  std::vector<std::optional<std::int64_t>> _fingers;
+  double _nextFrameAt = 0;
+  bool _isMouseDown = false;
+  bool _quit = false;
+};
+
+}  // namespace boltara

@@ -1,0 +1,57 @@
+#include "app/features.h"
+
+#include "features/ads/install.h"
+#include "features/attribution/install.h"
+#include "features/audio/install.h"
+#include "features/boosters/install.h"
+#include "features/clock/install.h"
+#include "features/coins/install.h"
+#include "features/difficulty/install.h"
+#include "features/force_update/install.h"
+#include "features/gift_codes/install.h"
+#include "features/home/install.h"
+#include "features/level_flow/install.h"
+#include "features/lives/install.h"
+#include "features/lose_flow/install.h"
+#include "features/monetisation/install.h"
+#include "features/player/install.h"
+#include "features/profile/install.h"
+#include "features/rating/install.h"
+#include "features/remote_config/install.h"
+#include "features/rewards/install.h"
+#include "features/sales/install.h"
+#include "features/shop/install.h"
+#include "features/support/install.h"
+#include "features/tracking/install.h"
+#include "features/upcoming/install.h"
+
+namespace boltara {
+
+void InstallFeatures() {
+  Player::Install();
+  Audio::Install();
+  GameClock::Install();
+  RemoteConfig::Install();
+  Tracking::Install();
+  Attribution::Install();
+  Monetisation::Install();
+  Ads::Install();
+  Coins::Install();
+  Rewards::Install();
+  Lives::Install();
+  LoseWarnings::Install();
+  Difficulty::Install();
+  LevelFlow::Install();
+  Boosters::Install();
+  Profile::Install();
+  Rating::Install();
+  GiftCodes::Install();
+  ForceUpdate::Install();
+  Support::Install();
+  Home::Install();
+  Shop::Install();
+  Sales::Install();
+  Upcoming::Install();
+}
+
+}  // namespace boltara

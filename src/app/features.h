@@ -1,0 +1,9 @@
+#pragma once
+
+namespace boltara {
+
+// Has every feature declare its services, popups and scene objects. Objects of one scene are
+// created in the order in which their features are installed.
+void InstallFeatures();
+
+}  // namespace boltara

@@ -1,0 +1,51 @@
+#include <cstdio>
+
+#include "app/desktop.h"
+#include "app/game.h"
+#include "engine/core/clock.h"
+#include "platform/device.h"
+
+using namespace boltara;
+
+namespace {
+
+constexpr const char* kHelp = R"(Boltara 3D: unscrew the model into boxes of matching colour.
+
+usage: boltara [options]
+  --data DIR       keep the saved game in DIR instead of your own data folder
+  --size WxH       the window's size, as in 540x1170
+  --services FILE  a JSON merge patch over assets/services.json
+  --assets DIR     read the assets from DIR instead of the folder beside the program
+  --help           show this text
+  --version        show the version
+
+Click a screw to take it, drag to turn the model, and use the wheel to zoom.)";
+
+void Play(GameOptions options) {
+  const SystemClock clock;
+  options.seed = clock.UtcTicks();
+  options.useDesktop = true;
+  Game game(options, clock);
+  Desktop desktop(game, options);
+  game.Boot();
+  desktop.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const CommandLine commandLine({argv, argv + argc});
+    if (commandLine.Has("--help")) {
+      std::puts(kHelp);
+    } else if (commandLine.Has("--version")) {
+      std::printf("Boltara 3D %s\n", Device::AppVersion().c_str());
+    } else {
+      Play(GameOptions::From(commandLine));
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "boltara: %s\n", error.what());
+    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+  }
+}

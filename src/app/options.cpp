@@ -1,0 +1,57 @@
+#include "app/options.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+
+namespace boltara {
+namespace {
+
+constexpr std::string_view kGameOptions[] = {"--data", "--assets", "--services", "--size"};
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
+
+glm::ivec2 ParseSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  const auto side = [](std::string_view digits) {
+    const int pixels = Parse<int>(digits).value_or(0);
+    return pixels >= kSmallestSide && pixels <= kLargestSide ? pixels : 0;
+  };
+  const glm::ivec2 size{side(text.substr(0, cross)), side(text.substr(cross + 1))};
+  if (cross == text.npos || size.x == 0 || size.y == 0) {
+    throw UsageError("--size takes a width and a height from 100 to 8192, as in 1080x2340");
+  }
+  return size;
+}
+
+}  // namespace
+
+CommandLine::CommandLine(std::span<char* const> arguments,
+                         std::initializer_list<std::string_view> others) {
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string option = arguments[i];
+    if (option == "--help" || option == "--version") {
+      _values[option] = {};
+    } else if (std::ranges::count(kGameOptions, option) + std::ranges::count(others, option) == 0) {
+      throw UsageError("unknown option " + option + " (try --help)");
+    } else if (++i == arguments.size() || *arguments[i] == '\0') {
+      throw UsageError(option + " needs a value");
+    } else {
+      _values[option] = arguments[i];
+    }
+  }
+}
+
+std::string CommandLine::Value(const std::string& option, std::string fallback) const {
+  return Has(option) ? _values.at(option) : std::move(fallback);
+}
+
+GameOptions GameOptions::From(const CommandLine& commandLine) {
+  GameOptions options{.dataFolder = commandLine.Value("--data"),
+                      .assetsFolder = commandLine.Value("--assets"),
+                      .servicesFile = commandLine.Value("--services")};
+  if (commandLine.Has("--size")) options.size = ParseSize(commandLine.Value("--size"));
+  return options;
+}
+
+}  // namespace boltara

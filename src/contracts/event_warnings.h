@@ -1,0 +1,15 @@
+#pragma once
+
+#include "contracts/lose_flow.h"
+#include "framework/services/services.h"
+
+namespace boltara {
+
+// What each timed event would lose along with the running level.
+class IWinStreakGameBridge : public IService<IWinStreakGameBridge>, public ILoseWarning {};
+class IDuckRaceGameBridge : public IService<IDuckRaceGameBridge>, public ILoseWarning {};
+class IMagicCauldronGameBridge : public IService<IMagicCauldronGameBridge>, public ILoseWarning {};
+class IPinataPartyGameBridge : public IService<IPinataPartyGameBridge>, public ILoseWarning {};
+class IBattlePassWarningLose : public IService<IBattlePassWarningLose>, public ILoseWarning {};
+
+}  // namespace boltara

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace boltara {
+
+// The places that features may fill with Slots::Add. Sizes are in canvas units.
+
+// Columns of round buttons, 200 wide, down the sides of the home page.
+inline constexpr const char* kHomeLeftSlot = "home/left";
+inline constexpr const char* kHomeRightSlot = "home/right";
+// The whole page between the top bar and the tab bar.
+inline constexpr const char* kShopPageSlot = "home/shop_page";
+// The bottom 300 of the level screen, above the banner.
+inline constexpr const char* kBoosterBarSlot = "level/boosters";
+// 960 by 400, under the revive offer.
+inline constexpr const char* kReviveOffersSlot = "revive/offers";
+// The rows of the revive offer's loss panel, one for each timed event.
+inline constexpr const char* kEventLossSlot = "lose/events";
+
+}  // namespace boltara

@@ -1,0 +1,7 @@
+#include "features/ads/install.h"
+
+namespace boltara::Ads {
+
+void Install() {}
+
+}  // namespace boltara::Ads

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Ads {
+
+void Install();
+
+}  // namespace boltara::Ads

@@ -1,0 +1,7 @@
+#include "features/attribution/install.h"
+
+namespace boltara::Attribution {
+
+void Install() {}
+
+}  // namespace boltara::Attribution

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Attribution {
+
+void Install();
+
+}  // namespace boltara::Attribution

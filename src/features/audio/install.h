@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Audio {
+
+void Install();
+
+}  // namespace boltara::Audio

@@ -1,0 +1,7 @@
+#include "features/boosters/install.h"
+
+namespace boltara::Boosters {
+
+void Install() {}
+
+}  // namespace boltara::Boosters

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Boosters {
+
+void Install();
+
+}  // namespace boltara::Boosters

@@ -1,0 +1,7 @@
+#include "features/clock/install.h"
+
+namespace boltara::GameClock {
+
+void Install() {}
+
+}  // namespace boltara::GameClock

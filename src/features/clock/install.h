@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::GameClock {
+
+void Install();
+
+}  // namespace boltara::GameClock

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Coins {
+
+void Install();
+
+}  // namespace boltara::Coins

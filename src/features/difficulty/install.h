@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Difficulty {
+
+void Install();
+
+}  // namespace boltara::Difficulty

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::ForceUpdate {
+
+void Install();
+
+}  // namespace boltara::ForceUpdate

@@ -1,0 +1,7 @@
+#include "features/gift_codes/install.h"
+
+namespace boltara::GiftCodes {
+
+void Install() {}
+
+}  // namespace boltara::GiftCodes

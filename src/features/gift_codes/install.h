@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::GiftCodes {
+
+void Install();
+
+}  // namespace boltara::GiftCodes

@@ -1,0 +1,7 @@
+#include "features/home/install.h"
+
+namespace boltara::Home {
+
+void Install() {}
+
+}  // namespace boltara::Home

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Home {
+
+void Install();
+
+}  // namespace boltara::Home

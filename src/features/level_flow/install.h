@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::LevelFlow {
+
+void Install();
+
+}  // namespace boltara::LevelFlow

@@ -1,0 +1,7 @@
+#include "features/lives/install.h"
+
+namespace boltara::Lives {
+
+void Install() {}
+
+}  // namespace boltara::Lives

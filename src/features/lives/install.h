@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Lives {
+
+void Install();
+
+}  // namespace boltara::Lives

@@ -1,0 +1,7 @@
+#include "features/lose_flow/install.h"
+
+namespace boltara::LoseWarnings {
+
+void Install() {}
+
+}  // namespace boltara::LoseWarnings

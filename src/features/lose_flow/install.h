@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::LoseWarnings {
+
+void Install();
+
+}  // namespace boltara::LoseWarnings

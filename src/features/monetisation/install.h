@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Monetisation {
+
+void Install();
+
+}  // namespace boltara::Monetisation

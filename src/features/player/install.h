@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Player {
+
+void Install();
+
+}  // namespace boltara::Player

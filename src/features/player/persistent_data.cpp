@@ -1,0 +1,117 @@
+#include "features/player/persistent_data.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "contracts/records/event_hard_currency.h"
+#include "engine/core/log.h"
+
+namespace boltara {
+namespace {
+
+// A stored number may be anything, and must not wrap round.
+int ToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+int PersistentData::GetCoin() const { return ToInt(_coin.Value()); }
+
+void PersistentData::ConsumeCoin(int amount, const std::string& placement) {
+  AddCoin(ToInt(-static_cast<double>(amount)), placement);
+}
+
+void PersistentData::AddCoin(int amount, const std::string& placement) {
+  _coin.SetValue(_coin.Value() + static_cast<float>(amount));
+  Event_HARD_CURRENCY::Create("coin", amount).SetPlacement(placement).Track();
+  _onCoinChange.Raise(amount, GetCoin());
+}
+
+Subscription PersistentData::RegisterOnCoinChange(const Object& owner,
+                                                  Listener<int, int> listener) {
+  return _onCoinChange.Subscribe(owner, std::move(listener));
+}
+
+void PersistentData::IncreaseLevel() { SetLevel(ToInt(GetCurrentLevel() + 1.0)); }
+
+Subscription PersistentData::RegisterOnLevelChanged(const Object& owner, Listener<int> listener) {
+  return _level.RegisterOnValueChange(owner, std::move(listener));
+}
+
+void PersistentData::OnUpdateStateFinalGame(bool isWin) {
+  if (isWin && _finalGameState.Value()) _onFirstTryWin.Raise();
+  _finalGameState.SetValue(isWin);
+}
+
+Subscription PersistentData::RegisterOnFirstTryWin(const Object& owner, Action listener) {
+  return _onFirstTryWin.Subscribe(owner, std::move(listener));
+}
+
+void PersistentData::MarkLevelGenerated(const std::string& levelId) {
+  if (IsLevelGenerated(levelId)) return;
+  std::vector<std::string> ids = GetGeneratedLevels();
+  ids.push_back(levelId);
+  _generatedLevels.SetValue(ids);
+  _onLevelGenerated.Raise(levelId);
+}
+
+bool PersistentData::IsLevelGenerated(const std::string& levelId) const {
+  return std::ranges::count(GetGeneratedLevels(), levelId) > 0;
+}
+
+Subscription PersistentData::RegisterOnLevelGenerated(const Object& owner,
+                                                      Listener<const std::string&> listener) {
+  return _onLevelGenerated.Subscribe(owner, std::move(listener));
+}
+
+void PersistentData::CheckFirstTimeInitGeneratedLevelForVersion3Dot3(
+    const std::vector<std::string>& levelIds) {
+  if (_firstTimeInitGeneratedLevel.HasKey()) return;
+  const int count = std::clamp(GetCurrentLevel(), 0, static_cast<int>(levelIds.size()));
+  _generatedLevels.SetValue({levelIds.begin(), levelIds.begin() + count});
+  _firstTimeInitGeneratedLevel.SetValue(true);
+  Log::Info("CheckFirstTimeInitCompletedLevel");
+}
+
+void PersistentData::RemoveAds() {
+  _removeAds.SetValue(true);
+  if (IAdsService* ads = IAdsService::TryGet()) ads->DestroyBanner();
+}
+
+Subscription PersistentData::RegisterRemoveAds(const Object& owner, Listener<bool> listener) {
+  return _removeAds.RegisterOnValueChange(owner, std::move(listener));
+}
+
+Subscription PersistentData::RegisterOnMusicChange(const Object& owner, Listener<bool> listener) {
+  return _music.RegisterOnValueChange(owner, std::move(listener));
+}
+
+Subscription PersistentData::RegisterOnSoundChange(const Object& owner, Listener<bool> listener) {
+  return _sound.RegisterOnValueChange(owner, std::move(listener));
+}
+
+Subscription PersistentData::RegisterOnVibrationChange(const Object& owner,
+                                                       Listener<bool> listener) {
+  return _vibration.RegisterOnValueChange(owner, std::move(listener));
+}
+
+void PersistentData::IncreaseLive(int amount) {
+  SetLive(ToInt(static_cast<double>(LiveLeft()) + amount));
+}
+
+Subscription PersistentData::RegisterOnLiveChange(const Object& owner, Listener<int> listener) {
+  return _liveLeft.RegisterOnValueChange(owner, std::move(listener));
+}
+
+void PersistentData::IncreaseInfinityLive(int seconds) {
+  const DateTime from = IsInfinityLive() ? _infinityTime.Value() : DateTime::LocalNow();
+  _infinityTime.SetValue(from.AddSeconds(seconds));
+}
+
+TimeSpan PersistentData::InfinityLiveTimeLeft() const {
+  return _infinityTime.Value() - DateTime::LocalNow();
+}
+
+}  // namespace boltara

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Profile {
+
+void Install();
+
+}  // namespace boltara::Profile

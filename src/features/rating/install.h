@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Rating {
+
+void Install();
+
+}  // namespace boltara::Rating

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::RemoteConfig {
+
+void Install();
+
+}  // namespace boltara::RemoteConfig

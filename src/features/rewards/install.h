@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Rewards {
+
+void Install();
+
+}  // namespace boltara::Rewards

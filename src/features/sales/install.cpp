@@ -1,0 +1,7 @@
+#include "features/sales/install.h"
+
+namespace boltara::Sales {
+
+void Install() {}
+
+}  // namespace boltara::Sales

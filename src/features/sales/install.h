@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Sales {
+
+void Install();
+
+}  // namespace boltara::Sales

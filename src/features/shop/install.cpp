@@ -1,0 +1,7 @@
+#include "features/shop/install.h"
+
+namespace boltara::Shop {
+
+void Install() {}
+
+}  // namespace boltara::Shop

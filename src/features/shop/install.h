@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Shop {
+
+void Install();
+
+}  // namespace boltara::Shop

@@ -1,0 +1,7 @@
+#include "features/support/install.h"
+
+namespace boltara::Support {
+
+void Install() {}
+
+}  // namespace boltara::Support

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Support {
+
+void Install();
+
+}  // namespace boltara::Support

@@ -1,0 +1,7 @@
+#include "features/tracking/install.h"
+
+namespace boltara::Tracking {
+
+void Install() {}
+
+}  // namespace boltara::Tracking

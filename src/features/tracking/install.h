@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Tracking {
+
+void Install();
+
+}  // namespace boltara::Tracking

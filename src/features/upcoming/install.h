@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::Upcoming {
+
+void Install();
+
+}  // namespace boltara::Upcoming
