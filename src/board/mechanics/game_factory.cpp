@@ -76,7 +76,9 @@ GameMechanic_KeyRender& GameFactory::CreateKey(Node& parent) {
 
 GameMechanic_IceRender& GameFactory::CreateIce(Node& parent) {
   return Create<GameMechanic_IceRender>(parent, "Ice", [](Node& node, auto& ice) {
-    ice.ices = {AddModel(node, "Block", Meshes().iceBlock, Material::Translucent()),
+    Material clear = Material::Translucent();
+    clear.color.a = 1;  // The mesh knows where it is clear.
+    ice.ices = {AddModel(node, "Block", Meshes().iceBlock, clear),
                 AddModel(node, "Frost", Meshes().iceFrost),
                 AddModel(node, "Spikes", Meshes().iceSpikes)};
   });

@@ -41,18 +41,23 @@ Solid Rimmed(const Outline& points, float bottom, float top, Rgba color) {
       .Add(Plate(points, bottom + kRim, top, color));
 }
 
+// Nearly clear over the head and frosted at the sides.
 Solid IceBlock() {
-  return solids::Box({0.43f, 0.19f, 0.43f}, 0.06f)
-      .Move(kUp * 0.075f)
-      .Paint(Rgba::Hex(0xc4f0ff, 0.8f));
+  constexpr Rgba kClear = Rgba::Hex(0xb5ecff, 0.24f), kFrosted = Rgba::Hex(0x8fdcff, 0.95f);
+  Solid block = solids::Lathe({{0.245f, -0.01f}, {0.235f, 0.08f}, {0.175f, 0.15f}},
+                              {.sides = 6, .bevel = kBevel});
+  for (const Vec3& normal : block.mesh.normals) {
+    block.mesh.colors.push_back(normal.y > 0.95f ? kClear : kFrosted);
+  }
+  return block;
 }
 
 // Crystals that lean outwards from a circle around the head.
 Solid Crystals(int count, float startAngle, float distance, float length, float lean, Rgba color) {
   Solid ring;
   for (int i = 0; i < count; ++i) {
-    const float size = length * (i % 2 ? 0.78f : 1);
-    const float width = size * 0.24f;
+    const float size = length * (i % 2 ? 0.85f : 1);
+    const float width = size * 0.26f;
     ring.Add(solids::Lathe({{width * 0.8f, -0.03f}, {width, size * 0.55f}, {0, size}},
                            {.sides = 5, .bevel = 0})
                  .Turn(AngleAxis(lean, kRight))
@@ -77,7 +82,8 @@ Solid Key() {
                       {0.115f, -0.08f},  {0.115f, -0.024f}, {0.155f, -0.024f}, {0.155f, -0.095f},
                       {0.205f, -0.095f}, {0.205f, 0.024f}};
   Solid key = Rimmed(blade, kBase, kTop, kGold);
-  key.Add(Rimmed(Bow({-0.14f, 0}, 0.04f, 0.088f, 4, 356, 12), kBase, kTop, kGold));
+  key.Add(Rimmed(outline::Circle({-0.14f, 0}, 0.082f, 14), kBase, kTop, kGold));
+  key.Add(Plate(outline::Circle({-0.15f, 0}, 0.036f, 10), kBase, kTop + 0.005f, kInk));
   return key.Turn(AngleAxis(35, kUp));
 }
 
@@ -118,8 +124,8 @@ Solid Horseshoe(Rgba color) {
 
 MechanicMeshes::MechanicMeshes()
     : iceBlock(IceBlock().ShareMesh()),
-      iceFrost(Crystals(8, 45, 0.21f, 0.2f, 28, Rgba::Hex(0xe9fbff)).ShareMesh()),
-      iceSpikes(Crystals(8, 22.5f, 0.19f, 0.24f, 62, Rgba::Hex(0x7fd6ff)).ShareMesh()),
+      iceFrost(Crystals(6, 30, 0.23f, 0.21f, 15, Rgba::Hex(0xe9fbff)).ShareMesh()),
+      iceSpikes(Crystals(6, 0, 0.2f, 0.24f, 38, Rgba::Hex(0x4fbfff)).ShareMesh()),
       lock(Padlock().ShareMesh()),
       key(Key().ShareMesh()),
       shutterFrame(ShutterFrame().ShareMesh()),

@@ -65,6 +65,11 @@ class Builder {
     for (size_t i = 0; i < ring.size(); ++i) Triangle(center, ring[i], ring[(i + 1) % ring.size()]);
   }
 
+  // Triangles that exist keep their outside.
+  void TurnNormalsOver(const Ring& vertices) {
+    for (const std::uint32_t index : vertices) _solid.mesh.normals[index] *= -1;
+  }
+
   MeshPtr Finish() {
     _solid.mesh.RecalculateBounds();
     return _solid.ShareMesh();
@@ -109,7 +114,7 @@ Vec3 OnDome(Vec2 point) {
 }
 
 void AddRecess(Builder& mesh, const Outline& recess) {
-  constexpr float kWallShade = 0.5f, kFloorShade = 0.3f, kTaper = 0.86f;
+  constexpr float kWallShade = 0.55f, kFloorShade = 0.4f, kTaper = 0.86f;
   Ring floor;
   for (size_t i = 0; i < recess.size(); ++i) {
     const Vec2 a = recess[i], b = recess[(i + 1) % recess.size()];
@@ -120,7 +125,11 @@ void AddRecess(Builder& mesh, const Outline& recess) {
               mesh.Vertex(Flat(a * kTaper, kRecessFloor), inwards, kFloorShade));
     floor.push_back(mesh.Vertex(Flat(a * kTaper, kRecessFloor), kUp, kFloorShade));
   }
-  mesh.Fan(floor, mesh.Vertex({0, kRecessFloor, 0}, kUp, kFloorShade));
+  const std::uint32_t center = mesh.Vertex({0, kRecessFloor, 0}, kUp, kFloorShade);
+  mesh.Fan(floor, center);
+  // A floor that faced the light would at times flash white as a whole.
+  floor.push_back(center);
+  mesh.TurnNormalsOver(floor);
 }
 
 void AddHead(Builder& mesh, EDovezShape shape) {
@@ -176,12 +185,12 @@ MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length) {
 }
 
 MeshPtr MakeDovezHoleMesh() {
-  constexpr int kSides = 14;
+  constexpr int kSides = 16;
   Builder mesh;
-  const Ring countersink = mesh.Circle(kSides, 0.125f, 0, {0, 1}, 0.1f, 0.14f);
-  mesh.Band(countersink, mesh.Circle(kSides, 0.085f, 0, {0, 1}, 0.1f, 0.36f));
-  mesh.Fan(mesh.Circle(kSides, 0.085f, 0, {0, 1}, 0.1f, 0.66f),
-           mesh.Vertex({0, 0, 0}, kUp, 0.05f, 0.9f));
+  const Ring countersink = mesh.Circle(kSides, 0.12f, 0, {0, 1}, 0.1f, 0.22f);
+  mesh.Band(countersink, mesh.Circle(kSides, 0.085f, 0, {0, 1}, 0.1f, 0.3f));
+  mesh.Fan(mesh.Circle(kSides, 0.085f, 0, {0, 1}, 0.1f, 0.74f),
+           mesh.Vertex({0, 0, 0}, kUp, 0.05f, 0.84f));
   return mesh.Finish();
 }
 

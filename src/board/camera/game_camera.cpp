@@ -1,0 +1,106 @@
+#include "board/camera/game_camera.h"
+
+#include "board/level/level.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_animation.h"
+#include "ui/helpers/canvas_bounder.h"
+
+namespace boltara {
+namespace {
+
+constexpr Vec3 kDefaultPosition{0, 1, -20};
+constexpr float kPlayPitch = 12;
+constexpr float kMoveSeconds = 0.5f;
+// A play zone that has moved less than this is not framed again.
+constexpr float kSameZone = 0.2f;
+
+Quat PlayRotation() { return AngleAxis(kPlayPitch, kRight); }
+
+Tween Jolt(Node& camera) { return tween::Shake(camera, 0.25f, {0.05f, 0.07f, 0}, 24); }
+
+}  // namespace
+
+void GameCamera::Init(IBoosterService* boosterService, IZoomHandle& zoom) {
+  _boosterService = boosterService;
+  zoom.OnZoom().Subscribe(*this, &GameCamera::OnZoom);
+}
+
+void GameCamera::OnCreate() {
+  _cam = GetNode().Get<Camera>();
+  if (!shakeAnimation) shakeAnimation = GetNode().Add<TweenAnimation>("Shake", Jolt);
+}
+
+void GameCamera::OnZoom(float value) {
+  if (!_cam || (_boosterService && _boosterService->IsUsingBooster())) return;
+  _cam->SetFieldOfView(_baseFoV / value);
+}
+
+void GameCamera::SetLevel(Level& level) {
+  _level = level;
+  UpdateCamera(false);
+}
+
+void GameCamera::StartCameraFollowLevel() { UpdateCamera(true); }
+
+void GameCamera::UpdateCamera(bool smooth) {
+  if (!_level || !playZone) return;
+  const Vec3 zoneCenter = playZone->GetCenterPosition();
+  if (glm::distance(zoneCenter, _lastPlayZoneCenter) < kSameZone) return;
+  _lastPlayZoneCenter = zoneCenter;
+
+  Node& node = GetNode();
+  const Bounds bounds = _level->LevelBounds();
+  const Vec3 center = bounds.Center();
+  _playPosition = node.Position() - kUp * (Project(zoneCenter, center.z).y - center.y);
+  if (smooth) {
+    tween::Move(node, _playPosition, kMoveSeconds).SetEase(Ease::InOutSine);
+    _baseFoV = FieldOfViewFor(bounds);
+    tween::Value(*_cam, _cam->FieldOfView(), _baseFoV, kMoveSeconds, [this](float degrees) {
+      _cam->SetFieldOfView(degrees);
+    }).SetEase(Ease::InOutSine);
+  } else {
+    node.SetPosition(_playPosition);
+    _baseFoV = FieldOfViewFor(bounds);
+    _cam->SetFieldOfView(_baseFoV);
+  }
+}
+
+float GameCamera::FieldOfViewFor(const Bounds& level) const {
+  const float z = level.Center().z;
+  const Vec2 zone(
+      Project(playZone->GetRightPosition(), z).x - Project(playZone->GetLeftPosition(), z).x,
+      Project(playZone->GetTopPosition(), z).y - Project(playZone->GetBotPosition(), z).y);
+  const Vec2 ratio = Vec2(level.Size()) / zone;
+  return std::max(std::max(ratio.x, ratio.y) * _cam->FieldOfView(), MinSize);
+}
+
+// Where the camera's line of sight through the point meets the plane.
+Vec3 GameCamera::Project(Vec3 point, float planeZ) const {
+  const Vec3 eye = GetNode().Position();
+  return eye + (point - eye) * (std::abs(planeZ - eye.z) / (point.z - eye.z));
+}
+
+void GameCamera::PrepareIntro() {
+  GetNode().SetPosition(kDefaultPosition);
+  GetNode().SetRotation(Quat());
+}
+
+Task<> GameCamera::PlayIntro() {
+  co_await WhenAll(tween::Move(GetNode(), _playPosition, kMoveSeconds).SetEase(Ease::InOutSine),
+                   tween::Rotate(GetNode(), PlayRotation(), kMoveSeconds).SetEase(Ease::InOutSine));
+}
+
+void GameCamera::ForceIntro() {
+  GetNode().SetPosition(_playPosition);
+  GetNode().SetRotation(PlayRotation());
+}
+
+void GameCamera::Shake() {
+  // A shake that is cut short would leave the camera off its place.
+  shakeAnimation->Complete();
+  shakeAnimation->Restart();
+}
+
+}  // namespace boltara
