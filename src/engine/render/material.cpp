@@ -3,11 +3,11 @@
 namespace boltara {
 
 Material Material::Matte() {
-  return {.name = "Matte", .gloss = 0.2f, .rim = 0.25f, .castsShadow = true};
+  return {.name = "Matte", .gloss = 0.2f, .rim = 0.25f, .shadow = Shadow::Mapped};
 }
 
 Material Material::Glossy() {
-  return {.name = "Glossy", .gloss = 1, .rim = 0.15f, .castsShadow = true};
+  return {.name = "Glossy", .gloss = 1, .rim = 0.15f, .shadow = Shadow::Contact};
 }
 
 Material Material::SeeThrough() {

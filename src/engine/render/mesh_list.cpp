@@ -38,7 +38,7 @@ void MeshList::Add(const MeshPtr& mesh, const Material& material, Rgba color, co
   const float nearness = material.coverage == Coverage::Translucent
                              ? -glm::dot(rows[2], Vec4(mesh->bounds.Center(), 1))
                              : 0;
-  _items.push_back({material.coverage, material.castsShadow, std::isnan(nearness) ? 0 : nearness,
+  _items.push_back({material.coverage, material.shadow, std::isnan(nearness) ? 0 : nearness,
                     mesh.get(), static_cast<int>(_unsorted.size()), &mesh});
   _unsorted.push_back({{rows[0], rows[1], rows[2]},
                        color * material.color,
@@ -48,7 +48,7 @@ void MeshList::Add(const MeshPtr& mesh, const Material& material, Rgba color, co
 void MeshList::End() {
   std::sort(_items.begin(), _items.end());
   const auto alike = [](const Item& a, const Item& b) {
-    return a.coverage == b.coverage && a.castsShadow == b.castsShadow;
+    return a.coverage == b.coverage && a.shadow == b.shadow;
   };
   for (const Items items : Stretches<Item>(_items, alike)) BatchAlike(items);
 }
@@ -83,7 +83,7 @@ void MeshList::BatchAlike(Items items) {
 
 void MeshList::StartBatch(const Item& like, int instances) {
   _batches.push_back(
-      {like.coverage, like.castsShadow, {}, instances, static_cast<int>(_objects.size())});
+      {like.coverage, like.shadow, {}, instances, static_cast<int>(_objects.size())});
 }
 
 void MeshList::AppendObjects(Items items) {

@@ -12,7 +12,7 @@ namespace boltara {
 // One draw call: several different meshes, one object each, or many objects of a single mesh.
 struct MeshBatch {
   Coverage coverage;
-  bool castsShadow;
+  Shadow shadow;
   std::vector<MeshPtr> meshes;
   int instances;
   int firstObject;  // The batch's objects follow one another in the list's table.
@@ -40,7 +40,7 @@ class MeshList {
  private:
   struct Item {
     Coverage coverage;
-    bool castsShadow;
+    Shadow shadow;
     float nearness;  // Equal for all but the translucent.
     const Mesh* mesh;
     int index;

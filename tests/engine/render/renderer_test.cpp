@@ -116,7 +116,7 @@ TEST_F(RendererTest, HundredsOfObjectsTakeAFewCallsAndStillMoveApart) {
 
   for (const int removed : {3, 140}) {
     EXPECT_TRUE(Near(Seen({0, 2, 0}), kGreen));
-    EXPECT_TRUE(Near(Seen({0, -2, 0}), kRed));
+    EXPECT_TRUE(Near(Seen({0, -1.8f, -0.5f}), kRed));
     EXPECT_TRUE(Near(Seen(), camera.backgroundColor));
     EXPECT_LE(TestRenderer().DrawCalls(), 6);
     parts[removed]->GetNode().Destroy();

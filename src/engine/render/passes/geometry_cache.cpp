@@ -33,15 +33,15 @@ void Upload(GLenum target, const gl::Buffer& buffer, const std::vector<T>& data)
 
 }  // namespace
 
-Geometry::Geometry(std::vector<MeshPtr> meshes) : _meshes(std::move(meshes)) {
+Geometry::Geometry(std::vector<MeshPtr> meshes, StandIn standIn) : _meshes(std::move(meshes)) {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   for (std::size_t number = 0; number < _meshes.size(); ++number) {
+    const Mesh substitute = standIn ? standIn(*_meshes[number]) : Mesh{};
+    const Mesh& mesh = standIn ? substitute : *_meshes[number];
     const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
-    for (const std::uint32_t index : _meshes[number]->indices) {
-      indices.push_back(firstVertex + index);
-    }
-    AppendVertices(*_meshes[number], static_cast<float>(number), vertices);
+    for (const std::uint32_t index : mesh.indices) indices.push_back(firstVertex + index);
+    AppendVertices(mesh, static_cast<float>(number), vertices);
   }
   _indexCount = static_cast<GLsizei>(indices.size());
 
@@ -62,7 +62,7 @@ const Geometry& GeometryCache::Get(const std::vector<MeshPtr>& meshes) {
   const auto found = std::ranges::find_if(
       _entries, [&](const Entry& entry) { return entry.geometry->Meshes() == meshes; });
   Entry& entry =
-      found != _entries.end() ? *found : _entries.emplace_back(std::make_unique<Geometry>(meshes));
+      found != _entries.end() ? *found : _entries.emplace_back(std::make_unique<Geometry>(meshes, _standIn));
   entry.used = true;
   return *entry.geometry;
 }

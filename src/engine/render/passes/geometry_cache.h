@@ -8,11 +8,14 @@
 
 namespace boltara {
 
+// Makes the mesh that is drawn in the place of another.
+using StandIn = Mesh (*)(const Mesh&);
+
 // Several meshes in one vertex buffer. Each vertex knows the number of its mesh, by which the
 // shader finds its object, so the meshes move freely though they are drawn by one call.
 class Geometry {
  public:
-  explicit Geometry(std::vector<MeshPtr> meshes);
+  Geometry(std::vector<MeshPtr> meshes, StandIn standIn);
 
   const std::vector<MeshPtr>& Meshes() const { return _meshes; }
   void Draw(int instances) const;
@@ -28,6 +31,8 @@ class Geometry {
 // Keeps each Geometry for as long as frames go on asking for it.
 class GeometryCache {
  public:
+  explicit GeometryCache(StandIn standIn = nullptr) : _standIn(standIn) {}
+
   const Geometry& Get(const std::vector<MeshPtr>& meshes);
   void DropUnused();
 
@@ -37,6 +42,7 @@ class GeometryCache {
     bool used = true;
   };
 
+  StandIn _standIn;
   std::vector<Entry> _entries;
 };
 

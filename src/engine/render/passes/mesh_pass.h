@@ -20,19 +20,25 @@ class MeshPass {
 
  private:
   void UseTableOf(const MeshList& list);
-  void UseLit(const gl::Program& program, const Viewpoint& viewpoint) const;
+  const gl::Program& ProgramFor(const MeshBatch& batch, bool shadowed) const;
+  void Use(const gl::Program& program, const Viewpoint& viewpoint) const;
+  int DrawSurfaces(std::span<const MeshBatch> batches, const Viewpoint& viewpoint, bool shadowed);
+  int DrawContactShadows(const MeshList& list, const Viewpoint& viewpoint);
   void DrawHull(const MeshBatch& batch, const Viewpoint& viewpoint);
-  void DrawBatch(const gl::Program& program, const MeshBatch& batch);
 
   gl::Program _depth;
-  gl::Program _lit;
+  gl::Program _gloss;
   gl::Program _shadowed;
+  gl::Program _plain;
+  gl::Program _contact;
   gl::Program _hull;
   gl::Texture _table;
   const MeshList* _listInTable = nullptr;
   std::vector<MeshObject> _tableRows;
   ShadowMap _shadowMap;
   GeometryCache _geometries;
+  GeometryCache _contactDiscs;
+  bool _inSoftware;
 };
 
 }  // namespace boltara

@@ -34,7 +34,7 @@ float Puff() {
   float outside = min(min(distance(vUv, vec2(0.0, 0.36)) - 0.56,
                           distance(mirrored, vec2(0.48, 0.04)) - 0.48),
                       distance(mirrored, vec2(0.24, -0.38)) - 0.48);
-  return Within(0.0, 0.2, outside);
+  return Within(0.0, 0.2, min(outside, length(vUv) - 0.6));
 }
 
 float Coverage() {

@@ -8,7 +8,7 @@ namespace {
 constexpr float kMinFocusDistance = 2;
 constexpr float kDepthRange = 40;
 // The map's half size, in half heights of the view: the board is never taller than the screen.
-constexpr float kCoverage = 0.9f;
+constexpr float kCoverage = 0.8f;
 constexpr float kSlopeBias = 1.5f;
 constexpr float kConstantBias = 2;
 
