@@ -61,8 +61,9 @@ void Geometry::Draw(int instances) const {
 const Geometry& GeometryCache::Get(const std::vector<MeshPtr>& meshes) {
   const auto found = std::ranges::find_if(
       _entries, [&](const Entry& entry) { return entry.geometry->Meshes() == meshes; });
-  Entry& entry =
-      found != _entries.end() ? *found : _entries.emplace_back(std::make_unique<Geometry>(meshes, _standIn));
+  Entry& entry = found != _entries.end()
+                     ? *found
+                     : _entries.emplace_back(std::make_unique<Geometry>(meshes, _standIn));
   entry.used = true;
   return *entry.geometry;
 }

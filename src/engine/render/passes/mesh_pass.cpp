@@ -82,7 +82,8 @@ MeshPass::MeshPass()
       _plain(MeshProgram(shaders::kPlainFragment, {"PER_VERTEX"})),
       _contact(MeshProgram(shaders::kPlainFragment, {"CONTACT"})),
       _hull(MeshProgram(shaders::kPlainFragment, {"HULL"})),
-      _contactDiscs(ContactDisc), _inSoftware(IsSoftwareRasteriser()) {}
+      _contactDiscs(ContactDisc),
+      _inSoftware(IsSoftwareRasteriser()) {}
 
 int MeshPass::CastShadows(const MeshList& list, const Viewpoint& viewpoint) {
   if (list.Batches().empty()) return 0;
@@ -125,7 +126,8 @@ void MeshPass::EndFrame() {
   _listInTable = nullptr;
 }
 
-int MeshPass::DrawSurfaces(std::span<const MeshBatch> batches, const Viewpoint& viewpoint, bool shadowed) {
+int MeshPass::DrawSurfaces(std::span<const MeshBatch> batches, const Viewpoint& viewpoint,
+                           bool shadowed) {
   int calls = 0;
   for (const MeshBatch& batch : batches) {
     if (batch.coverage == Coverage::Outlined) {
