@@ -1,0 +1,78 @@
+#include "framework/prefs/save_data.h"
+#include "framework/prefs/vprefs_suffixes.h"
+#include "support/engine_test.h"
+
+namespace boltara {
+
+namespace {
+
+enum class Tool { Drill = 1 };
+BOOST_DESCRIBE_ENUM(Tool, Drill)
+
+struct Progress {
+  int score = 3;
+  std::vector<int> claimed;
+};
+BOOST_DESCRIBE_STRUCT(Progress, (), (score, claimed))
+
+using PrefsTest = EngineTest;
+
+TEST_F(PrefsTest, EveryWriteStoresTextAndNotifies) {
+  PrefsFloat coin("coin", 100);
+  std::vector<float> heard;
+  coin.RegisterOnValueChange(owner, [&](float value) { heard.push_back(value); });
+  EXPECT_EQ(coin.Value(), 100);
+  EXPECT_FALSE(coin.HasKey());
+  coin.SetValue(110);
+  coin.SetValue(110);
+  EXPECT_EQ(Preferences().GetString("coin"), "110.0");
+  EXPECT_EQ(heard, (std::vector<float>{110, 110}));
+}
+
+TEST_F(PrefsTest, EachInstanceHasItsOwnCache) {
+  PrefsInt first("n", -1), second("n", -1);
+  first.SetValue(1);
+  EXPECT_EQ(second.Value(), 1);
+  second.Delete();
+  EXPECT_EQ(second.Value(), -1);
+  first.SetValue(2);
+  EXPECT_EQ(second.Value(), 1);
+}
+
+TEST_F(PrefsTest, UnreadableTextGivesTheDefaultAndOneLine) {
+  int lines = 0;
+  for (const char* bad : {"null", "{", "[1]", R"({"score":"x"})"}) {
+    Preferences().SetString("record", bad);
+    const VPrefs<Progress> pref("record", {.score = 9});
+    EXPECT_EQ(pref.Value().score + pref.Value().score, 18) << bad;
+    EXPECT_EQ(Logged(R"("record" as)"), ++lines);
+    EXPECT_EQ(Preferences().GetString("record"), bad);
+  }
+}
+
+TEST_F(PrefsTest, SuffixesMakeOneKeyEach) {
+  VPrefsSuffixes<Tool, int> amounts("amount", 2);
+  amounts.SetValue(Tool::Drill, 5);
+  amounts.SetValue(Tool(7), 6);
+  VPrefsSuffixes<std::string, bool>("seen").SetValue("shop", true);
+  EXPECT_EQ(Preferences().AsJson().Dump(), R"({"amount_7":"6","amount_Drill":"5","seen_shop":"true"})");
+  EXPECT_EQ(amounts.GetValue(Tool::Drill), 5);
+  EXPECT_EQ(amounts.GetValue(Tool(8)), 2);
+}
+
+TEST_F(PrefsTest, SaveDataWritesOnlyWhenSaved) {
+  SaveData<Progress> data("Progress");
+  data.Save();
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"SaveData not initialized"});
+  data.Init();
+  EXPECT_FALSE(Preferences().HasKey("Progress"));
+  data.RuntimeValue().claimed = {4};
+  data.Save();
+  data.RuntimeValue().score = 0;
+  data.Init();
+  EXPECT_EQ(ToJsonText(data.RuntimeValue()), R"({"score":3,"claimed":[4]})");
+}
+
+}  // namespace
+
+}  // namespace boltara

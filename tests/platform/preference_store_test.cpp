@@ -1,0 +1,90 @@
+#include <sys/resource.h>
+#include <csignal>
+
+#include "engine/assets/files.h"
+#include "engine/json/json.h"
+#include "platform/preferences/sqlite_preference_store.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace boltara {
+
+namespace {
+
+// While one exists no file can grow, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit none{0, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  void (*_handler)(int);
+  rlimit _before{};
+};
+
+struct PreferenceStoreTest : EngineTest {
+  PreferenceStore::Entries OnDisk() { return PreferenceFile(path, PreferenceFile::Access::ReadOnly).ReadAll(); }
+
+  TempFolder folder;
+  std::string path = folder.PathOf("odd ?#%41 name.db");
+};
+
+TEST_F(PreferenceStoreTest, SavesAtTheEndOfTheFrameAndKeepsKinds) {
+  {
+    SqlitePreferenceStore store(path);
+    store.SetString("text", "5");
+    store.SetString("it's; DROP", "");
+    store.SetInt("int", 5);
+    store.SetFloat("real", 0.1f);
+    store.SetInt("gone", 1);
+    EXPECT_TRUE(OnDisk().empty());
+    Step();
+    EXPECT_EQ(OnDisk(), store.All());
+    store.DeleteKey("gone");
+  }
+  const SqlitePreferenceStore store(path);
+  EXPECT_EQ(store.AsJson().Dump(), R"({"int":5,"it's; DROP":"","real":0.1,"text":"5"})");
+  EXPECT_EQ(store.GetInt("text", -1), -1);
+}
+
+TEST_F(PreferenceStoreTest, MovesEachDamagedFileAside) {
+  for (const std::string number : {"1", "2"}) {
+    ASSERT_TRUE(WriteFile(path, "this is no database, copy " + number));
+    SqlitePreferenceStore store(path);
+    store.SetInt("level", 2);
+    Step();
+    EXPECT_EQ(OnDisk(), store.All());
+  }
+  EXPECT_EQ(ReadFile(path + ".damaged-1"), "this is no database, copy 1");
+  EXPECT_EQ(ReadFile(path + ".damaged-2"), "this is no database, copy 2");
+  EXPECT_EQ(Logged("is damaged"), 2);
+}
+
+TEST_F(PreferenceStoreTest, PlaysOnWithAFullDiskAndSavesLater) {
+  SqlitePreferenceStore(path).SetInt("level", 7);
+  std::optional<FullDisk> full(std::in_place);
+  SqlitePreferenceStore store(path);
+  const int levelRead = store.GetInt("level");
+  store.SetInt("coin", 1);
+  Wait(3);
+  store.SetInt("level", 8);
+  Wait(3);
+  full.reset();
+
+  EXPECT_EQ(levelRead, 7);
+  EXPECT_EQ(Logged("Cannot save"), 1);
+  Wait(2);
+  EXPECT_EQ(OnDisk(), store.All());
+  EXPECT_EQ(Logged("is damaged"), 0);
+}
+
+}  // namespace
+
+}  // namespace boltara
