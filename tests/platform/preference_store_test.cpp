@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 
 #include "engine/assets/files.h"
@@ -83,6 +85,43 @@ TEST_F(PreferenceStoreTest, PlaysOnWithAFullDiskAndSavesLater) {
   Wait(2);
   EXPECT_EQ(OnDisk(), store.All());
   EXPECT_EQ(Logged("is damaged"), 0);
+}
+
+TEST_F(PreferenceStoreTest, ReadsWhatACrashLeftOnADiskThatIsNowFull) {
+  SqlitePreferenceStore running(path);
+  running.SetInt("level", 7);
+  Step();
+  folder.Write("crashed.db", *ReadFile(path));
+  folder.Write("crashed.db-wal", *ReadFile(path + "-wal"));
+
+  const auto levelRead = [&] { return SqlitePreferenceStore(folder.PathOf("crashed.db")).GetInt("level"); };
+  const int whileFull = [&] {
+    const FullDisk full;
+    return levelRead();
+  }();
+  EXPECT_EQ(whileFull, 7);
+  EXPECT_EQ(levelRead(), 7);
+}
+
+TEST_F(PreferenceStoreTest, PlaysOnInAReadOnlyFolder) {
+  SqlitePreferenceStore(path).SetInt("level", 7);
+  // No permission stops the superuser.
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  chmod(path.c_str(), 0444);
+  chmod(folder.Path().c_str(), 0555);
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+
+  SqlitePreferenceStore store(path);
+  store.SetInt("level", store.GetInt("level") + 1);
+  Wait(3);
+  EXPECT_EQ(Logged("Cannot save"), 1);
+
+  ASSERT_EQ(seteuid(user), 0);
+  chmod(folder.Path().c_str(), 0755);
+  chmod(path.c_str(), 0644);
+  Wait(2);
+  EXPECT_EQ(OnDisk(), (PreferenceStore::Entries{{"level", 8}}));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class CustomPool {
   }
 
   // Does nothing for an item that is not active in this pool.
-  void Release(T& item) { Release(NodeOf(item)); }
+  void Release(T& item) { Release(std::as_const(NodeOf(item))); }
   void Release(const Node& node) {
     if (T* item = Find(_active, node)) Active(*item, false);
   }

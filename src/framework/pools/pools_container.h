@@ -63,7 +63,7 @@ class PoolsContainer {
     return Get(itemTemplate).Spawn(point);
   }
 
-  void Release(T& item) { Release(NodeOf(item)); }
+  void Release(T& item) { Release(std::as_const(NodeOf(item))); }
   void Release(const Node& node) {
     for (const auto& pool : _pools) pool->Release(node);
   }

@@ -17,6 +17,12 @@ std::string FileUri(const std::string& path) {
          ReplaceAll(ReplaceAll(ReplaceAll(absolute, "%", "%25"), "?", "%3f"), "#", "%23");
 }
 
+// Reading must make no side files, since the disk may be full or read-only. A write-ahead log left
+// by a crash is indexed in memory, which SQLite does only in exclusive mode, here without locks.
+const char* ReadOnlyMode(const std::string& path) {
+  return std::filesystem::exists(path + "-wal") ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1";
+}
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -54,9 +60,7 @@ void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const {
 
 PreferenceFile::PreferenceFile(const std::string& path, Access access) {
   const bool writing = access == Access::ReadWrite;
-  // Without a write-ahead log to replay, "immutable" spares a read-only folder the side files.
-  const bool hasLog = !writing && std::filesystem::exists(path + "-wal");
-  const char* mode = writing ? "?mode=rwc" : hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
+  const char* mode = writing ? "?mode=rwc" : ReadOnlyMode(path);
   sqlite3* database = nullptr;
   const int code =
       sqlite3_open_v2((FileUri(path) + mode).c_str(), &database,
@@ -64,7 +68,11 @@ PreferenceFile::PreferenceFile(const std::string& path, Access access) {
   _database.reset(database);
   Check(code);
   sqlite3_busy_timeout(database, kBusyMilliseconds);
-  if (!writing) return;
+  if (!writing) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
+    return;
+  }
   Execute(
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
