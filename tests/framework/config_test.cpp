@@ -23,7 +23,9 @@ BOOST_DESCRIBE_STRUCT(Prices, (), (offers))
 
 struct ConfigTest : EngineTest {
   ConfigTest() { Assets::SetRoot(folder.Path()); }
-  void Write(const std::string& name, const std::string& text) { folder.Write("config/" + name + ".json", text); }
+  void Write(const std::string& name, const std::string& text) {
+    folder.Write("config/" + name + ".json", text);
+  }
 
   TempFolder folder;
 };

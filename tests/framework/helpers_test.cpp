@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "framework/helpers/bit_helpers.h"
 #include "framework/helpers/random_helpers.h"
 #include "framework/helpers/scene_helpers.h"
@@ -5,7 +6,6 @@
 #include "framework/helpers/time_helpers.h"
 #include "framework/helpers/vector_helpers.h"
 #include "framework/services/interface_finder.h"
-#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace boltara {
@@ -16,9 +16,9 @@ using HelpersTest = EngineTest;
 
 TEST(TimeHelpers, FormatsSeconds) {
   const std::tuple<int, const char*, const char*> cases[] = {
-      {0, "0m 0s", "0s "},       {45, "0m 45s", "45s "},        {120, "2m 0s", "2m"},
-      {125, "2m 5s", "2m 5s"},   {3600, "1h 0m", "1h"},         {86399, "23h 59m", "23h 59m"},
-      {86460, "1d 0h", "1d"},    {93600, "1d 2h", "1d 2h"},     {-90, "-1m -30s", "-30s "},
+      {0, "0m 0s", "0s "},     {45, "0m 45s", "45s "},    {120, "2m 0s", "2m"},
+      {125, "2m 5s", "2m 5s"}, {3600, "1h 0m", "1h"},     {86399, "23h 59m", "23h 59m"},
+      {86460, "1d 0h", "1d"},  {93600, "1d 2h", "1d 2h"}, {-90, "-1m -30s", "-30s "},
       {-7200, "-2h 0m", "0s "}};
   for (const auto& [seconds, full, brief] : cases) {
     EXPECT_EQ(GameHelper::SecondToString(seconds), full);
@@ -30,7 +30,8 @@ TEST_F(HelpersTest, WeeksRunFromMonday) {
   clock.JumpWallClock(TimeSpan::FromDays(1).TotalSeconds());
   EXPECT_EQ(DateTimeExtension::StartOfWeek(), DateTime(2026, 3, 2));
   EXPECT_EQ(DateTimeExtension::TimeToEndWeek(), TimeSpan::FromHours(14) - TimeSpan(1));
-  EXPECT_EQ(GameHelper::GetDateOfNextDay(Weekday::Saturday, DateTimeExtension::Now()), DateTime(2026, 3, 14, 10));
+  EXPECT_EQ(GameHelper::GetDateOfNextDay(Weekday::Saturday, DateTimeExtension::Now()),
+            DateTime(2026, 3, 14, 10));
   clock.JumpWallClock(TimeSpan::FromHours(14).TotalSeconds());
   EXPECT_EQ(DateTimeExtension::StartOfWeek(), DateTimeExtension::Now());
 }
@@ -50,9 +51,11 @@ TEST(TimeHelpers, OnlyUtcComesBackUnchangedFromUnixTime) {
 
 TEST(TextHelpers, AbbreviatesPadsAndCapitalises) {
   const std::pair<float, const char*> cases[] = {
-      {-3, "0"},       {0.5f, "1"},      {2.5f, "3"},       {999.6f, "1000"},  {1000, "1.00k"}, {1125, "1.13k"},
-      {12345, "12.3k"}, {250e3f, "250k"}, {999'999, "1000k"}, {3.2e9f, "3.20B"}, {2e27f, "2.00kY"}};
-  for (const auto& [number, text] : cases) EXPECT_EQ(NumberExtension::ConvertToSIPrefixes(number), text);
+      {-3, "0"},          {0.5f, "1"},       {2.5f, "3"},      {999.6f, "1000"},
+      {1000, "1.00k"},    {1125, "1.13k"},   {12345, "12.3k"}, {250e3f, "250k"},
+      {999'999, "1000k"}, {3.2e9f, "3.20B"}, {2e27f, "2.00kY"}};
+  for (const auto& [number, text] : cases)
+    EXPECT_EQ(NumberExtension::ConvertToSIPrefixes(number), text);
   EXPECT_EQ(NumberExtension::ConvertTo000Number(42), "042");
   EXPECT_EQ(NumberExtension::ConvertTo000Number(-5), "00-5");
   EXPECT_EQ(StringExtension::ToUpperFirstLowerAll(" two  wORDS"), " Two  Words");
@@ -77,7 +80,8 @@ TEST_F(HelpersTest, OnlyTheSharedShuffleTouchesTheSharedGenerator) {
   EXPECT_EQ(first, second);
   EXPECT_NE(first, sorted);
 
-  EXPECT_TRUE(std::ranges::is_permutation(ListExtension::GetRandomElementsIndex(sorted, 99), sorted));
+  EXPECT_TRUE(
+      std::ranges::is_permutation(ListExtension::GetRandomElementsIndex(sorted, 99), sorted));
   EXPECT_TRUE(ListExtension::GetRandomElements(sorted, -1).empty());
   EXPECT_EQ(std::ranges::count(GameHelper::RandomWithValueControl(2, 6), true), 2);
   EXPECT_EQ(SharedRng().Next(), next);
@@ -95,7 +99,8 @@ TEST_F(HelpersTest, AWeightIsAPercentage) {
 TEST(VectorHelpers, TheCurveBendsToTheLeft) {
   const Vec3 third = BezierCurveExtension::GetQuadraticBezierPoints({}, {10, 0, 0}, 1)[2];
   EXPECT_NEAR(glm::distance(third, {2.56f, 0.48f, 0}), 0, 1e-5);
-  EXPECT_NEAR(glm::distance(BezierCurveExtension::GetQuadraticBezierPoints(kUp, kUp, 1)[3], kUp), 0, 1e-5);
+  EXPECT_NEAR(glm::distance(BezierCurveExtension::GetQuadraticBezierPoints(kUp, kUp, 1)[3], kUp), 0,
+              1e-5);
 }
 
 TEST_F(HelpersTest, ASceneIsLoadedOnce) {

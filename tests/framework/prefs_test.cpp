@@ -55,7 +55,8 @@ TEST_F(PrefsTest, SuffixesMakeOneKeyEach) {
   amounts.SetValue(Tool::Drill, 5);
   amounts.SetValue(Tool(7), 6);
   VPrefsSuffixes<std::string, bool>("seen").SetValue("shop", true);
-  EXPECT_EQ(Preferences().AsJson().Dump(), R"({"amount_7":"6","amount_Drill":"5","seen_shop":"true"})");
+  EXPECT_EQ(Preferences().AsJson().Dump(),
+            R"({"amount_7":"6","amount_Drill":"5","seen_shop":"true"})");
   EXPECT_EQ(amounts.GetValue(Tool::Drill), 5);
   EXPECT_EQ(amounts.GetValue(Tool(8)), 2);
 }

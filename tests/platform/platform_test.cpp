@@ -30,13 +30,16 @@ TEST_F(PlatformTest, OnlyOneCopyHoldsADataFolder) {
 TEST_F(PlatformTest, JournalsWebAndMailLinksAndRefusesOthers) {
   Platform::Get().Start({.dataFolder = folder.Path()});
   LinkOpener& links = *Platform::Get().links;
-  for (const char* bad : {"file:///etc/passwd", "javascript:x", "--help", " https://a", "https://a\nb", ""}) {
+  for (const char* bad :
+       {"file:///etc/passwd", "javascript:x", "--help", " https://a", "https://a\nb", ""}) {
     EXPECT_FALSE(links.Open(bad)) << bad;
   }
   Step(3);
   EXPECT_TRUE(links.Open("mailto:a@example.com?body=" + EscapeUrl("é &")));
-  EXPECT_EQ(ReadFile(folder.PathOf("journal.jsonl")),
-            R"({"frame":3,"service":"links","call":"open","url":"mailto:a@example.com?body=%C3%A9%20%26"})" "\n");
+  EXPECT_EQ(
+      ReadFile(folder.PathOf("journal.jsonl")),
+      R"({"frame":3,"service":"links","call":"open","url":"mailto:a@example.com?body=%C3%A9%20%26"})"
+      "\n");
 }
 
 TEST_F(PlatformTest, JournalRotates) {

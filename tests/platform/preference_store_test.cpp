@@ -32,7 +32,9 @@ class FullDisk {
 };
 
 struct PreferenceStoreTest : EngineTest {
-  PreferenceStore::Entries OnDisk() { return PreferenceFile(path, PreferenceFile::Access::ReadOnly).ReadAll(); }
+  PreferenceStore::Entries OnDisk() {
+    return PreferenceFile(path, PreferenceFile::Access::ReadOnly).ReadAll();
+  }
 
   TempFolder folder;
   std::string path = folder.PathOf("odd ?#%41 name.db");
@@ -94,7 +96,9 @@ TEST_F(PreferenceStoreTest, ReadsWhatACrashLeftOnADiskThatIsNowFull) {
   folder.Write("crashed.db", *ReadFile(path));
   folder.Write("crashed.db-wal", *ReadFile(path + "-wal"));
 
-  const auto levelRead = [&] { return SqlitePreferenceStore(folder.PathOf("crashed.db")).GetInt("level"); };
+  const auto levelRead = [&] {
+    return SqlitePreferenceStore(folder.PathOf("crashed.db")).GetInt("level");
+  };
   const int whileFull = [&] {
     const FullDisk full;
     return levelRead();

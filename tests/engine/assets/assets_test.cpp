@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include "engine/assets/named_assets_json.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -39,6 +40,11 @@ TEST_F(AssetsTest, NamesCannotLeaveTheFolder) {
     EXPECT_FALSE(Assets::Exists(name));
     EXPECT_THROW(Assets::ReadText(name), AssetError) << name;
   }
+}
+
+TEST(NamedAssets, PicturesAndSoundsAreTheirNames) {
+  EXPECT_EQ(ToJsonText(FromJsonText<std::vector<Sprite>>(R"(["a/b", null])")), R"(["a/b",""])");
+  EXPECT_EQ(ToJson(FromJson<SoundClip>("pop")), "pop");
 }
 
 }  // namespace
