@@ -151,7 +151,8 @@ bool Polyhedron::Cut(const HalfSpace& keep) {
 }
 
 Polyhedron Polyhedron::Intersection(const Polyhedron& other, float margin) const {
-  if (other.IsEmpty() || !Touch(_bounds, other._bounds)) return {};
+  const Bounds reach{other._bounds.min + margin, other._bounds.max - margin};
+  if (other.IsEmpty() || !Touch(_bounds, reach)) return {};
   Polyhedron shared = *this;
   for (const Face& face : other._faces) {
     const HalfSpace keep{face.plane.normal, face.plane.offset - margin};

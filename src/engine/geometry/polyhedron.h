@@ -49,7 +49,8 @@ class Polyhedron {
   void Transform(const Mat4& matrix);
   // Keeps what lies in the half-space. True if that made a new face, which is then the last.
   bool Cut(const HalfSpace& keep);
-  // What the two share; with a margin, what lies at least that deep inside the other.
+  // What the two share; with a margin, what lies at least that deep inside the other. A
+  // negative margin grows the other.
   Polyhedron Intersection(const Polyhedron& other, float margin = 0) const;
 
  private:

@@ -31,13 +31,14 @@ Rgba Screenshot::At(Vec2 screenPoint) const {
   return Rgba::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
 }
 
-void Screenshot::SavePng(const std::string& path) const {
+void Screenshot::SavePng(const std::string& path, bool withAlpha) const {
+  const auto format = withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format), SDL_FreeSurface);
   const std::size_t pitch = kChannels * width;
   for (int y = 0; image && y < height; ++y) {
     SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, &rgba[pitch * (height - 1 - y)],
-                      static_cast<int>(pitch), SDL_PIXELFORMAT_RGB24,
+                      static_cast<int>(pitch), format,
                       static_cast<std::uint8_t*>(image->pixels) + std::ptrdiff_t{y} * image->pitch,
                       image->pitch);
   }

@@ -20,7 +20,7 @@ struct Screenshot {
   // Throws std::out_of_range.
   Rgba At(Vec2 screenPoint) const;
   // Throws std::runtime_error.
-  void SavePng(const std::string& path) const;
+  void SavePng(const std::string& path, bool withAlpha = false) const;
 };
 
 }  // namespace boltara
