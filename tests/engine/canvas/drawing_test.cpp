@@ -1,0 +1,185 @@
+#include "engine/assets/assets.h"
+#include "engine/canvas/atlas.h"
+#include "engine/canvas/cut_out.h"
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_clip.h"
+#include "engine/canvas/shine.h"
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
+#include "engine/text/text.h"
+#include "support/canvas_test.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+namespace boltara {
+namespace {
+
+// Draws at a quarter of the reference size, on black, with pictures of its own.
+class DrawingTest : public CanvasTest {
+ protected:
+  DrawingTest() {
+    Screen::Resize(270, 480);
+    AddRect(canvas, Canvas::Size()).Add<Image>(Sprite(), Rgba::Hex(0));
+    folder.Write("fonts/Black.otf", Assets::ReadText("fonts/Black.otf"));
+    Assets::SetRoot(folder.Path());
+    // A red frame, green along its top, round a blue middle.
+    folder.Write("art/frame.svg", R"(<svg stroke-width="7" width="200" height="200"
+        data-slice="80 80 80 80"><rect width="200" height="200" fill="#f00"/>
+        <rect width="200" height="80" fill="#0f0"/>
+        <rect x="80" y="80" width="40" height="40" fill="#00f"/></svg>)");
+    folder.Write(
+        "art/disc.svg",
+        R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="50" fill="#fff"/></svg>)");
+  }
+
+  // A letter for the colour at each point, given in canvas units from the middle.
+  std::string ColorsAt(std::initializer_list<Vec2> points) {
+    const Screenshot shot = TakeScreenshot();
+    std::string letters;
+    for (const Vec2& point : points) {
+      const Rgba color = shot.At(Screen::Size() / 2.0f + point * Canvas::ScaleFactor());
+      letters += ".RGYBMCW"[(color.r > 0.5f) + 2 * (color.g > 0.5f) + 4 * (color.b > 0.5f)];
+    }
+    return letters;
+  }
+
+  static std::size_t TakeUploadedPixels() {
+    std::size_t pixels = 0;
+    for (const auto& upload : Global<Atlas>().TakeUploads()) pixels += upload.pixmap.pixels.size();
+    return pixels;
+  }
+
+  TempFolder folder;
+  Node& node = AddRect(Scenes::KeepAlive().AddChild().Add<Canvas>(1).GetNode(), {800, 400});
+};
+
+TEST_F(DrawingTest, ASlicedBorderKeepsItsSizeUntilItNoLongerFits) {
+  Image& image = node.Add<Image>("frame");
+  EXPECT_EQ(ColorsAt({{-340, 0}, {-280, 0}, {0, 140}, {0, -140}, {420, 0}}), "RBGR.");
+  node.UiRect().SetHeight(80);
+  EXPECT_EQ(ColorsAt({{0, 20}, {0, -20}, {0, 50}}), "GR.");
+
+  node.UiRect().SetHeight(400);
+  image.preserveAspect = true;
+  EXPECT_EQ(ColorsAt({{-220, 0}, {-60, 0}, {0, 0}}), ".RB");
+  image.preserveAspect = false;
+  image.type = ImageType::Tiled;
+  EXPECT_EQ(ColorsAt({{-300, -100}, {300, 100}, {-200, -100}}), "BBR");
+}
+
+TEST_F(DrawingTest, AFillCutsAnImageAndShortensABar) {
+  Image& image = node.Add<Image>();
+  const std::tuple<FillDirection, float, const char*> cases[] = {
+      {FillDirection::Right, 0.5f, "..WW"},      {FillDirection::Left, 0.5f, "WW.."},
+      {FillDirection::Up, 0.5f, ".WW."},         {FillDirection::Down, 0.5f, "W..W"},
+      {FillDirection::Clockwise, 0.75f, "WWW."}, {FillDirection::CounterClockwise, 0.25f, "...W"},
+      {FillDirection::Right, 0, "...."}};
+  for (const auto& [direction, amount, expected] : cases) {
+    image.fillDirection = direction;
+    image.SetFillAmount(amount);
+    EXPECT_EQ(ColorsAt({{99, 99}, {99, -99}, {-99, -99}, {-99, 99}}), expected);
+  }
+
+  node.Add<SlicedFilledImage>("frame").SetFillAmount(0.5f);
+  EXPECT_EQ(ColorsAt({{-200, 0}, {-40, 0}, {20, 0}}), "BR.");
+}
+
+TEST_F(DrawingTest, ClippedGreyedShoneAndLetteredGraphicsShareOneDrawCall) {
+  node.Add<RectClip>();
+  Node& turned = AddRect(node, {400, 400});
+  turned.SetLocalRotation(Euler({0, 0, 45}));
+  turned.Add<Image>(Sprite(), Rgba::Hex(0xff0000));
+  AddRect(canvas, {200, 200}, {0, 500}).Add<Image>(Sprite(), Rgba::Hex(0x00ff00)).greyscale = true;
+  Node& shiny = AddRect(canvas, {800, 100}, {0, -500});
+  shiny.Add<Image>(Sprite(), Rgba::Hex(0x0000ff));
+  shiny.Add<Shine>().location = 0.5f;
+  AddRect(canvas, {}, {0, 800}).Add<Text>("Hi");
+
+  EXPECT_EQ(ColorsAt({{0, 180}, {0, 220}, {0, 500}, {0, -500}, {350, -500}}), "R.WWB");
+  EXPECT_EQ(TestRenderer().DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, ACutOutSparesTheShapeOfItsHole) {
+  CutOut& sheet = node.Add<CutOut>();
+  sheet.color = Rgba::Hex(0x0000ff);
+  EXPECT_EQ(ColorsAt({{200, 0}}), "B");
+
+  sheet.hole = node.AddChild().Add<Image>("disc", Rgba().WithAlpha(0));
+  Node& target = AddRect(canvas, {100, 100}, {200, 0});
+  target.SetLocalScale(3);
+  sheet.FitTo(target);
+  EXPECT_EQ(ColorsAt({{200, 0}, {200, 130}, {330, 130}, {0, 0}, {0, 220}}), "..BB.");
+}
+
+TEST_F(DrawingTest, OutlinesLieBehindAllFacesAndTheShadowBehindBoth) {
+  Text& text = node.Add<Text>("I<color=#0f0>I</color>", TextFormat{.size = 600});
+  text.material = {Rgba::Hex(0xff0000), 0.2f, Rgba::Hex(0x0000ff), {0, -0.2f}};
+  const auto& quads = text.Geometry().quads;
+  const float first = (quads[0].corners[0].x + quads[0].corners[2].x) / 2;
+  // The second glyph's outline reaches over the first one's right edge.
+  EXPECT_EQ(
+      ColorsAt({{first + 45, 0}, {0, 0}, {-first, 0}, {first, 290}, {first, -400}, {first, 400}}),
+      "WRGRB.");
+}
+
+TEST_F(DrawingTest, APngIsASpriteToo) {
+  node.Add<Image>("frame");
+  SaveScreenshot(folder.PathOf("art/shot.png"));
+  EXPECT_EQ(Sprite("shot").Size(), Screen::Size());
+
+  node.UiRect().SetSize(Canvas::Size() / 2.0f);
+  node.Get<Image>()->SetSprite("shot");
+  EXPECT_EQ(ColorsAt({{0, 0}, {0, 80}, {0, -80}, {0, 200}}), "BGR.");
+}
+
+TEST_F(DrawingTest, ABadSpriteLogsOnceAndDrawsNothing) {
+  folder.Write("art/sizeless.svg", "<svg></svg>");
+  folder.Write("art/cut.png", "\x89PNG");
+  for (const std::string file : {"missing.svg", "sizeless.svg", "cut.png", "../../outside.svg"}) {
+    const Sprite sprite = file.substr(0, file.rfind('.'));
+    node.Add<Image>(sprite);
+    node.Add<Image>(sprite);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u) << file;
+    EXPECT_TRUE(errors[0].contains("art/" + file)) << errors[0];
+  }
+  EXPECT_EQ(ColorsAt({{0, 0}}), ".");
+}
+
+TEST_F(DrawingTest, ALargePictureIsRasterisedOnlyWhenDrawnAndOverManyFrames) {
+  Screen::Resize(1080, 1920);
+  node.UiRect().SetSize({400, 400});
+  node.SetLocalScale(2);
+  node.Add<Image>("frame").type = ImageType::Simple;
+  Step();
+  EXPECT_EQ(TakeUploadedPixels(), 0u);
+
+  DrawList list;
+  int frames = 0;
+  do {
+    list.Gather();
+    ASSERT_EQ(list.Vertices().size(), 8u) << "something stands in meanwhile";
+  } while (TakeUploadedPixels() < 800 * 800 && ++frames < 60);
+  EXPECT_GT(frames, 5);
+  EXPECT_LT(frames, 60);
+
+  list.Gather();
+  EXPECT_EQ(TakeUploadedPixels(), 0u);
+}
+
+TEST_F(DrawingTest, AFullAtlasStartsAfreshWithinTheFrame) {
+  node.Add<Image>("frame");
+  AddRect(canvas, {}, {0, 500}).Add<Text>("I", TextFormat{.size = 300});
+  ASSERT_EQ(ColorsAt({{0, 0}, {0, 500}}), "BW");
+
+  Atlas& atlas = Global<Atlas>();
+  const Pixmap band{Atlas::kLargestPicture, 254,
+                    std::vector<std::uint32_t>(Atlas::kLargestPicture * 254)};
+  while (!atlas.HasOverflowed()) atlas.Add(band);
+  AddRect(canvas, {400, 400}, {0, -500}).Add<Image>("disc");
+  EXPECT_EQ(ColorsAt({{0, 0}, {0, 500}, {0, -500}}), "BWW");
+}
+
+}  // namespace
+}  // namespace boltara
