@@ -9,6 +9,12 @@
 #include "ui/event_system_service.h"
 #include "ui/popups/popup_container.h"
 #include "ui/sort_order.h"
+#include "ui/toasts/notification_manager.h"
+#include "ui/tooltips/tool_tip_manager.h"
+#include "ui/tooltips/tooltip_layouts.h"
+#include "ui/tutorial/popup_tutorial.h"
+#include "ui/tutorial/tutorial_layouts.h"
+#include "ui/tutorial/tutorial_manager.h"
 #include "ui/views/navigator_database.h"
 #include "ui/views/page_container.h"
 
@@ -28,6 +34,12 @@ void BuildToolkit(Node& root) {
   Services::Set<IPageContainer>(AddLayer(root, "Pages", sort_order::kPage).Add<PageContainer>());
   Services::Set<IPopupContainer>(
       AddLayer(root, "Popups", sort_order::kPopup).Add<PopupContainer>());
+  Services::Set<IToolTipService>(
+      AddLayer(root, "Tooltips", sort_order::kTooltip).Add<ToolTipManager>());
+  Services::Set<ITutorialService>(
+      BuildTutorialManager(AddLayer(root, "Tutorial", sort_order::kTutorial)));
+  Services::Set<INotificationService>(
+      BuildNotificationManager(AddLayer(root, "Toasts", sort_order::kToast)));
 }
 
 }  // namespace
@@ -35,6 +47,8 @@ void BuildToolkit(Node& root) {
 void InstallToolkit(Node& serviceRoot) {
   EventSystem::Start();
   Configs::Declare<NavigatorDatabase>("NavigatorDatabase");
+  AddTooltipTemplates();
+  Popups::Add<PopupTutorial>(BuildPopupTutorial);
   Instantiate(serviceRoot, "Toolkit", BuildToolkit);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ui_templates.h"
 
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -22,6 +23,12 @@ NodeBuilder UiTemplates::Find(const std::string& path) {
   const auto& builders = Global<Registry>().builders;
   const auto found = builders.find(path);
   return found == builders.end() ? nullptr : found->second;
+}
+
+NodeBuilder UiTemplates::Get(const std::string& path) {
+  NodeBuilder build = Find(path);
+  if (!build) throw std::runtime_error("Template not found: " + path);
+  return build;
 }
 
 std::vector<NodeBuilder> UiTemplates::FindAll(std::string_view folder) {

@@ -15,6 +15,8 @@ class UiTemplates {
   static void Add(std::string path, NodeBuilder build);
   // Empty when there is none.
   static NodeBuilder Find(const std::string& path);
+  // Fails when there is none.
+  static NodeBuilder Get(const std::string& path);
   static std::vector<NodeBuilder> FindAll(std::string_view folder);
 
   // A template whose node fills its parent and carries a T, which `build` then furnishes.

@@ -1,7 +1,5 @@
 #include "ui/views/page_container.h"
 
-#include <stdexcept>
-
 #include "engine/task/run_to_end.h"
 
 namespace boltara {
@@ -16,8 +14,7 @@ Task<> PageContainer::RemovePage() {
 
 Task<Ref<Page>> PageContainer::EnterPage(std::string key) {
   co_await Exit();
-  const NodeBuilder build = View::GetView<Page>(key);
-  if (!build) throw std::runtime_error("Page template not found: " + key);
+  const NodeBuilder build = UiTemplates::Get(View::ResourcePath + key);
   _currentPage = Instantiate(GetNode(), key, build).Get<Page>();
   co_await _currentPage->Enter();
   co_return _currentPage;

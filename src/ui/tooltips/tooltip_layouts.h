@@ -1,0 +1,8 @@
+#pragma once
+
+namespace boltara {
+
+// Registers the templates of the three bubbles.
+void AddTooltipTemplates();
+
+}  // namespace boltara
