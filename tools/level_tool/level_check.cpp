@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "board/level_file/model.h"
+#include "board/mechanics/game_mechanic_ice.h"
 #include "engine/json/json.h"
 #include "level_tool/overlap.h"
 #include "level_tool/wording.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kOverlapTolerance = 0.02f;
 constexpr float kTouching = 0.08f;
-constexpr int kIceLayers = 3;
 constexpr int kMostLayers = 60;
 constexpr int kMostTriangles = 30000, kMostPieces = 700;
 
@@ -157,7 +157,7 @@ class Checker {
         return CountHolders(screw.body, [&](const Screw& s) { return &s != &screw && counts(s); });
       };
       const auto blocks = [](const Screw& s) { return s.ice || s.lock || s.shutter; };
-      if (screw.ice && brothers([&](auto& s) { return !blocks(s); }) < kIceLayers) {
+      if (screw.ice && brothers([&](auto& s) { return !blocks(s); }) < GameMechanic_Ice::IceCount) {
         Problem("{} has ice but not three free brothers", Label(screw));
       }
       if (screw.lock && (brothers(&Screw::key) == 0 || brothers(blocks) > 0)) {

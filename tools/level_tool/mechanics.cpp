@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "board/mechanics/game_mechanic_ice.h"
+
 namespace boltara {
 namespace {
 
-constexpr int kIceLayers = 3;
+constexpr int kIceLayers = GameMechanic_Ice::IceCount;
 
 using Where = std::optional<size_t>;  // One part, or anywhere.
 

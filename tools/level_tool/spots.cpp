@@ -14,7 +14,7 @@ constexpr float kMargin = 0.03f;
 constexpr float kEdgeDistance = 0.28f;
 constexpr float kGridStep = 0.15f;
 // In anything thinner the thread comes out on the other side.
-constexpr float kThreadLength = 0.29f;
+constexpr float kThreadLength = 0.255f;
 
 struct Sample {
   Vec3 position, normal;

@@ -11,6 +11,11 @@ constexpr float kElbowRoom = 0.05f;
 // Without a wish, a screw for about so much surface.
 constexpr float kAreaPerScrew = 2.2f;
 
+// A base would otherwise draw most of the screws to the side that is seen least.
+constexpr float kUndersideWeight = 0.35f;
+
+bool IsUnderside(const Spot& spot) { return spot.normal.y < -0.7f; }
+
 // Spots that face different ways count as far apart, so that every side gets its screws.
 float Remoteness(const Spot& a, const Spot& b) {
   return glm::distance(a.position, b.position) + 0.9f * glm::distance(a.normal, b.normal);
@@ -37,7 +42,7 @@ float Appeal(const Spot& spot, const std::vector<Spots>& all) {
     for (const Spot* screw : screws) alike += glm::dot(screw->normal, spot.normal) > 0.7f ? 1 : 0;
     count += static_cast<float>(screws.size());
   }
-  const float underside = spot.normal.y < -0.7f ? 0.04f : 0;
+  const float underside = IsUnderside(spot) ? 0.04f : 0;
   return 1 - 0.4f * alike / count - underside + (spot.covers.any() ? 0.5f : 0);
 }
 
@@ -76,7 +81,7 @@ class Spreader {
       for (const Spot& spot : spots[body]) {
         Pool& pool = spot.open || onePool ? share.open : share.inner;
         (spot.aimed ? share.aimed : pool.spots).push_back(&spot);
-        pool.area += spot.area;
+        pool.area += spot.area * (IsUnderside(spot) ? kUndersideWeight : 1);
       }
     }
   }

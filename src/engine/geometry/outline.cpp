@@ -15,12 +15,6 @@ using Loop = std::vector<size_t>;
 bool Coincide(Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-4f; }
 Vec2 OutwardNormal(Vec2 direction) { return {direction.y, -direction.x}; }
 
-float SignedArea(const Outline& points) {
-  float twice = 0;
-  for (size_t i = 2; i < points.size(); ++i) twice += Turn(points[0], points[i - 1], points[i]);
-  return twice / 2;
-}
-
 bool IsConvex(const Outline& points, const Loop& loop) {
   const size_t n = loop.size();
   for (size_t i = 0; i < n; ++i) {
@@ -80,7 +74,7 @@ struct Corner {
 Outline Tidied(Outline points) {
   points.erase(std::unique(points.begin(), points.end(), Coincide), points.end());
   if (points.size() > 1 && Coincide(points.front(), points.back())) points.pop_back();
-  if (SignedArea(points) < 0) std::ranges::reverse(points);
+  if (Area(points) < 0) std::ranges::reverse(points);
   return points;
 }
 
@@ -94,7 +88,20 @@ bool IsSimple(const Outline& points) {
       }
     }
   }
-  return std::abs(SignedArea(points)) > kEpsilon;
+  return std::abs(Area(points)) > kEpsilon;
+}
+
+float Area(const Outline& points) {
+  float twice = 0;
+  for (size_t i = 2; i < points.size(); ++i) twice += Turn(points[0], points[i - 1], points[i]);
+  return twice / 2;
+}
+
+float Perimeter(const Outline& points) {
+  float length = 0;
+  for (size_t i = 0; i < points.size(); ++i)
+    length += glm::distance(points[i], points[(i + 1) % points.size()]);
+  return length;
 }
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x); }

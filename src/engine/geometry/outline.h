@@ -22,6 +22,9 @@ struct Vertex {
 Outline Tidied(Outline points);
 // Has an area, and no two edges cross.
 bool IsSimple(const Outline& points);
+// Negative for a clockwise one.
+float Area(const Outline& points);
+float Perimeter(const Outline& points);
 // Positive where the outline turns left at b.
 float Turn(Vec2 a, Vec2 b, Vec2 c);
 

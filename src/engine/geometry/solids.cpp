@@ -56,7 +56,9 @@ class Turning {
     const int sides = sweep.sides > 0 ? sweep.sides : SidesFor(radius);
     const float span = std::min(sweep.to - sweep.from, 360.0f);
     if (span <= 0) throw std::invalid_argument("the arc must run from a smaller to a larger angle");
-    _bevel = sweep.bevel;
+    // The area over half the way round is a little under the section's thickness.
+    _bevel =
+        std::min(sweep.bevel, 0.4f * outline::Area(_section) / (outline::Perimeter(_section) / 2));
     _full = span == 360;
     _flat = sweep.sides > 0 && sides <= kMostFlatSides;
     _sectors = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sides) * span / 360)));
@@ -87,6 +89,8 @@ class Turning {
   }
 
  private:
+  using Drawing = std::vector<outline::Vertex>;
+
   Vec3 Outward(float spoke) const {
     const float angle = _start + _step * spoke;
     return {std::sin(angle), 0, -std::cos(angle)};
@@ -94,9 +98,9 @@ class Turning {
   Vec3 Place(Vec2 point, int spoke) const { return _spokes[spoke] * point.x + kUp * point.y; }
 
   // The section as drawn: where it meets the axis there is no edge to bevel.
-  std::vector<outline::Vertex> Drawn() const {
+  Drawing Drawn() const {
     constexpr float kRoundPole = 0.85f;
-    std::vector<outline::Vertex> vertices = outline::Shaded(_section, _bevel);
+    Drawing vertices = outline::Shaded(_section, _bevel);
     for (outline::Vertex& vertex : vertices) {
       if (_section[vertex.corner].x > kOnAxis) continue;
       vertex.position = {0, _section[vertex.corner].y};
@@ -105,33 +109,48 @@ class Turning {
     return vertices;
   }
 
-  void AddSurface(Solid& solid) const {
-    const std::vector<outline::Vertex> drawn = Drawn();
-    const auto addRow = [&](int spoke, float facing) {
-      const auto first = static_cast<std::uint32_t>(solid.mesh.positions.size());
-      const Vec3 outward = Outward(facing);
-      for (const outline::Vertex& v : drawn) {
-        solid.AddVertex(Place(v.position, spoke), outward * v.normal.x + kUp * v.normal.y);
+  // A ring of the section's vertices at a spoke, shaded as if it stood at `facing`. At the end of
+  // an arc it stops short, to leave room for the bevel.
+  std::uint32_t AddRow(Solid& solid, const Drawing& drawn, int spoke, float facing) const {
+    const auto first = static_cast<std::uint32_t>(solid.mesh.positions.size());
+    const Vec3 outward = Outward(facing);
+    for (const outline::Vertex& vertex : drawn) {
+      Vec3 position = Place(vertex.position, spoke);
+      if (!_full && (spoke == 0 || spoke == _sectors)) {
+        const Vec3 side = Place(vertex.position, spoke == 0 ? 1 : spoke - 1) - position;
+        position += Normalized(side) * std::min(_bevel, 0.4f * glm::length(side));
       }
-      return first;
-    };
+      solid.AddVertex(position, outward * vertex.normal.x + kUp * vertex.normal.y);
+    }
+    return first;
+  }
+
+  // The flat end of an arc, and its bevel to the row there.
+  void AddEnd(Solid& solid, const Drawing& drawn, int spoke, std::uint32_t row) const {
+    Outline inset = outline::Inset(_section, _bevel);
+    for (size_t i = 0; i < inset.size(); ++i) {
+      inset[i].x = _section[i].x < kOnAxis ? 0 : std::max(inset[i].x, 0.0f);
+    }
+    const Vec3 along = glm::cross(Outward(static_cast<float>(spoke)), kUp);
+    const Vec3 normal = spoke == 0 ? -along : along;
+    const auto edge = static_cast<std::uint32_t>(solid.mesh.positions.size());
+    for (const outline::Vertex& v : drawn) solid.AddVertex(Place(inset[v.corner], spoke), normal);
+    AddBand(solid, edge, row, drawn.size());
+    AddFlat(solid, _section, normal, [&](size_t i) { return Place(inset[i], spoke); });
+  }
+
+  void AddSurface(Solid& solid) const {
+    const Drawing drawn = Drawn();
     std::uint32_t last = 0;
     for (int i = 0; i < _sectors; ++i) {
       const auto spoke = static_cast<float>(i);
-      const std::uint32_t before = _flat || i == 0 ? addRow(i, spoke + (_flat ? 0.5f : 0)) : last;
-      last = addRow(i + 1, spoke + (_flat ? 0.5f : 1));
+      const std::uint32_t before =
+          _flat || i == 0 ? AddRow(solid, drawn, i, spoke + (_flat ? 0.5f : 0)) : last;
+      last = AddRow(solid, drawn, i + 1, spoke + (_flat ? 0.5f : 1));
       AddBand(solid, before, last, drawn.size());
+      if (!_full && i == 0) AddEnd(solid, drawn, 0, before);
     }
-    if (_full) return;
-
-    Outline end;
-    for (const outline::Vertex& vertex : drawn) end.push_back(vertex.position);
-    end = outline::Tidied(end);
-    for (const int spoke : {0, _sectors}) {
-      const Vec3 along = glm::cross(Outward(static_cast<float>(spoke)), kUp);
-      AddFlat(solid, end, spoke == 0 ? -along : along,
-              [&](size_t i) { return Place(end[i], spoke); });
-    }
+    if (!_full) AddEnd(solid, drawn, _sectors, last);
   }
 
   Polyhedron Piece(const Outline& cell, int first, int last) const {
