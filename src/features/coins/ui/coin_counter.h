@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/theme/element.h"
+
+namespace boltara {
+
+struct CoinCounterOptions {
+  float width = 320;
+  // With this it has a plus, and is the button "btnCoinShop".
+  bool opensShop = true;
+};
+
+// The player's balance, 96 high, for a top bar or a popup. Collected coins fly to it.
+Element CoinCounter(const CoinCounterOptions& options = {});
+
+}  // namespace boltara
