@@ -17,6 +17,11 @@ int ToInt(double value) {
 
 }  // namespace
 
+PersistentData::PersistentData() {
+  ostra::IGlobalService<ostra::IRemoveAdsStatus>::Register(*this);
+  ostra::IGlobalService<ostra::IAdInterstitialLoadPermission>::Register(*this);
+}
+
 int PersistentData::GetCoin() const { return ToInt(_coin.Value()); }
 
 void PersistentData::ConsumeCoin(int amount, const std::string& placement) {

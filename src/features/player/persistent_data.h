@@ -7,6 +7,7 @@
 #include "contracts/lives.h"
 #include "contracts/vibration.h"
 #include "framework/prefs/vprefs.h"
+#include "ostra/bridges/permissions.h"
 
 namespace boltara {
 
@@ -18,11 +19,15 @@ class PersistentData : public Object,
                        public IRemoveAdsService,
                        public IAudioPersistentData,
                        public IVibrationPersistentData,
-                       public ILivePersistentData {
+                       public ILivePersistentData,
+                       public ostra::IRemoveAdsStatus,
+                       public ostra::IAdInterstitialLoadPermission {
   template <class... Args>
   using Listener = std::function<void(Args...)>;
 
  public:
+  PersistentData();
+
   bool IsFirstTimeCoinChange() const override { return _coin.HasKey(); }
   void SetCoin(int value) override { _coin.SetValue(static_cast<float>(value)); }
   int GetCoin() const override;
@@ -46,6 +51,8 @@ class PersistentData : public Object,
       const std::vector<std::string>& levelIds) override;
 
   bool IsRemoveAds() const override { return _removeAds.Value(); }
+  // Asked by the ad SDK, about interstitials.
+  bool CanLoad() const override { return !IsRemoveAds(); }
   void RemoveAds() override;
   Subscription RegisterRemoveAds(const Object& owner, Listener<bool> listener) override;
 
