@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "board/install.h"
 #include "features/ads/install.h"
 #include "features/attribution/install.h"
 #include "features/audio/install.h"
@@ -40,6 +41,7 @@ void InstallFeatures() {
   Rewards::Install();
   Lives::Install();
   LoseWarnings::Install();
+  Board::Install();
   Difficulty::Install();
   LevelFlow::Install();
   Boosters::Install();

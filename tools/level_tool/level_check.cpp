@@ -95,7 +95,7 @@ class Checker {
     for (size_t b = 0; b < _structure.Count(); ++b) {
       for (size_t a = 0; a < b; ++a) {
         if (!(touched[a] && touched[b]) && AreNear(a, b)) touched.set(a).set(b);
-        if (!Touch(_structure.GetBounds(a), _structure.GetBounds(b))) continue;
+        if (!BoundsTouch(_structure.GetBounds(a), _structure.GetBounds(b))) continue;
         const auto overlap =
             Overlap::Find(_structure.Pieces(a), _structure.Pieces(b), kOverlapTolerance);
         if (!overlap) continue;

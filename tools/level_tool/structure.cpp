@@ -95,7 +95,7 @@ Seat Structure::Examine(size_t body, Vec3 position, Vec3 normal, float margin) c
   ExamineSurface(body, position, margin, seat);
   const Bounds near = Bounds::Around(position + normal * (kLooksBlocked / 2), Vec3(0.7f));
   for (size_t other = 0; other < Count() && seat.fault == Seat::Fault::None; ++other) {
-    if (Touch(near, _bodies[other].bounds)) ExamineCover(body, other, position, margin, seat);
+    if (BoundsTouch(near, _bodies[other].bounds)) ExamineCover(body, other, position, margin, seat);
   }
   return seat;
 }
@@ -215,7 +215,8 @@ BodySet Structure::TrappedOn(size_t body, const BodySet& others) const {
 }
 
 bool Structure::CanPart(size_t a, size_t b) const {
-  if (Pieces(a).size() + Pieces(b).size() == 2 || !Touch(GetBounds(a), GetBounds(b))) return true;
+  if (Pieces(a).size() + Pieces(b).size() == 2 || !BoundsTouch(GetBounds(a), GetBounds(b)))
+    return true;
   const std::vector<Vec3> ofA = Feelers(Pieces(a)), ofB = Feelers(Pieces(b));
   const auto misses = [&](const std::vector<Vec3>& feelers, size_t body, Vec3 direction) {
     return std::ranges::none_of(

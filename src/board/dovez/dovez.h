@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "board/contracts/color.h"
@@ -144,16 +145,18 @@ class Dovez : public GameLevelComponent, public IColor {
   float WorldSize() const;
   void JoinBody(IDovezJoin& body);
   void JoinPartAbove(const Node& node);
-  void CollectBlockers(const Dovez& blocked);
+  void CollectBlockers(const Dovez& blocked, std::unordered_set<const Dovez*>& seen);
   bool HasFreeBlocker() const;
   bool IsSeenFrom(Vec3 point) const;
 
   void NoteFirstMove();
   void TakeHole(IHole& hole);
-  void StopFlight();
+  TaskHandle StartFlight(IHole& hole);
+  Task<> Fly(Ref<IHole> hole);
+  Task<> Unscrew();
+  Task<> GlideTo(Ref<Node> seat);
+  Task<> ScrewInto(Ref<Node> seat);
   Vec3 FlightScale() const;
-  void SwellForFlight();
-  Task<> FlyTo(Ref<Node> root);
 
   eColorType _color = eColorType::None;
   EDovezShape _shape = EDovezShape::None;
@@ -162,13 +165,13 @@ class Dovez : public GameLevelComponent, public IColor {
   Ref<RigidBody> _rigidbody;
 
   std::vector<Ref<IDovezJoin>> _joins;
-  Ref<IObstacleParentJoin> _parentJoin;
+  Ref<IDovezJoin> _parentJoin;
   BodyList _dovezBlocks;
   DovezList _blockScrewsDirect, _blockScrews, _screwsNeighbor, _screwsBrother;
   std::vector<Ref<IDovezBlocker>> _dovezBlockers;
   mutable BodyList _cacheList;
 
-  int _flight = 0;  // Counts the flights; one that is no longer the latest gives up.
+  TaskHandle _flight;
   bool _isHiddenDovez = false;
   bool _isFirstMove = false;
   bool _isDestroyed = false;

@@ -23,9 +23,10 @@ class DovezAnimation : public Component {
   Ref<Node> root, body;
 
  private:
-  Task<> Wind(float from, float to, float seconds);
+  Task<> Wind(float out, float seconds);
   void ShowWound(float out);
 
+  float _out = 0;  // From seated at 0 to unscrewed at 1.
   bool _isAnimating = false;
 };
 

@@ -1,5 +1,6 @@
 #include "board/obstacles/obstacle.h"
 
+#include "board/config/boltara_database.h"
 #include "board/contracts/box_services.h"
 #include "board/contracts/layer_mask_config.h"
 #include "board/dovez/dovez.h"
@@ -62,7 +63,7 @@ void Obstacle::InitComponent(Level& level) {
 }
 
 void Obstacle::InitCollider() {
-  const PhysicsMaterial material;
+  const PhysicsMaterial material = Services::Get<BoltaraDatabase>().ObstaclePhysicsMaterial();
   _colliders = OwnComponents<Collider>(GetNode());
   for (const Ref<Collider>& collider : _colliders) {
     collider->material = material;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "contracts/boosters.h"
 #include "engine/core/math.h"
 #include "framework/services/needs.h"
 
 namespace boltara {
 
 class Dovez;
-class IBoosterService;
 
 enum class eTutorialStep { None = 0, Step1 = 1, Step2 = 2, Step3 = 3 };
 
@@ -33,15 +33,17 @@ class TutorialController : public Component, public Needs<IBoosterService*> {
   void OnUpdate() override;
 
  private:
-  TutorialStep& VisualOf(eTutorialStep step) const;
   void ShowStep(eTutorialStep step);
+  void HideStep() { ShowStep(eTutorialStep::None); }
   Task<> EndStep(eTutorialStep next);
+  void PlaceHand();
   void UpdateTapStep();
   void UpdateDragStep();
 
   eTutorialStep _currentStep = eTutorialStep::None;
   Ref<IBoosterService> _boosterService;
   Ref<Dovez> _dovez;
+  TaskHandle _pause;
   float _dragValue = 0;
   Vec2 _lastMousePos;
 };

@@ -98,7 +98,7 @@ float Polyhedron::Reach(Vec3 direction) const {
 }
 
 bool Polyhedron::Contains(Vec3 point) const {
-  return !IsEmpty() && Touch(_bounds, {point, point}) &&
+  return !IsEmpty() && BoundsTouch(_bounds, {point, point}) &&
          std::ranges::all_of(_faces, [&](const Face& f) { return f.plane.Distance(point) <= 0; });
 }
 
@@ -152,7 +152,7 @@ bool Polyhedron::Cut(const HalfSpace& keep) {
 
 Polyhedron Polyhedron::Intersection(const Polyhedron& other, float margin) const {
   const Bounds reach{other._bounds.min + margin, other._bounds.max - margin};
-  if (other.IsEmpty() || !Touch(_bounds, reach)) return {};
+  if (other.IsEmpty() || !BoundsTouch(_bounds, reach)) return {};
   Polyhedron shared = *this;
   for (const Face& face : other._faces) {
     const HalfSpace keep{face.plane.normal, face.plane.offset - margin};
@@ -170,7 +170,7 @@ void Polyhedron::UpdateBounds() {
   }
 }
 
-bool Touch(const Bounds& a, const Bounds& b) {
+bool BoundsTouch(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
          a.min.z <= b.max.z && b.min.z <= a.max.z;
 }

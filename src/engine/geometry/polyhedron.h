@@ -60,7 +60,7 @@ class Polyhedron {
   Bounds _bounds;
 };
 
-bool Touch(const Bounds& a, const Bounds& b);
+bool BoundsTouch(const Bounds& a, const Bounds& b);
 
 // Puts the points of a convex outline in order about its normal, each once.
 void SortAround(std::vector<Vec3>& points, Vec3 normal);

@@ -108,11 +108,11 @@ TEST_F(ProgressWidgetsTest, AChestCreepsUpAndJumpsDown) {
 
 TEST_F(ProgressWidgetsTest, TheLevelStripShowsTheBlockOfThePlayingLevel) {
   struct Levels : ILevelCollection {
-    const LevelConfig& GetLevel(int level) override {
+    LevelConfig GetLevel(int level) const override {
       asked.push_back(level);
       return config;
     }
-    std::vector<int> asked;
+    mutable std::vector<int> asked;
     LevelConfig config;
   };
   Levels& levels = Services::Create<Levels, ILevelCollection>();

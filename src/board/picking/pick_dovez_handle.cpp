@@ -1,0 +1,81 @@
+#include "board/picking/pick_dovez_handle.h"
+
+#include "board/contracts/ignore_click.h"
+#include "board/contracts/layer_mask_config.h"
+#include "board/dovez/dovez.h"
+#include "board/picking/pick_dovez_event.h"
+#include "engine/canvas/event_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+
+namespace boltara {
+namespace {
+
+constexpr float kPickReach = 100;
+constexpr float kTapSlop = 10;  // Pixels.
+
+}  // namespace
+
+void PickDovezHandle::Init(IGameController* gameController, IBoosterService* boosterService,
+                           IHolesTempService& holesTemp) {
+  _gameController = gameController;
+  _boosterService = boosterService;
+  _holesTemp = holesTemp;
+}
+
+bool PickDovezHandle::CanPick() const {
+  if (_gameController && _gameController->State() != GameState::Playing) return false;
+  if (_boosterService && _boosterService->IsUsingBooster()) return false;
+  return _holesTemp->GetFreeHoleCount() != 0;
+}
+
+void PickDovezHandle::OnUpdate() {
+  if (Input::TouchCount() == 0 || !CanPick()) return;
+  const TouchPhase phase = Input::Touches().front().phase;
+  if (phase == TouchPhase::Began) TouchDown();
+  if (phase == TouchPhase::Ended) TouchUp();
+}
+
+void PickDovezHandle::TouchDown() {
+  _lastMousePosition = Input::PointerPosition();
+  _selectDovez = DovezAt(_lastMousePosition);
+  if (_selectDovez) PickDovezEvent::Trigger(*_selectDovez);
+}
+
+void PickDovezHandle::TouchUp() {
+  const bool isTap = glm::distance(Input::PointerPosition(), _lastMousePosition) < kTapSlop;
+  if (isTap && _selectDovez && !MouseUtility::IsMouseOverUI()) _selectDovez->TryMove();
+}
+
+Dovez* PickDovezHandle::DovezAt(Vec2 screenPoint) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  std::array<RayHit, 10> buffer;
+  for (const RayHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), kPickReach,
+                                               LayerMaskConfig::CLICK_LAYER_MASK, buffer)) {
+    auto* screw = hit.GetNode().Get<Dovez>();
+    if (screw && DovezExtension::IsClickable(*screw)) return screw;
+  }
+  return nullptr;
+}
+
+bool DovezExtension::IsClickable(const Dovez& screw) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  const Vec3 eye = camera->GetNode().Position();
+  return std::ranges::any_of(screw.ProbePoints(), [&](Vec3 point) {
+    const auto hit = Physics::Linecast(eye, point, LayerMaskConfig::CLICK_LAYER_MASK);
+    return hit && &hit->GetNode() == &screw.GetNode();
+  });
+}
+
+bool MouseUtility::IsMouseOverUI() { return IsOverUI(Input::PointerPosition()); }
+
+bool MouseUtility::IsOverUI(Vec2 screenPoint) {
+  return std::ranges::any_of(EventSystem::HitsAt(screenPoint),
+                             [](const Node* node) { return !node->Get<IIgnoreClick>(); });
+}
+
+}  // namespace boltara

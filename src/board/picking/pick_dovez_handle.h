@@ -1,0 +1,50 @@
+#pragma once
+
+#include "board/contracts/box_services.h"
+#include "contracts/boosters.h"
+#include "contracts/game_controller.h"
+#include "engine/core/math.h"
+#include "framework/services/needs.h"
+
+namespace boltara {
+
+class Dovez;
+
+// Turns a short tap on a screw into a move.
+class PickDovezHandle : public Component,
+                        public Needs<IGameController*, IBoosterService*, IHolesTempService> {
+ public:
+  void Init(IGameController* gameController, IBoosterService* boosterService,
+            IHolesTempService& holesTemp) override;
+
+  // Whether touches count at present.
+  bool CanPick() const;
+  // The screw that a touch at the point would select, or null.
+  static Dovez* DovezAt(Vec2 screenPoint);
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void TouchDown();
+  void TouchUp();
+
+  Ref<IGameController> _gameController;
+  Ref<IBoosterService> _boosterService;
+  Ref<IHolesTempService> _holesTemp;
+  Ref<Dovez> _selectDovez;
+  Vec2 _lastMousePosition;
+};
+
+struct DovezExtension {
+  // The main camera sees the screw's centre or a point of its rim.
+  static bool IsClickable(const Dovez& screw);
+};
+
+struct MouseUtility {
+  static bool IsMouseOverUI();
+  // An element marked IIgnoreClick does not count.
+  static bool IsOverUI(Vec2 screenPoint);
+};
+
+}  // namespace boltara
