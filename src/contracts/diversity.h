@@ -37,6 +37,14 @@ class IDiversityService {
                                                std::function<void(EDiversityType)> listener) = 0;
 };
 
+class IDiversityTracking {
+ public:
+  virtual ~IDiversityTracking() = default;
+
+  virtual void TrackEventStart(EDiversityType type) = 0;
+  virtual void TrackEventSwitch(EDiversityType type) = 0;
+};
+
 class IAdsSwitchToIapEcpmThresholdProvider {
  public:
   virtual ~IAdsSwitchToIapEcpmThresholdProvider() = default;

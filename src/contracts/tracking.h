@@ -21,6 +21,12 @@ class ILiveOpsEventTracking : public IService<ILiveOpsEventTracking> {
   virtual void TrackMagicCauldronSelectPool(int userSegmentId, int poolId) = 0;
 };
 
+class IWeeklyQuestTracking : public IService<IWeeklyQuestTracking> {
+ public:
+  virtual void TrackEventOpenPopup() = 0;
+  virtual void TrackEventClaimReward(const std::string& mileStone) = 0;
+};
+
 class ITotalIAPProvider {
  public:
   virtual ~ITotalIAPProvider() = default;

@@ -7,6 +7,10 @@
 #include "platform/haptics.h"
 #include "platform/journal.h"
 #include "platform/links.h"
+#include "platform/local/local_analytics.h"
+#include "platform/local/local_attribution.h"
+#include "platform/local/local_document_store.h"
+#include "platform/local/local_remote_values.h"
 #include "platform/preferences/sqlite_preference_store.h"
 #include "platform/service_settings.h"
 
@@ -18,6 +22,10 @@ Platform::Platform()
       settings(std::make_unique<ServiceSettings>()),
       links(std::make_unique<LinkOpener>()),
       clipboard(std::make_unique<Clipboard>()),
+      analytics(std::make_unique<LocalAnalytics>()),
+      remoteValues(std::make_unique<LocalRemoteValues>()),
+      documents(std::make_unique<LocalDocumentStore>()),
+      attribution(std::make_unique<LocalAttribution>()),
       device(std::make_unique<Device>()),
       haptics(std::make_unique<Haptics>()) {}
 
@@ -31,6 +39,7 @@ void Platform::Start(const PlatformOptions& options) {
                                                                        : options.dataFolder);
   preferences = std::make_unique<SqlitePreferenceStore>(dataFolder->PathOf("prefs.db"));
   journal->WriteTo(dataFolder->PathOf("journal.jsonl"));
+  remoteValues = std::make_unique<LocalRemoteValues>(dataFolder->PathOf("remote_values.json"));
   if (!options.useDesktop) return;
   links = std::make_unique<DesktopLinkOpener>();
   clipboard = std::make_unique<DesktopClipboard>();

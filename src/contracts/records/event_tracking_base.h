@@ -10,6 +10,9 @@ namespace boltara {
 // A parameter that is left out of the event until it is set.
 using EventText = std::optional<std::string>;
 
+// A measurement as events carry it: truncated towards zero, in decimal digits.
+std::string WholeNumberText(double value);
+
 // Hands the record to analytics, or warns that there are none.
 void TrackEventRecord(const EventRecord& record);
 
