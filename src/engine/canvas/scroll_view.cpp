@@ -30,7 +30,7 @@ void Spring(float& offset, float& velocity, float settleSeconds, float seconds) 
   const float drift = (velocity + stiffness * offset) * seconds;
   offset = (offset + drift) * decay;
   velocity = (velocity - stiffness * drift) * decay;
-  if (std::abs(offset) < kRestDistance && std::abs(velocity) < kRestSpeed) offset = velocity = 0;
+  if (std::abs(offset) < kRestDistance) offset = velocity = 0;
 }
 
 }  // namespace

@@ -148,9 +148,8 @@ void TextField::OnUpdate() {
     ShowText();
     if (_text != before) onValueChanged.Raise(_text);
   }
-  if (caret) {
-    caret->color.a = std::fmod(Time::Real() - _blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
-  }
+  // Every frame, since a layout may have wrapped the text anew.
+  if (IsFocused() && caret) ShowCaret();
 }
 
 void TextField::OnDisable() { Unfocus(); }
@@ -202,13 +201,14 @@ void TextField::ShowText() {
   label->GetNode().UiRect().SetAnchoredPosition({0, 0});
   if (!caret) return;
   caret->GetNode().SetActive(IsFocused());
+  _blinkStart = Time::Real();
   if (IsFocused()) ShowCaret();
 }
 
 void TextField::ShowCaret() {
   const Vec2 place = CaretPlace(_caretByte);
   caret->GetNode().SetLocalPosition({place, 0});
-  _blinkStart = Time::Real();
+  caret->color.a = std::fmod(Time::Real() - _blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
 
   // The text slides so that the caret stays in the window.
   RectTransform& rect = label->GetNode().UiRect();

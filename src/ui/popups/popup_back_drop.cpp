@@ -4,8 +4,9 @@
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
-#include "ui/layout/safe_area.h"
 #include "ui/popups/popup.h"
+#include "ui/theme/containers.h"
+#include "ui/theme/lettering.h"
 
 namespace boltara {
 namespace {
@@ -20,13 +21,10 @@ void PopupBackDrop::Build(Node& node) {
   node.Add<Image>(Sprite(), kDimColor);
   node.Add<CanvasGroup>();
 
-  Node& safe = node.AddChild("SafeArea");
-  safe.Add<SafeArea>();
-  Node& hint = safe.AddChild("txtTapToContinue");
-  hint.UiRect().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, 130}).SetSize({900, 90});
-  node.Add<PopupBackDrop>().txtTapToContinue =
-      hint.Add<Text>("Tap to continue", TextFormat{.size = 58},
-                     TextMaterial{.outlineColor = Rgba::Hex(0x2a1b5e), .outlineWidth = 0.1f});
+  auto& backDrop = node.Add<PopupBackDrop>();
+  Mount(node, SafeRoot(Heading("Tap to continue")
+                           .At(anchor::kBottom, {0, 130})
+                           .Bind(backDrop.txtTapToContinue)));
 }
 
 void PopupBackDrop::OnCreate() {
