@@ -16,9 +16,6 @@ constexpr float kTouching = 0.08f;
 constexpr int kMostLayers = 60;
 constexpr int kMostTriangles = 30000, kMostPieces = 700;
 
-// The camera fits the bounds into the play zone, which is at least this wide on a 1080 px screen.
-constexpr float kPlayZonePixels = 1045, kLeastHeadPixels = 55;
-constexpr float kLargestBounds = kPlayZonePixels * 2 * kScrewHeadRadius / kLeastHeadPixels;
 // Below this the camera comes no nearer.
 constexpr float kSmallRadius = 2.3f;
 
@@ -66,9 +63,8 @@ class Checker {
     if (_report.screws % kScrewsInBox != 0)
       Problem("{} screws are no multiple of 3", _report.screws);
     const Vec2 bounds = _level.boundsSize;
-    if (std::max(bounds.x, bounds.y) > kLargestBounds) {
-      Problem("too large for heads of {} px: radius {}; set \"radius\":3.5", kLeastHeadPixels,
-              Terse(_model.radius));
+    if (std::max(bounds.x, bounds.y) > 2 * kLargestLevelRadius + 0.005f) {
+      Problem("too large for heads of 55 px: radius {}; set \"radius\":{}", Terse(_model.radius), kLargestLevelRadius);
     }
     if (std::min(bounds.x, bounds.y) < 2 * _model.radius) {
       Problem("bounds: turned, the model needs {} each way", Terse(2 * _model.radius));

@@ -64,7 +64,7 @@ Options ReadOptions(std::span<char*> args) {
 
 class Tool {
  public:
-  explicit Tool(Options options) : _options(std::move(options)) {}
+  Tool(Engine& engine, Options options) : _engine(engine), _options(std::move(options)) {}
 
   int Run() {
     const std::map<std::string, void (Tool::*)(const std::string&)> commands{
@@ -138,7 +138,7 @@ class Tool {
   }
 
   void Stage(const LevelFile& level, int size) {
-    if (!_studio) _studio.emplace(size);
+    if (!_studio) _studio.emplace(_engine, size);
     _studio->Put(level);
   }
 
@@ -167,6 +167,7 @@ class Tool {
     fmt::print("picture: {}\n", path);
   }
 
+  Engine& _engine;
   Options _options;
   std::optional<Studio> _studio;
   std::vector<Screenshot> _tiles;
@@ -180,9 +181,9 @@ int main(int argc, char** argv) {
   using namespace boltara;
   try {
     const VirtualClock clock(0);
-    const Engine engine(clock, 1);
+    Engine engine(clock, 1);
     Assets::SetRoot(BOLTARA_BUILT_ASSETS);
-    return Tool(ReadOptions({argv, static_cast<size_t>(argc)})).Run();
+    return Tool(engine, ReadOptions({argv, static_cast<size_t>(argc)})).Run();
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -23,7 +23,7 @@ class Assigner {
     });
   }
 
-  bool Hand() { return Tag(Plain({}), "hand"); }
+  bool Hand() { return !_screws.empty() && Tag(_screws.front(), "hand"); }
 
   // Three brothers without ice must be left to melt it.
   bool Ice(Where where) {
@@ -61,7 +61,8 @@ class Assigner {
     };
     PlacedScrew* first = Plain(where, [&](auto& s) { return s.spot->open && twinOf(s); });
     const std::string tag = fmt::format("magnet {}", ++_magnets);
-    return Tag(first, tag) && Tag(twinOf(*first), tag);
+    PlacedScrew* twin = first ? twinOf(*first) : nullptr;
+ return Tag(first, tag) && Tag(twin, tag);
   }
 
   // The first is in plain view; each next one is as far as can be from the others.
@@ -80,12 +81,26 @@ class Assigner {
   }
 
  private:
-  // The most prominent screw without a mechanic that fits.
+  // The most prominent screw without a mechanic that fits; an open one with room around it first.
   PlacedScrew* Plain(Where where, const std::function<bool(const PlacedScrew&)>& fits = {}) const {
-    const auto screw = std::ranges::find_if(_screws, [&](const PlacedScrew* s) {
-      return s->tags.empty() && (!where || s->body == *where) && (!fits || fits(*s));
+    PlacedScrew* crowded = nullptr;
+    for (PlacedScrew* screw : _screws) {
+      if (!screw->tags.empty() || (where && screw->body != *where)) continue;
+      if (fits && !fits(*screw)) continue;
+      if (screw->spot->open && HasRoom(*screw)) return screw;
+      if (!crowded) crowded = screw;
+    }
+    return crowded;
+  }
+
+  // A mechanic's look is wider than a head.
+  bool HasRoom(const PlacedScrew& screw) const {
+    constexpr float kToScrew = 0.55f, kToMechanic = 1;
+    return std::ranges::none_of(_screws, [&](const PlacedScrew* other) {
+      return other != &screw && other->spot->open &&
+             glm::distance(other->spot->position, screw.spot->position) <
+                 (other->tags.empty() ? kToScrew : kToMechanic);
     });
-    return screw == _screws.end() ? nullptr : *screw;
   }
 
   static bool Tag(PlacedScrew* screw, const std::string& tag) {

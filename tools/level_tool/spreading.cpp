@@ -8,6 +8,8 @@ namespace {
 using Spots = std::vector<const Spot*>;
 
 constexpr float kElbowRoom = 0.05f;
+// Screws are not huddled under a small cover while the part has room elsewhere.
+constexpr float kLeastInnerArea = 0.45f;
 // Without a wish, a screw for about so much surface.
 constexpr float kAreaPerScrew = 2.2f;
 
@@ -141,6 +143,7 @@ class Spreader {
     const auto inner = static_cast<int>(share.inner.screws.size());
     if (share.wishes.inner) return inner < *share.wishes.inner;
     if (inner >= share.Count() - inner) return false;
+    if (share.inner.area < kLeastInnerArea * static_cast<float>(inner)) return false;
     float allInner = 0;
     for (const Share& other : _shares) allInner += static_cast<float>(other.inner.screws.size());
     return allInner + 0.5f < _innerShare * static_cast<float>(Total() + 1);

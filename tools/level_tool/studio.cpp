@@ -1,10 +1,15 @@
 #include "level_tool/studio.h"
 
-#include "board/skins/dovez_meshes.h"
+#include "board/dovez/dovez.h"
+#include "board/install.h"
+#include "board/level/level.h"
+#include "board/level/level_loader.h"
+#include "board/mechanics/game_factory.h"
+#include "board/obstacles/obstacle.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/engine.h"
 #include "engine/core/rng.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -33,7 +38,9 @@ Screenshot Matte(Screenshot onBlack, const Screenshot& onWhite) {
 
 }  // namespace
 
-Studio::Studio(int size) {
+Studio::Studio(Engine& engine, int size) : _engine(engine) {
+  Board::Install();
+  Services::Set<IGameFactory>(Scenes::KeepAlive().AddChild("Factory").Add<GameFactory>());
   Screen::Resize(size, size);
   _camera = Scenes::KeepAlive().AddChild("Camera").Add<Camera>();
   _camera->GetNode().SetRotation(CameraRotation());
@@ -48,10 +55,8 @@ Studio::Studio(int size) {
 }
 
 void Studio::Put(const LevelFile& level) {
-  if (_model) {
-    _model->SetActive(false);
-    _model->Destroy();
-  }
+  if (_level) _level->GetNode().Destroy();
+  _engine.Step();
   _view = level.view;
   _points.clear();
   _radius = 0;
@@ -62,36 +67,24 @@ void Studio::Put(const LevelFile& level) {
     }
   }
 
-  _model = Scenes::KeepAlive().AddChild("Model");
-  _nodesOfBody.clear();
+  // The same bright colours each time, so that an icon changes only with its level.
   SharedRng().Seed(1);
-  for (const LevelFile::Body& body : level.bodies) {
-    Node& node = _model->AddChild(body.name);
-    node.SetLocalPosition(body.position);
-    node.Add<MeshRenderer>(body.solid.ShareMesh());
-    if (body.kind == LevelFile::BodyKind::Cube) node.SetLocalScale(kCubeShrink);
-    if (body.kind == LevelFile::BodyKind::Plank)
-      node.Get<MeshRenderer>()->color = Rgba::Hex(SharedRng().Value() < 0.5f ? 0xF6B1AB : 0xB8DEAF);
-    _nodesOfBody.push_back({node});
-  }
-  constexpr std::uint32_t kColors[] = {0xee2a38, 0x2468f2, 0xffdf2b, 0x35c94a, 0xe02fd2, 0xff8a14};
-  const DovezLength length = level.isCubeBuild ? DovezLength::Long : DovezLength::Short;
-  const MeshPtr plain = MakeDovezMesh(EDovezShape::None, length);
-  const MeshPtr star = MakeDovezMesh(EDovezShape::Star, length);
-  for (const LevelFile::Screw& screw : level.screws) {
-    Node& node = _model->AddChild();
-    node.SetLocalPosition(screw.position);
-    node.SetLocalRotation(FromToRotation(kUp, screw.normal));
-    node.SetLocalScale(1.1f);
-    node.Add<MeshRenderer>(screw.star ? star : plain, Material::Glossy(),
-                           Rgba::Hex(kColors[SharedRng().Range(0, 6)]));
-    _nodesOfBody[screw.body].push_back(node);
-  }
+  LevelFile posed = level;
+  posed.tutorialScrew.reset();
+  posed.ignoreColors = {eColorType::Black, eColorType::Brown, eColorType::White};
+  _level = InstantiateLevel(Scenes::KeepAlive(), posed);
+  const TaskHandle build = _level->Run(_level->InitLevel());
+  while (build.IsRunning()) _engine.Step();
 }
 
 void Studio::Remove(const std::vector<bool>& bodies) {
+  const std::vector<Node*> nodes = _level->ObstacleContainerList();
   for (size_t body = 0; body < bodies.size(); ++body) {
-    for (const Ref<Node>& node : _nodesOfBody[body]) node->SetActive(!bodies[body]);
+    if (!bodies[body]) continue;
+    for (const Ref<Dovez>& screw : nodes[body]->Get<Obstacle>()->LinkedScrews()) {
+      screw->GetNode().SetActive(false);
+    }
+    nodes[body]->SetActive(false);
   }
 }
 
@@ -102,7 +95,7 @@ void Studio::Aim(Vec3 center, float radius) {
 }
 
 Screenshot Studio::Shoot(Quat turn, const std::string& caption) {
-  _model->SetLocalRotation(turn);
+  _level->Root().SetLocalRotation(turn * glm::inverse(_view));
   _caption->SetPlainText(caption);
   _camera->backgroundColor = kBackground;
   Aim({}, _radius);
@@ -116,7 +109,7 @@ Screenshot Studio::Icon() {
     seen.Enclose(Vec3(Vec2(ahead) * (kCameraDistance / (kCameraDistance + ahead.z)), 0));
   }
   Aim(seen.Center(), std::max(seen.Extents().x, seen.Extents().y));
-  _model->SetLocalRotation(_view);
+  _level->Root().SetLocalRotation(Quat());
   _caption->SetPlainText({});
   _camera->backgroundColor = Rgba::Hex(0x000000);
   Screenshot onBlack = _renderer.Capture();

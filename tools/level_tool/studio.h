@@ -10,13 +10,14 @@
 namespace boltara {
 
 class Camera;
-class Node;
+class Engine;
+class Level;
 class Text;
 
-// Takes square pictures of levels. Needs a running engine.
+// Takes square pictures of levels as the board builds them.
 class Studio {
  public:
-  explicit Studio(int size);
+  Studio(Engine& engine, int size);
 
   // Replaces the level on show.
   void Put(const LevelFile& level);
@@ -31,11 +32,11 @@ class Studio {
  private:
   void Aim(Vec3 center, float radius);
 
+  Engine& _engine;
   Renderer _renderer;
   Ref<Camera> _camera;
   Ref<Text> _caption;
-  Ref<Node> _model;
-  std::vector<std::vector<Ref<Node>>> _nodesOfBody;
+  Ref<Level> _level;
   std::vector<Vec3> _points;  // Of the model at its starting view.
   Quat _view;
   float _radius = 0;

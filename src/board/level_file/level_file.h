@@ -15,6 +15,9 @@ class Json;
 inline constexpr float kScrewHeadRadius = 0.19f;
 inline constexpr float kScrewHeadHeight = 0.12f;
 
+// Framed by the camera, a model of this radius has heads just 55 px across on a 1080 px screen.
+inline constexpr float kLargestLevelRadius = 3.5f;
+
 inline constexpr int kScrewsInBox = 3;
 
 // A cube shrinks to this share of its cell when it is created.

@@ -36,7 +36,8 @@ constexpr float kCounterDepth = kBoardTopBarHeight + 40;
 
 // The room that is left for the model.
 Element PlayArea() {
-  constexpr float kSide = 50;
+  // No more, or the heads of the largest levels would come out under 55 px.
+  constexpr float kSide = 16;
   return Element("PlayArea")
       .StretchX(kSide, kSide)
       .StretchY(kCounterDepth + 50, kTempRowHeight + 80);
