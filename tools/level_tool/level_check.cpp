@@ -64,7 +64,8 @@ class Checker {
       Problem("{} screws are no multiple of 3", _report.screws);
     const Vec2 bounds = _level.boundsSize;
     if (std::max(bounds.x, bounds.y) > 2 * kLargestLevelRadius + 0.005f) {
-      Problem("too large for heads of 55 px: radius {}; set \"radius\":{}", Terse(_model.radius), kLargestLevelRadius);
+      Problem("too large for heads of 55 px: radius {}; set \"radius\":{}", Terse(_model.radius),
+              kLargestLevelRadius);
     }
     if (std::min(bounds.x, bounds.y) < 2 * _model.radius) {
       Problem("bounds: turned, the model needs {} each way", Terse(2 * _model.radius));

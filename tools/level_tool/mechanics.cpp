@@ -62,7 +62,7 @@ class Assigner {
     PlacedScrew* first = Plain(where, [&](auto& s) { return s.spot->open && twinOf(s); });
     const std::string tag = fmt::format("magnet {}", ++_magnets);
     PlacedScrew* twin = first ? twinOf(*first) : nullptr;
- return Tag(first, tag) && Tag(twin, tag);
+    return Tag(first, tag) && Tag(twin, tag);
   }
 
   // The first is in plain view; each next one is as far as can be from the others.

@@ -144,8 +144,9 @@ std::vector<Vec2> ReadCurve(const Json& list) {
 
 Vec3 ReadBounds(const Json& bounds, float radius) {
   if (bounds.IsNull()) {
- return Vec3(2 * std::max(radius, std::min(radius * kPerspectiveAllowance, kLargestLevelRadius)));
-}
+    return Vec3(2 *
+                std::max(radius, std::min(radius * kPerspectiveAllowance, kLargestLevelRadius)));
+  }
   const std::vector<float> size = ReadNumbers(bounds, 0.1f, 100, 3);
   return {size[0], size[1], size[2]};
 }

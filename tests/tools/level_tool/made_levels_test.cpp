@@ -28,14 +28,17 @@ TEST_F(MadeLevels, AreOnTheBoardWhatTheToolTakesThemFor) {
   Finish(level->InitLevel());
   Start();
   const auto count = [&](auto is) {
-    return std::ranges::count_if(level->Screws(), [&](auto& screw) { return screw && std::invoke(is, *screw); });
+    return std::ranges::count_if(level->Screws(),
+                                 [&](auto& screw) { return screw && std::invoke(is, *screw); });
   };
   EXPECT_EQ(std::ssize(level->Obstacles()), report.parts);
   EXPECT_EQ(count(&Dovez::IsBlocked), report.covered);
   EXPECT_GE(count(&Dovez::IsBlockedByBlocker), 2);
   EXPECT_EQ(count([](Dovez& screw) { return screw.Shape() == EDovezShape::Star; }), 3);
 
-  const auto screenX = [](float x) { return Camera::Main()->WorldToScreenPoint({x, 0, 0}).x * 1080 / Screen::Size().x; };
+  const auto screenX = [](float x) {
+    return Camera::Main()->WorldToScreenPoint({x, 0, 0}).x * 1080 / Screen::Size().x;
+  };
   EXPECT_GE(screenX(kScrewHeadRadius) - screenX(-kScrewHeadRadius), 55);
   EXPECT_GT(screenX(-report.radius), 25);
 
