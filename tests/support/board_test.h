@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/boxes/box.h"
+#include "board/config/boltara_database.h"
 #include "board/contracts/box_services.h"
 #include "board/contracts/view_services.h"
 #include "board/dovez/dovez.h"
@@ -126,6 +127,14 @@ class BoardTest : public UiTest {
   }
 
   Ref<Level> level;
+};
+
+// For levels with too few screws to be dealt several colours.
+class OneColorBoardTest : public BoardTest {
+ protected:
+  OneColorBoardTest() {
+    Services::Get<BoltaraDatabase>().defaultColorDistributionConfig.colorDistributions.resize(1);
+  }
 };
 
 }  // namespace boltara

@@ -32,8 +32,7 @@ Vec3 BulletShape::Support(Vec3 direction) const {
 }
 
 float BulletShape::OverlapAlong(Vec3 axis, const BulletShape& other) const {
-  return std::min(glm::dot(axis, Support(axis) - other.Support(-axis)),
-                  glm::dot(axis, other.Support(axis) - Support(-axis)));
+  return glm::dot(axis, Support(axis) - other.Support(-axis));
 }
 
 float BulletShape::Penetration(const BulletShape& other) const {

@@ -18,7 +18,7 @@ class BulletShape final : public btConvexInternalShape {
 
   const Bounds& GetBounds() const { return _bounds; }
   Vec3 Support(Vec3 direction) const;
-  // How far the two would have to move along the axis to come apart; negative when they are.
+  // How far the other would have to move along the axis to come clear; negative when it is.
   float OverlapAlong(Vec3 axis, const BulletShape& other) const;
   // The same for the best of all directions; 0 when they are apart.
   float Penetration(const BulletShape& other) const;

@@ -39,7 +39,11 @@ const Placement& Collider::GetPlacement() const {
   return _placement;
 }
 
-RigidBody* Collider::AttachedBody() const { return GetNode().GetInParents<RigidBody>(); }
+RigidBody* Collider::AttachedBody() const {
+  const unsigned version = Node::StructureVersion();
+  if (std::exchange(_bodyFoundAt, version) != version) _body = GetNode().GetInParents<RigidBody>();
+  return _body.Get();
+}
 
 void Collider::OnEnable() {
   if (IsTrigger()) {

@@ -54,6 +54,8 @@ class Collider : public Component {
   LayerMask _triggerLayers = 0;
   mutable Placement _placement;
   mutable std::pair<int, unsigned> _placedAt;  // The node's id and pose version.
+  mutable Ref<RigidBody> _body;
+  mutable unsigned _bodyFoundAt = 0;  // The tree's structure version.
 };
 
 class BoxCollider : public Collider {

@@ -32,6 +32,11 @@ std::vector<BulletShape> ShapesOf(const Collider& collider, const Placement& pla
   return shapes;
 }
 
+bool IsKinematic(const Collider& collider) {
+  const RigidBody* body = collider.AttachedBody();
+  return !body || body->IsKinematic();
+}
+
 // A pendulum in the connected body's frame: that body's turning only turns gravity.
 class Swing : public Motion {
  public:
@@ -45,6 +50,19 @@ class Swing : public Motion {
     Bounds bounds;
   };
 
+  // Kinematic bodies are taken to be fixed to the mount, so they need looking at only once: up to
+  // this angle none is in the way. A body at rest, or swinging to and fro, then costs no tests.
+  struct Limit {
+    float angle = 0;
+    Ref<Collider> stop;  // What lies right beyond, once the body has met it.
+    Vec3 stopPlace;
+  };
+  struct Progress {
+    float turn = 0;
+    Collider* stop = nullptr;
+  };
+  enum class Among { Kinematic, Swinging };
+
   Node& Mount() const { return _joint.connectedBody->GetNode(); }
   Vec3 Pivot() const { return Mount().TransformPoint(_joint.connectedAnchor); }
   Vec3 Axis() const { return Mount().Rotation() * _axis; }
@@ -53,7 +71,10 @@ class Swing : public Motion {
   void Advance(float turn);
   Trial Turned(float turn) const;
   std::vector<Collider*> Neighbours(const Bounds& bounds) const;
-  Collider* FindStop(float turn) const;
+  Vec3 PlaceOf(const Collider& other) const;
+  bool StillHolds(const Limit& limit) const;
+  Progress Sweep(float turn, Among among) const;
+  Collider* FindStop(float turn, Among among) const;
   bool Stops(const Collider& other, const Trial& trial) const;
   float Depth(const Trial& trial, const Collider& other, float ignorable) const;
   void NoteStartingOverlaps();
@@ -71,7 +92,7 @@ class Swing : public Motion {
   float _reach = 1;
   float _angle = 0;
   float _speed = kStartSpeed;
-  Ref<Collider> _lastStop;
+  std::array<Limit, 2> _limits;  // Backwards and forwards.
   // How deep the body may be in those that it overlapped from the start.
   std::unordered_map<int, float> _allowedDepths;
 };
@@ -121,20 +142,47 @@ void Swing::Place() {
 
 // Turns as far as there is room, and bounces off what is in the way.
 void Swing::Advance(float turn) {
-  Collider* stop = FindStop(turn);
-  if (!stop) {
-    _angle += turn;
-    return;
+  const float direction = turn > 0 ? 1 : -1;
+  Limit& limit = _limits[turn > 0];
+  const auto room = [&] { return (limit.angle - _angle) * direction; };
+  if (limit.stop && !StillHolds(limit)) limit.stop = nullptr;
+  if (!limit.stop && room() < std::abs(turn)) {
+    const auto [free, stop] = Sweep(turn, Among::Kinematic);
+    if (std::abs(free) > room()) limit.angle = _angle + free;
+    limit.stop = stop;
+    if (stop) limit.stopPlace = PlaceOf(*stop);
   }
-  _lastStop = stop;
-  const bool bounces = std::abs(_speed) > kSlowestBounce;
-  _speed *= bounces ? -stop->material.bounciness : 0;
-  if (!bounces) return;
+
+  Collider* stop = nullptr;
+  if (limit.stop && room() < std::abs(turn)) {
+    turn = std::max(room(), 0.0f) * direction;
+    stop = limit.stop.Get();
+  }
+  if (turn != 0) {
+    const auto [free, swinging] = Sweep(turn, Among::Swinging);
+    _angle += free;
+    if (swinging) stop = swinging;
+  }
+  if (stop) _speed *= std::abs(_speed) > kSlowestBounce ? -stop->material.bounciness : 0;
+}
+
+Vec3 Swing::PlaceOf(const Collider& other) const {
+  return glm::conjugate(Mount().Rotation()) * (other.GetNode().Position() - Pivot());
+}
+
+bool Swing::StillHolds(const Limit& limit) const {
+  return limit.stop->IsActiveAndEnabled() && IsKinematic(*limit.stop) &&
+         glm::distance(PlaceOf(*limit.stop), limit.stopPlace) < kSkin;
+}
+
+Swing::Progress Swing::Sweep(float turn, Among among) const {
+  Collider* stop = FindStop(turn, among);
+  if (!stop) return {turn};
   float free = 0;
-  for (turn /= 2; std::abs(turn) * _reach > kSkin; turn /= 2) {
-    if (!FindStop(free + turn)) free += turn;
+  for (turn /= 2; std::abs(turn) * _reach > kSkin / 2; turn /= 2) {
+    if (!FindStop(free + turn, among)) free += turn;
   }
-  _angle += free;
+  return {free, stop};
 }
 
 Swing::Trial Swing::Turned(float turn) const {
@@ -161,15 +209,10 @@ std::vector<Collider*> Swing::Neighbours(const Bounds& bounds) const {
   return found;
 }
 
-Collider* Swing::FindStop(float turn) const {
+Collider* Swing::FindStop(float turn, Among among) const {
   const Trial trial = Turned(turn);
-  // A body at rest leans on the same thing frame after frame.
-  if (_lastStop && _lastStop->IsActiveAndEnabled() && Stops(*_lastStop, trial)) {
-    const RigidBody* body = _lastStop->AttachedBody();
-    if (!body || !body->IsFalling()) return _lastStop.Get();
-  }
   for (Collider* other : Neighbours(trial.bounds)) {
-    if (Stops(*other, trial)) return other;
+    if (IsKinematic(*other) == (among == Among::Kinematic) && Stops(*other, trial)) return other;
   }
   return nullptr;
 }
@@ -191,7 +234,10 @@ float Swing::Depth(const Trial& trial, const Collider& other, float ignorable) c
     if (!Overlap(theirs.GetBounds(), trial.bounds)) continue;
     for (const BulletShape& ours : trial.shapes) {
       if (!Overlap(ours.GetBounds(), theirs.GetBounds())) continue;
-      if (ours.OverlapAlong(axis, theirs) <= ignorable) continue;
+      const Vec3 apart = Normalized(theirs.GetBounds().Center() - ours.GetBounds().Center());
+      if (apart != Vec3(0) && ours.OverlapAlong(apart, theirs) <= ignorable) continue;
+      if (ours.OverlapAlong(glm::dot(axis, apart) < 0 ? -axis : axis, theirs) <= ignorable)
+        continue;
       depth = std::max(depth, ours.Penetration(theirs));
     }
   }

@@ -56,7 +56,7 @@ TEST_F(DynamicsTest, APlankComesToRestOnWhatIsInItsWayAndGoesOnWithoutIt) {
     Wait(1);
     EXPECT_EQ(plank.Position(), rest);
 
-    stop.SetActive(false);
+    layer == 0 ? stop.SetActive(false) : stop.SetPosition({9, 9, 9});
     EXPECT_TRUE(StepUntil([&] { return plank.Position().y < -1.2f; }, 2));
     plank.SetActive(false);
   }

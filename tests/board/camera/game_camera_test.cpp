@@ -1,0 +1,54 @@
+#include "board/camera/game_camera.h"
+
+#include "support/board_test.h"
+#include "ui/helpers/canvas_bounder.h"
+
+namespace boltara {
+namespace {
+
+class GameCameraTest : public OneColorBoardTest {
+ protected:
+  void Frame(float size) {
+    Build([size](Node& node) {
+      Wall(3)(node);
+      node.Get<Level>()->boundsCollider = node.Add<BoxCollider>(Vec3(size));
+    });
+    IGameCamera::Service().PrepareIntro();
+    Finish(IGameCamera::Service().PlayIntro());
+    IGameCamera::Service().StartCameraFollowLevel();
+    Wait(1);
+  }
+  static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
+};
+
+TEST_F(GameCameraTest, FramesTheLevelInThePlayZone) {
+  Frame(2);
+  EXPECT_EQ(Camera::Main()->FieldOfView(), GameCamera::MinSize);
+
+  for (const float size : {6.0f, 7.0f, 8.0f}) {
+    Frame(size);
+    const CanvasBounder& zone = *Scenes::Find<GameCamera>()->playZone;
+    EXPECT_NEAR(OnScreen({}).y, OnScreen(zone.GetCenterPosition()).y, 40) << size;
+    EXPECT_NEAR(OnScreen(kRight * size / 2.0f).x, OnScreen(zone.GetRightPosition()).x, 40) << size;
+  }
+}
+
+TEST_F(GameCameraTest, ZoomsFromTheFramedViewAndEndsEveryShakeInPlace) {
+  Frame(7);
+  const Camera& camera = *Camera::Main();
+  const float framed = camera.FieldOfView();
+  Services::Get<IZoomHandle>().OnZoom().Raise(2);
+  EXPECT_FLOAT_EQ(camera.FieldOfView(), framed / 2);
+
+  const Vec3 place = camera.GetNode().Position();
+  for (int shake = 0; shake < 3; ++shake) {
+    IGameCamera::Service().Shake();
+    Step(3);
+    EXPECT_NE(camera.GetNode().Position(), place);
+  }
+  Wait(1);
+  EXPECT_LT(glm::distance(camera.GetNode().Position(), place), 1e-5f);
+}
+
+}  // namespace
+}  // namespace boltara
