@@ -36,6 +36,10 @@ std::string MemberText(std::string_view name, const Json& entries) {
 
 Json PlaceScrews(const Json& file, std::vector<std::string>& problems) {
   const Model model = Model::Read(file);
+  if (model.radius > 2 * kLargestLevelRadius) {
+    throw std::invalid_argument(fmt::format("the radius is {}; set \"radius\":{}",
+                                            Terse(model.radius), kLargestLevelRadius));
+  }
   const Wishes wishes = Wishes::Read(file, model);
   const Structure structure(model.Bodies(), ReadView(file));
   const auto spots = FindSpots(model, structure, wishes, problems);

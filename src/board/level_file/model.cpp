@@ -113,6 +113,7 @@ void ReadPartWords(Words& words, Parts& parts) {
       for (const Model::Part& part : parts) {
         copies.push_back(part);
         copies.back().placement = matrix * part.placement;
+        CheckExtent(part.shapes[0].mesh.bounds.Transformed(copies.back().placement));
       }
     }
     parts = std::move(copies);
@@ -210,7 +211,7 @@ Model Model::Read(const Json& file) {
   if (points.empty()) throw std::invalid_argument("parts: the shapes are too small to draw");
   model.center = BallCenter(points);
   const float radius = glm::distance(Farthest(points, model.center), model.center);
-  if (!std::isfinite(radius)) throw std::invalid_argument("parts: the model's size is not finite");
+
   const std::optional<float> wanted = ReadSize(file, "radius");
   model.scale = wanted ? *wanted / radius : ReadSize(file, "scale").value_or(1);
   model.radius = radius * model.scale;

@@ -54,6 +54,14 @@ std::vector<Mat4> TakeMove(Words& words) {
   return {};
 }
 
+void CheckExtent(const Bounds& bounds) {
+  constexpr float kThinnest = 1e-4f, kFarthest = 1e4f;
+  if (!glm::all(glm::greaterThan(bounds.Size(), Vec3(kThinnest))) ||
+      !(glm::length(bounds.min) < kFarthest && glm::length(bounds.max) < kFarthest)) {
+    throw std::invalid_argument("a shape comes out too large or too small");
+  }
+}
+
 void CheckCopyCount(size_t count) {
   if (count > kMostCopies) {
     throw std::invalid_argument(fmt::format("more than {} shapes", kMostCopies));

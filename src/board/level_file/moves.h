@@ -10,6 +10,9 @@ namespace boltara {
 // so far; none when the next word is something else.
 std::vector<Mat4> TakeMove(Words& words);
 
+// Refuses a shape that moves have made too large, too far off or too flat to work with.
+void CheckExtent(const Bounds& bounds);
+
 // Refuses a file that would multiply into more than any level needs.
 void CheckCopyCount(size_t count);
 

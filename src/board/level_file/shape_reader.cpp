@@ -272,7 +272,10 @@ std::vector<Solid> ReadShape(Words& words, Rgba& color) {
   copies.push_back(make(style));
   if (copies[0].pieces.empty()) throw std::invalid_argument("the shape has no volume");
   copies[0].Paint(color);
-  for (const Step& step : steps) step(copies);
+  for (const Step& step : steps) {
+    step(copies);
+    for (const Solid& copy : copies) CheckExtent(copy.mesh.bounds);
+  }
   return copies;
 }
 

@@ -63,6 +63,7 @@ TEST(LevelFile, BadInputNamesTheFileAndThePlace) {
       {file("b: box 1,1"), "expected 3 numbers after \"box\""},
       {file("b: box 1,nan,1"), "finite"},
       {file("b: box 1,1,1 at 0,1e99,0"), "finite"},
+      {file("b: ball 1 ; scale 999 scale 999"), "too large"},
       {file("b: ball 0"), "above zero"},
       {file("b: ball 1 mauve"), "found \"mauve\""},
       {file("b: prism 1 0,0 2,2 2,0 0,1"), "crosses itself"},
