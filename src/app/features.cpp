@@ -6,7 +6,6 @@
 #include "features/audio/install.h"
 #include "features/boosters/install.h"
 #include "features/clock/install.h"
-#include "features/coins/install.h"
 #include "features/difficulty/install.h"
 #include "features/force_update/install.h"
 #include "features/gift_codes/install.h"
@@ -37,7 +36,6 @@ void InstallFeatures() {
   Attribution::Install();
   Monetisation::Install();
   Ads::Install();
-  Coins::Install();
   Rewards::Install();
   Lives::Install();
   LoseWarnings::Install();

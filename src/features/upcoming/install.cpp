@@ -17,10 +17,12 @@ struct NothingToLose : Contract {
   void Lost() override {}
 };
 
-struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IMaxLiveConfig {
+struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter, IMaxLiveConfig {
   bool IsActive() const override { return false; }
   BattlePassType Type() const override { return BattlePassType::Dovez; }
   bool CanShowOffer() const override { return false; }
+  void ShowPopupMain() override {}
+  void ShowPopupWarningLose(ELosePopupType, Action onContinue) override { onContinue(); }
   int GetMaxLive() const override { return ILiveService::MaxLife; }
 };
 
@@ -48,7 +50,8 @@ void NeverWarn() {
 }  // namespace
 
 void Install() {
-  Services::Create<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IMaxLiveConfig>();
+  Services::Create<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter,
+                   IMaxLiveConfig>();
   Services::Create<NoCollectors, IBattlePassCollector, IMagicCauldronCollector,
                    IPinataPartyCollector>();
   Services::Create<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kAppearSeconds = 0.2f;
 constexpr float kWobbleRange = 20;
+constexpr float kGreatestBend = 0.3f;
 constexpr float kFlightSeconds = 0.8f;
 
 void Wobble(Node& node, Tween (*move)(Node&, float, float)) {
@@ -35,6 +36,16 @@ void FlyingItem::Spawn() {
   tween::Scale(node, 1, kAppearSeconds).SetEase(Ease::OutBack).From(0.0f);
   Wobble(node, tween::LocalMoveY);
   Wobble(node, tween::LocalMoveX);
+}
+
+void FlyingItem::SpawnNear(Vec3 worldPoint, float range, Node& target, float delayMove) {
+  Rng& rng = SharedRng();
+  Node& node = GetNode();
+  node.SetPosition(worldPoint);
+  const Vec3 offset{rng.Range(-range, range), rng.Range(-range, range), 0};
+  node.SetLocalPosition(node.LocalPosition() + offset);
+  SetUp(target, rng.Range(-1.0f, 1.0f) * kGreatestBend, delayMove);
+  Spawn();
 }
 
 Task<> FlyingItem::Move() { return RunToEnd(*this, Fly()); }

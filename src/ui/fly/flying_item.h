@@ -14,6 +14,8 @@ class FlyingItem : public Component {
   // The bend is a fraction of the distance, to the left of the way when positive.
   void SetUp(Node& target, float curveHeigh, float delayMove);
   void Spawn();
+  // Both, at a random place within `range` canvas units of a point and with a random bend.
+  void SpawnNear(Vec3 worldPoint, float range, Node& target, float delayMove);
   // To where the target is when the delay is over; with the target gone, nowhere.
   Task<> Move();
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
-#include "engine/core/rng.h"
 #include "engine/render/ui_particles.h"
 #include "engine/task/run_to_end.h"
 #include "engine/tween/node_tweens.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr float kSpawnSeconds = 0.5f;
 constexpr float kHoverSeconds = 0.1f;
-constexpr float kGreatestBend = 0.3f;
 constexpr float kPopScale = 1.1f;
 constexpr float kPopSeconds = 0.2f;
 constexpr int kSparksPerHit = 2;
@@ -38,9 +36,8 @@ Node& AddLooseChild(Node& parent, std::string name) {
 
 void ResourcesAttractor::BuildParts(Node& counter, Sprite icon, float size) {
   target = counter;
-  vfx = AddUiParticles(AddLooseChild(counter, "Sparks"), Sparks(), "ui/sparkle");
-  Node& items = AddLooseChild(GetNode(), "FlyingItems");
-  items.Add<Canvas>(sort_order::kFly).overrideSorting = true;
+  vfx = AddSparks(counter);
+  Node& items = AddFlightLayer(GetNode());
   pool = items.Add<BasePool<ResourcesAttractorItem>>(
       ObjectTemplate("FlyingItem", ResourcesAttractorItem::Template(std::move(icon), size)));
 }
@@ -67,15 +64,9 @@ Task<> ResourcesAttractor::Burst(int count, Vec2 screenPoint, float burstRange) 
 
 ResourcesAttractorItem& ResourcesAttractor::SpawnItem(Vec3 worldPoint, float burstRange,
                                                       float delayMove) {
-  Rng& rng = SharedRng();
   const Ref<ResourcesAttractorItem> item = pool->GetPooledObject();
-  Node& node = item->GetNode();
-  node.SetActive(true);
-  node.SetPosition(worldPoint);
-  const Vec3 offset{rng.Range(-burstRange, burstRange), rng.Range(-burstRange, burstRange), 0};
-  node.SetLocalPosition(node.LocalPosition() + offset);
-  item->SetUp(*target, rng.Range(-1.0f, 1.0f) * kGreatestBend, delayMove);
-  item->Spawn();
+  item->GetNode().SetActive(true);
+  item->SpawnNear(worldPoint, burstRange, *target, delayMove);
   return *item;
 }
 
@@ -84,9 +75,23 @@ Task<> ResourcesAttractor::LandItem(Ref<ResourcesAttractorItem> item) {
   if (!item || !target) co_return;
   // A copy, since it may start another burst.
   Call(Action(_onHit));
-  tween::Kill(*target);
-  tween::Scale(*target, 1, kPopSeconds).SetEase(Ease::OutBack).From(kPopScale);
-  if (vfx) vfx->Emit(kSparksPerHit);
+  ShowHit(*target, vfx.Get());
+}
+
+ParticleSystem& ResourcesAttractor::AddSparks(Node& counter) {
+  return AddUiParticles(AddLooseChild(counter, "Sparks"), Sparks(), "ui/sparkle");
+}
+
+Node& ResourcesAttractor::AddFlightLayer(Node& parent) {
+  Node& layer = AddLooseChild(parent, "FlyingItems");
+  layer.Add<Canvas>(sort_order::kFly).overrideSorting = true;
+  return layer;
+}
+
+void ResourcesAttractor::ShowHit(Node& counter, ParticleSystem* sparks) {
+  tween::Kill(counter);
+  tween::Scale(counter, 1, kPopSeconds).SetEase(Ease::OutBack).From(kPopScale);
+  if (sparks) sparks->Emit(kSparksPerHit);
 }
 
 }  // namespace boltara

@@ -18,6 +18,12 @@ class ResourcesAttractor final : public Component {
   // Over when the last icon has landed. The range is in canvas units.
   Task<> Attractor(int count, Vec2 screenPoint, float burstRange, Action onHit = {});
 
+  // The pieces, for a counter that drives its own icons.
+  static ParticleSystem& AddSparks(Node& counter);
+  // A child whose own children are drawn over the popups.
+  static Node& AddFlightLayer(Node& parent);
+  static void ShowHit(Node& counter, ParticleSystem* sparks);
+
   // Pops at every hit.
   Ref<Node> target;
   Ref<BasePool<ResourcesAttractorItem>> pool;

@@ -36,14 +36,16 @@ Element Pill(std::string text, float height) {
 Element CounterPill(Sprite icon, std::string text, const CounterOptions& options) {
   const float height = options.height;
   const float plusSize = height * 0.74f;
-  const float wordsEnd = options.plus ? plusSize + 8 : height * 0.24f;
+  const bool hasPlus = options.plus || options.showsPlus;
+  const float wordsEnd = hasPlus ? plusSize + 8 : height * 0.24f;
   Element counter = Stack(
       {options.width, height},
-      Plate("ui/pill", height * 0.01f).StretchX(height / 2, options.plus ? plusSize / 4 : 0),
+      Plate("ui/pill", height * 0.01f).StretchX(height / 2, hasPlus ? plusSize / 4 : 0),
       Icon(std::move(icon), height).Dock(anchor::kLeft),
       PlainWhite(std::move(text), height * 0.48f).Stretch({.left = height + 6, .right = wordsEnd}));
-  if (options.plus) {
-    counter.Add(IconButton(options.plus, "icon/plus", {.tone = Tone::Green, .size = plusSize})
+  if (hasPlus) {
+    const ButtonId plus = options.plus ? options.plus : ButtonId("plus", [](Node&) {});
+    counter.Add(IconButton(plus, "icon/plus", {.tone = Tone::Green, .size = plusSize})
                     .Dock(anchor::kRight, {0, -2}));
   }
   return counter.Name("CounterPill");

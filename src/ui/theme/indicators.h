@@ -19,6 +19,8 @@ struct CounterOptions {
   float height = 96;
   // The green plus at its right end.
   ButtonId plus;
+  // The plus as a mere picture, for a counter that is itself the button.
+  bool showsPlus = false;
 };
 
 // An icon and an amount, as for coins and lives.

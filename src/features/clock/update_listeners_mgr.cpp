@@ -1,0 +1,42 @@
+#include "features/clock/update_listeners_mgr.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/time.h"
+#include "platform/crash_reports.h"
+
+namespace boltara {
+
+Subscription UpdateListenersMgr::RegisterOnUpdate(const Object& owner,
+                                                  std::function<void(float)> listener) {
+  return _onUpdate.Subscribe(owner, std::move(listener));
+}
+
+Subscription UpdateListenersMgr::RegisterOnPause(const Object& owner,
+                                                 std::function<void(bool, float)> listener) {
+  return _onPause.Subscribe(owner, std::move(listener));
+}
+
+void UpdateListenersMgr::OnStart() {
+  StampActiveTime();
+  _lastTime = Time::Now();
+}
+
+void UpdateListenersMgr::OnUpdate() {
+  if (Time::Now() - _lastTime < interval) return;
+  _lastTime = Time::Now();
+  _onUpdate.Raise(interval);
+}
+
+void UpdateListenersMgr::OnPause(bool paused) {
+  try {
+    if (paused) StampActiveTime();
+    const TimeSpan away = paused ? TimeSpan() : DateTime::LocalNow() - _activeTime.Value();
+    _onPause.Raise(paused, static_cast<float>(away.TotalSeconds()));
+  } catch (const std::exception&) {
+    CrashReports::ReportNonFatal("loi_null_initialize_vi_tri: ___0___");
+  }
+}
+
+}  // namespace boltara

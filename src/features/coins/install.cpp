@@ -1,7 +1,0 @@
-#include "features/coins/install.h"
-
-namespace boltara::Coins {
-
-void Install() {}
-
-}  // namespace boltara::Coins

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace boltara::Coins {
-
-void Install();
-
-}  // namespace boltara::Coins
