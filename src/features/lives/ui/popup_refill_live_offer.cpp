@@ -5,7 +5,6 @@
 #include "engine/core/callback.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
-#include "features/lives/live_system_config.h"
 #include "ui/buttons/v_button.h"
 
 namespace boltara {

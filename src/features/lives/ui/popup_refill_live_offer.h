@@ -2,12 +2,12 @@
 
 #include "contracts/coins.h"
 #include "contracts/lives.h"
+#include "features/lives/live_system_config.h"
 #include "framework/services/needs.h"
 #include "ui/popups/popup.h"
 
 namespace boltara {
 
-class ILiveSystemConfig;
 class Text;
 class VButton;
 
