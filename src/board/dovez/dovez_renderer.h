@@ -24,7 +24,10 @@ class DovezRenderer : public Component {
   void OnCreate() override;
 
  private:
-  Ref<MeshRenderer> _renderer;
+  void ShowInlay(bool shown);
+
+  Ref<MeshRenderer> _renderer, _inlay;
+  EDovezShape _shape = EDovezShape::None;
 };
 
 }  // namespace boltara

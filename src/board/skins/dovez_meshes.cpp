@@ -184,6 +184,17 @@ MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length) {
   return mesh.Finish();
 }
 
+MeshPtr MakeDovezInlayMesh(EDovezShape shape) {
+  constexpr float kHeight = kRecessFloor + 0.022f;
+  Builder mesh;
+  Ring edge;
+  for (const Vec2& point : RecessOutline(shape)) {
+    edge.push_back(mesh.Vertex(Flat(point, kHeight), kUp, 1));
+  }
+  mesh.Fan(edge, mesh.Vertex(kUp * kHeight, kUp, 1));
+  return mesh.Finish();
+}
+
 MeshPtr MakeDovezHoleMesh() {
   constexpr int kSides = 16;
   Builder mesh;

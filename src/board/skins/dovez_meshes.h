@@ -14,6 +14,8 @@ enum class DovezLength { Short, Long };
 
 // Each call makes a new mesh; screws are drawn together only if they share one.
 MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length);
+// Lies in the recess of a screw so dark that its shape would not show otherwise.
+MeshPtr MakeDovezInlayMesh(EDovezShape shape);
 // The hole that a screw leaves, as a disc that darkens the surface it is laid on.
 MeshPtr MakeDovezHoleMesh();
 
