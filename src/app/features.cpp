@@ -1,6 +1,8 @@
 #include "app/features.h"
 
 #include "board/install.h"
+#include "contracts/scene_names.h"
+#include "engine/scene/scenes.h"
 #include "features/ads/install.h"
 #include "features/attribution/install.h"
 #include "features/audio/install.h"
@@ -24,10 +26,13 @@
 #include "features/support/install.h"
 #include "features/tracking/install.h"
 #include "features/upcoming/install.h"
+#include "ui/toolkit.h"
 
 namespace boltara {
 
 void InstallFeatures() {
+  Scenes::Add(SERVICE_SCENE, InstallToolkit);
+  Board::Install();
   Player::Install();
   Audio::Install();
   GameClock::Install();

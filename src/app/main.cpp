@@ -1,9 +1,6 @@
-#include <cstdio>
-
 #include "app/desktop.h"
 #include "app/game.h"
 #include "engine/core/clock.h"
-#include "platform/device.h"
 
 using namespace boltara;
 
@@ -21,7 +18,8 @@ usage: boltara [options]
 
 Click a screw to take it, drag to turn the model, and use the wheel to zoom.)";
 
-void Play(GameOptions options) {
+void Play(const CommandLine& commandLine) {
+  GameOptions options = GameOptions::From(commandLine);
   const SystemClock clock;
   options.seed = clock.UtcTicks();
   options.useDesktop = true;
@@ -34,18 +32,5 @@ void Play(GameOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    const CommandLine commandLine({argv, argv + argc});
-    if (commandLine.Has("--help")) {
-      std::puts(kHelp);
-    } else if (commandLine.Has("--version")) {
-      std::printf("Boltara 3D %s\n", Device::AppVersion().c_str());
-    } else {
-      Play(GameOptions::From(commandLine));
-    }
-    return 0;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "boltara: %s\n", error.what());
-    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
-  }
+  return RunProgram("boltara", kHelp, {argv, argv + argc}, {}, Play);
 }

@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/strings.h"
+#include "platform/device.h"
 
 namespace boltara {
 namespace {
@@ -52,6 +54,25 @@ GameOptions GameOptions::From(const CommandLine& commandLine) {
                       .servicesFile = commandLine.Value("--services")};
   if (commandLine.Has("--size")) options.size = ParseSize(commandLine.Value("--size"));
   return options;
+}
+
+int RunProgram(const char* name, const char* help, std::span<char* const> arguments,
+               std::initializer_list<std::string_view> otherOptions,
+               void (*run)(const CommandLine&)) {
+  try {
+    const CommandLine commandLine(arguments, otherOptions);
+    if (commandLine.Has("--help")) {
+      std::puts(help);
+    } else if (commandLine.Has("--version")) {
+      std::printf("Boltara 3D %s\n", Device::AppVersion().c_str());
+    } else {
+      run(commandLine);
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+  }
 }
 
 }  // namespace boltara

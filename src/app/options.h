@@ -46,4 +46,10 @@ struct GameOptions {
   bool useDesktop = false;
 };
 
+// The body of a main(): answers --help and --version, and turns an error into one line and a
+// status.
+int RunProgram(const char* name, const char* help, std::span<char* const> arguments,
+               std::initializer_list<std::string_view> otherOptions,
+               void (*run)(const CommandLine&));
+
 }  // namespace boltara

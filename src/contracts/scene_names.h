@@ -11,5 +11,6 @@ inline constexpr const char* MAIN_SCENE = "Main";
 inline constexpr const char* MENU_SCENE = "Menu";
 inline constexpr const char* GAME_SCENE = "Game";
 inline constexpr const char* DAILY_CHALLENGE_SCENE = "DailyChallenge";
+inline constexpr const char* kContentScenes[] = {MENU_SCENE, GAME_SCENE, DAILY_CHALLENGE_SCENE};
 
 }  // namespace boltara

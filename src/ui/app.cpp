@@ -11,6 +11,10 @@ IAdsService& App::AdsService() { return IAdsService::Service(); }
 
 void App::Play() { Forget(Main().PlayNormalLevel()); }
 
+void App::Retry(std::string position) { Forget(Main().RetryLevel(std::move(position))); }
+
+void App::GoHome() { Forget(Main().Menu()); }
+
 void App::ShowInterstitial(const std::string& placement, Action onClose) {
   AdsService().ShowInterstitial(placement, std::move(onClose));
 }

@@ -20,6 +20,9 @@ class App {
 
   // Starts the player's present level.
   static void Play();
+  // The same after a loss, when an advertisement may come first.
+  static void Retry(std::string position);
+  static void GoHome();
   static void ShowInterstitial(const std::string& placement, Action onClose = {});
 
   // Over when the popup has entered: co_await App::ShowPopup<PopupAddBox>(onAccept).

@@ -1,0 +1,80 @@
+
+#include "board/scene/board_scene.h"
+#include "contracts/slot_names.h"
+#include "engine/audio/background_music.h"
+#include "features/coins/ui/coin_counter.h"
+#include "features/level_flow/game_controller.h"
+#include "features/level_flow/game_stats_recorder.h"
+#include "features/level_flow/ui/page_in_game.h"
+#include "framework/slots/slots.h"
+#include "ui/sort_order.h"
+#include "ui/theme/theme.h"
+#include "ui/toolkit.h"
+#include "ui/transitions/tween_steps.h"
+#include "ui/widgets/fixed_texts.h"
+#include "ui/widgets/hard_level_ui_switcher.h"
+
+namespace boltara {
+
+namespace {
+
+constexpr float kTopBarY = -130;
+constexpr Rgba kHardInk = Rgba::Hex(0x6a0f2e);
+
+Element LevelTitle(HardLevelUISwitcherInGame& switcher) {
+  return Stack({400, 110},
+               Title("", {.size = 76})
+                   .MaxWidth(400)
+                   .With<TextCurrentLevel>()
+                   .Bind(switcher.groupNormalLevel),
+               Row({.gap = 8}, Icon("icon/skull", 80),
+                   Title("", {.size = 70, .color = Rgba::Hex(0xffd0d4), .outline = kHardInk})
+                       .MaxWidth(310)
+                       .With<TextCurrentLevel>())
+                   .Bind(switcher.groupHardLevel));
+}
+
+Element InGame(PageInGame& page) {
+  Services::Set<IPageInGame>(page);
+  page.SetTransitions(TransitionSteps().Fade(0, 1, 0.25f), TransitionSteps().Fade(1, 0, 0.2f));
+  return Overlay(SafeRoot(
+      IconButton(FIELD(page.btnPause), "icon/pause").At(anchor::kTopLeft, {100, kTopBarY}),
+      Widget<HardLevelUISwitcherInGame>("Title", LevelTitle).At(anchor::kTop, {-30, kTopBarY}),
+      CoinCounter().At(anchor::kTopRight, {-180, kTopBarY}),
+      Element("Boosters")
+          .Height(kBoardBoosterBarHeight)
+          .Dock(anchor::kBottom)
+          .StretchX()
+          .Do([](Node& bar) { Slots::Fill(kBoosterBarSlot, bar); })));
+}
+
+Element HardLevelBanner(Page& page) {
+  page.SetTransitions(TransitionSteps().Fade(0, 1, 0.2f).Scale(1.6f, 1, 0.35f, Ease::OutBack),
+                      TransitionSteps().Fade(1, 0, 0.25f).Scale(1, 1.3f, 0.25f, Ease::InQuad));
+  return Overlay(Solid(Rgba::Hex(0x40061e, 0.62f)).Stretch(Padding::All(-200)).BlockTouches(),
+                 Column({.gap = 20},
+                        Glow(Icon("icon/skull", 380).Pulse(0.08f, 0.6f),
+                             {.size = 900, .color = Rgba::Hex(0xff4a5a)}),
+                        Ribbon("HARD LEVEL", Tone::Red, 200),
+                        Row({.gap = 16}, Icon("icon/coin", 90),
+                            Heading("Double reward!", {.outline = kHardInk})))
+                     .At(anchor::kCenter, {0, 120}));
+}
+
+}  // namespace
+
+void BuildGameScene(Node& scene) {
+  BuildBoardScene(scene);
+
+  Node& node = scene.AddChild("GameController");
+  auto& controller = Services::Set<IGameController, IWarningQuit>(node.Add<GameController>());
+  Services::Set<IGameStatRecorder>(node.Add<GameStatsRecorder>());
+  controller.bgm =
+      node.Add<BackgroundMusic>(SoundClip{"music_level"}, BackgroundMusic::Starts::WhenTold);
+
+  Node& canvas = AddCanvas(scene, "Pages", sort_order::kPage);
+  Mount(canvas, Widget<PageInGame>("PageInGame", InGame));
+  Mount(canvas, Widget<Page>("PageHardLevel", HardLevelBanner).Bind(controller.pageHardLevel));
+}
+
+}  // namespace boltara

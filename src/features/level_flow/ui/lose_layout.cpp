@@ -1,0 +1,18 @@
+
+#include "engine/text/text.h"
+#include "features/level_flow/ui/popup_lose.h"
+#include "ui/theme/theme.h"
+
+namespace boltara {
+
+void BuildLose(PopupLose& popup) {
+  Dialog(popup, {.title = "Level failed", .close = ClosesPopup(), .ribbon = Tone::Red},
+         Glow(Icon("icon/heart_broken", 340).Sway(),
+              {.color = Rgba::Hex(0xff9aa8), .sparkles = false}),
+         Well({.gap = 20, .padding = Padding::Sides(56, 22), .direction = kAxisX},
+              Icon("icon/screw", 96), Title("", {.size = 72}).Bind(popup.txtPercent)),
+         Body("Don't give up, try again!"),
+         Button(FIELD(popup.btnRetry), "Retry", {.width = 520, .icon = "icon/retry"}));
+}
+
+}  // namespace boltara

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/services/services.h"
+#include "ui/buttons/v_button.h"
+#include "ui/views/page.h"
+
+namespace boltara {
+
+class IPageInGame : public IService<IPageInGame> {
+ public:
+  virtual void Active(bool isActive) = 0;
+  virtual Task<> Enter() = 0;
+  virtual Task<> Exit() = 0;
+};
+
+// What lies around the board while a level is played: the top bar and the boosters.
+class PageInGame final : public Page, public IPageInGame {
+ public:
+  void Active(bool isActive) override;
+  Task<> Enter() override { return Page::Enter(); }
+  Task<> Exit() override { return Page::Exit(); }
+
+  Ref<VButton> btnPause;
+
+ protected:
+  void OnAwake() override;
+};
+
+void BuildGameScene(Node& scene);
+
+}  // namespace boltara

@@ -1,0 +1,48 @@
+#include "features/level_flow/ui/popup_lose.h"
+
+#include "contracts/audio.h"
+#include "contracts/level_progress.h"
+#include "contracts/lives.h"
+#include "contracts/scene_flow.h"
+#include "engine/text/text.h"
+#include "ui/app.h"
+
+namespace boltara {
+
+namespace {
+
+void Retry() {
+  ILiveService& lives = ILiveService::Service();
+  if (lives.IsEnoughLive()) return App::Retry("popup_lose");
+  lives.ShowPopupOfferRefill(App::Play, App::GoHome);
+}
+
+}  // namespace
+
+void PopupLose::OnAwake() {
+  btnRetry->RegisterOnClick(*this, [this] {
+    _isRetry = true;
+    Close();
+  });
+}
+
+void PopupLose::StartEnter() {
+  Popup::StartEnter();
+  IAudioService::Service().PlaySoundUI({"lose"});
+  const auto& progress = Services::Get<ILevelProgress>();
+  const int total = progress.TotalDovezCount();
+  txtPercent->SetText(fmt::format("{}/{}", total - progress.CurrentDovez(), total));
+}
+
+void PopupLose::EndExit() {
+  Popup::EndExit();
+  _isRetry ? Retry() : App::GoHome();
+}
+
+void PopupLoseProvider::ShowPopupLose() { App::OpenPopup<PopupLose>(); }
+
+void PopupLoseProvider::ShowPopupLoseDailyChallenge() {
+  Run(App::ShowPopup<Popup>(kDailyChallengeKey));
+}
+
+}  // namespace boltara

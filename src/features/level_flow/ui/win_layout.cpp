@@ -1,0 +1,138 @@
+
+#include "engine/render/ui_particles.h"
+#include "engine/text/text.h"
+#include "engine/text/typewriter.h"
+#include "features/coins/ui/coin_counter.h"
+#include "features/level_flow/ui/coin_bar.h"
+#include "features/level_flow/ui/popup_win.h"
+#include "ui/theme/theme.h"
+#include "ui/transitions/feedback_steps.h"
+#include "ui/transitions/tween_steps.h"
+
+namespace boltara {
+
+namespace {
+
+constexpr float kZoneWidth = 160;
+constexpr Tone kZoneTones[] = {Tone::Blue, Tone::Purple, Tone::Orange, Tone::Purple, Tone::Blue};
+constexpr int kZones = std::size(kZoneTones);
+constexpr Vec2 kClaimArea{900, 640};
+
+Element Confetti() {
+  const ParticleSettings settings{
+      .shape = ParticleShape::Confetti,
+      .burst = 70,
+      .rate = 14,
+      .duration = 6,
+      .playOnEnable = true,
+      .emitter = EmitterShape::Box,
+      .coneAngle = 180,
+      .boxSize = {1100, 300, 0},
+      .lifetime = {3, 5},
+      .speed = {100, 700},
+      .size = {34, 58},
+      .rotation = {0, 360},
+      .spin = {-360, 360},
+      .gravity = 520,
+      .drag = 1.1f,
+      .palette = {palette::kGold, palette::Bright(Tone::Red), palette::Bright(Tone::Green),
+                  palette::Bright(Tone::Blue), palette::Bright(Tone::Purple), palette::kWhite}};
+  return Element("Confetti").At(anchor::kTop, {0, -100}).Do([settings](Node& node) {
+    AddUiParticles(node, settings);
+  });
+}
+
+// The trophy pops, the title types itself, and the stars come one by one.
+Element Celebration(PopupWin& popup) {
+  const auto star = [](const char* name, float size, Vec2 place, float tilt) {
+    return Icon("icon/star", size).Name(name).At(anchor::kCenter, place).Rotate(tilt).Scale(0);
+  };
+  return Stack({900, 900},
+               Glow(Icon("icon/trophy", 440).Bob(), {.size = 1000})
+                   .Name("trophy")
+                   .At(anchor::kCenter, {0, -40}),
+               star("left", 180, {-240, 270}, 16), star("middle", 230, {0, 330}, 0),
+               star("right", 180, {240, 270}, -16),
+               Title("", {.size = 124, .color = palette::kGold})
+                   .Name("title")
+                   .Size(900, 160)
+                   .With<Typewriter>()
+                   .At(anchor::kBottom, {0, 80}))
+      .Finally([&popup](Node& node) {
+        FeedbackPlayer& player = node.Add<FeedbackPlayer>();
+        const auto pop = [&](const char* name) {
+          player.AddStep<ScaleTweenFeedback>(node.Find(name)).ease = Ease::OutBack;
+        };
+        pop("trophy");
+        popup.titleFeedback =
+            player.AddStep<TextAppearFeedback>(*node.Find("title")->Get<Typewriter>(), "");
+        for (const char* name : {"left", "middle", "right"}) pop(name);
+        popup.enterFeedback = player;
+      });
+}
+
+Element Zone(CoinBar& bar, int index) {
+  const float left = (index - kZones / 2.0f) * kZoneWidth;
+  return Plate(Toned("square", kZoneTones[index]), 0.8f)
+      .Size(kZoneWidth, 130)
+      .At(anchor::kCenter, {left + kZoneWidth / 2, 0})
+      .Add(Heading("")
+               .Size(kZoneWidth - 30, 90)
+               .At(anchor::kCenter, {0, 6})
+               .With<CoinBarMultiplier>(Vec2(left, left + kZoneWidth))
+               .Bind(bar.multipliers));
+}
+
+// A word, a coin and an amount on a button.
+Element ClaimButton(const ButtonId& id, Ref<Text>& amount, Tone tone, float height, Sprite icon) {
+  const float letters = height * 0.38f;
+  const TextOptions lettering{.size = letters, .outline = palette::Dark(tone)};
+  return Tappable(id, Plate(Toned("button", tone), height / 168))
+      .Size(height * 3.6f, height)
+      .Add(Row({.gap = 16}, OnlyIf(!icon.IsEmpty(), Icon(icon, letters * 1.4f)),
+               Heading("Claim", lettering), Icon("icon/coin", letters * 1.25f),
+               Heading("", lettering).Bind(amount))
+               .At(anchor::kCenter, {0, height * 0.05f}));
+}
+
+Element CoinBarLayout(CoinBar& bar) {
+  return Stack(
+      kClaimArea,
+      Plate("ui/well_dark")
+          .Size(kZones * kZoneWidth + 40, 166)
+          .Dock(anchor::kTop)
+          .Add(Repeat(kZones, [&bar](int index) { return Zone(bar, index); }),
+               Icon("icon/arrow_gold", 104)
+                   .Rotate(90)
+                   .At(anchor::kCenter, {0, -100})
+                   .Bind(bar.coinArrow)),
+      Column({.gap = 36},
+             ClaimButton(FIELD(bar.adButton), bar.txtClaimRewardAds, Tone::Blue, 190, "icon/ad")
+                 .Pulse(0.03f),
+             ClaimButton(FIELD(bar.claimButton), bar.txtClaimReward, Tone::Green, 140, {}))
+          .Dock(anchor::kBottom)
+          .Bind(bar.groupBtns));
+}
+
+Element PlainReward(PopupWin& popup) {
+  return Stack(
+      kClaimArea,
+      Row({.gap = 20}, Icon("icon/coin", 170), Title("", {.size = 130}).Bind(popup.txtClaimReward))
+          .Dock(anchor::kTop, {0, 40}),
+      Button(FIELD(popup.btnContinue), "Continue", {.width = 620, .height = 190})
+          .Pulse(0.03f)
+          .Dock(anchor::kBottom, {0, 120}));
+}
+
+}  // namespace
+
+void BuildWin(PopupWin& popup) {
+  popup.SetTransitions(TransitionSteps().Fade(0, 1, 0.3f), TransitionSteps().Fade(1, 0, 0.2f));
+  Mount(popup.GetNode(),
+        Overlay(FitToScreen(Column({.gap = 50}, Celebration(popup),
+                                   Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
+                                   PlainReward(popup).Bind(popup.continueContainer))),
+                Confetti(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-180, -130}))));
+}
+
+}  // namespace boltara

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/game.h"
+#include "engine/core/clock.h"
+#include "engine/core/date_time.h"
+#include "engine/json/json.h"
+#include "engine/render/renderer.h"
+
+namespace boltara {
+
+// The whole game with no window, on a virtual clock, run by the commands of docs/driver.md.
+class Driver : public Object {
+ public:
+  Driver(const GameOptions& options, DateTime utcNow);
+
+  // A command that cannot be carried out answers {"error": why}.
+  Json Execute(const Json& command);
+  bool HasQuit() const { return _hasQuit; }
+
+  void Step(bool draw = false);
+
+ private:
+  Json Wait(const Json& command);
+  Json Look(const Json& command);
+  Json Tap(const Json& command);
+  Json Touch(const Json& command);
+  Json Type(const Json& command);
+  Json Away(const Json& command);
+  Json JumpClock(const Json& command);
+  Json Prefs(const Json& command);
+  Json PatchServices(const Json& command);
+  Json LoadToolScene(const Json& command);
+  Json TakeLog(const Json& command);
+  Json TakeStats(const Json& command);
+  Json SaveScreenshot(const Json& command);
+  Json Quit(const Json& command);
+
+  // These two are written to until the game has gone.
+  Json _log = Json::Array();
+  Json _frameMilliseconds = Json::Array();
+  VirtualClock _clock;
+  Game _game;
+  Renderer _renderer;
+  bool _hasQuit = false;
+};
+
+}  // namespace boltara

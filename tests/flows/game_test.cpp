@@ -1,0 +1,177 @@
+#include "flows/game_test.h"
+
+#include <fstream>
+
+#include "driver/touch_player.h"
+#include "engine/core/log.h"
+#include "platform/journal.h"
+#include "platform/platform.h"
+#include "platform/preferences/preference_file.h"
+
+namespace boltara {
+namespace {
+
+constexpr int kFramesBetweenLooks = 5;
+
+void WritePrefs(const std::string& path, const Json& prefs) {
+  std::set<std::string> keys;
+  PreferenceStore::Entries entries;
+  for (const auto& [key, value] : prefs.Members()) {
+    keys.insert(key);
+    entries[key] = value.IsString() ? value.AsString() : value.Dump();
+  }
+  PreferenceFile(path, PreferenceFile::Access::ReadWrite).Write(keys, entries);
+}
+
+bool Any(const Json& list, const std::function<bool(const Json&)>& matches) {
+  return std::ranges::any_of(list.Items(), matches);
+}
+
+}  // namespace
+
+GameTest::~GameTest() {
+  Stop();
+  for (const std::string& error : _errors) ADD_FAILURE() << "Unexpected error line: " << error;
+}
+
+void GameTest::Start(const Json& prefs, const Json& services) {
+  Stop();
+  options.dataFolder = data.Path();
+  options.assetsFolder = BOLTARA_ASSETS_DIR;
+  options.servicesFile = data.Path() + "/services_patch.json";
+  std::ofstream(options.servicesFile) << (services.IsNull() ? "{}" : services.Dump());
+  WritePrefs(data.Path() + "/prefs.db", prefs);
+
+  driver.emplace(options, now);
+  _journal.clear();
+  Log::PrintFrom(LogLevel::Error);
+  Log::OnLine().Subscribe(*driver, [this](LogLevel level, const std::string& text) {
+    _lines.push_back(text);
+    if (level == LogLevel::Error) _errors.push_back(text);
+  });
+  Platform::Get().journal->onEntry.Subscribe(
+      *driver, [this](const Json& entry) { _journal.push_back(entry); });
+}
+
+void GameTest::Boot(const Json& prefs, const Json& services) {
+  Start(prefs, services);
+  WaitUntil("the end of loading", [this] {
+    const Json look = Look();
+    return !look["loading"].AsBool() && (look["scene"] == "Menu" || look["state"] == "Playing");
+  });
+}
+
+void GameTest::Stop() {
+  if (driver) now = DateTime::UtcNow();
+  driver.reset();
+}
+
+Json GameTest::Do(std::string_view command, Json members) {
+  Json answer = driver->Execute(members.Set("do", command));
+  if (answer.Contains("error")) throw std::runtime_error(members.Dump() + ": " + answer.Dump());
+  return answer;
+}
+
+void GameTest::Wait(double seconds) { Do("wait", Json::Object({{"seconds", seconds}})); }
+
+void GameTest::WaitUntil(const std::string& what, const std::function<bool()>& condition,
+                         double seconds) {
+  for (double left = seconds * 60; !condition(); left -= kFramesBetweenLooks) {
+    if (left <= 0) {
+      Json look = Look();
+      look.Erase("board");
+      throw std::runtime_error("Waited in vain for " + what + ": " + look.Dump());
+    }
+    for (int i = 0; i < kFramesBetweenLooks; ++i) driver->Step();
+  }
+}
+
+void GameTest::WaitForPopup(const std::string& type) {
+  WaitUntil(type, [&] { return HasPopup(type); });
+}
+
+void GameTest::WaitForText(const std::string& text) {
+  WaitUntil(text, [&] { return HasText(text); });
+}
+
+void GameTest::WaitForPlay() {
+  WaitUntil("play", [this] {
+    const Json look = Look();
+    return look["state"] == "Playing" && !look["loading"].AsBool();
+  });
+}
+
+void GameTest::WaitForMenu() {
+  WaitUntil("the menu", [this] {
+    const Json look = Look();
+    return look["scene"] == "Menu" && !look["loading"].AsBool();
+  });
+}
+
+void GameTest::Tap(const std::string& name, const std::string& view) {
+  WaitUntil(name, [&] { return HasButton(name, view); });
+  Json members = Json::Object({{"name", name}});
+  if (!view.empty()) members.Set("view", view);
+  Do("tap", members);
+}
+
+void GameTest::Drag(Vec2 from, Vec2 to, int frames) { TouchPlayer(*driver).Drag(from, to, frames); }
+
+void GameTest::PlayToWin() { PlayUntilPopup(true); }
+
+void GameTest::PlayUntilStuck() { PlayUntilPopup(false); }
+
+void GameTest::PlayUntilPopup(bool toWin) {
+  if (!TouchPlayer(*driver).PlayUntilPopup(toWin ? TouchPlayer::Aim::Win
+                                                 : TouchPlayer::Aim::Lose)) {
+    throw std::runtime_error("The level does not end: " + Look().Dump());
+  }
+}
+
+void GameTest::WatchAdvertisement() {
+  WaitUntil("an advertisement", [this] { return HasButton("btnClose", "Advertisement"); });
+  Wait(3.2);
+  Tap("btnClose", "Advertisement");
+}
+
+bool GameTest::HasPopup(const std::string& type) {
+  return Any(Look()["popups"], [&](const Json& popup) { return popup == type; });
+}
+
+bool GameTest::HasText(const std::string& text) {
+  return Any(Look()["texts"], [&](const Json& entry) { return entry["text"] == text; });
+}
+
+bool GameTest::HasButton(const std::string& name, const std::string& view) {
+  return Any(Look()["buttons"], [&](const Json& button) {
+    return button["name"] == name && (view.empty() || button["view"] == view);
+  });
+}
+
+std::string GameTest::Pref(const std::string& key) {
+  const Json value = Do("prefs")["prefs"][key];
+  return value.IsNull() ? "" : value.IsString() ? value.AsString() : value.Dump();
+}
+
+std::vector<Json> GameTest::Journal(const std::string& service) const {
+  std::vector<Json> entries = _journal;
+  std::erase_if(entries, [&](const Json& entry) { return !(entry["service"] == service); });
+  return entries;
+}
+
+std::vector<Json> GameTest::Events(const std::string& name) const {
+  std::vector<Json> events;
+  for (const Json& entry : Journal("analytics")) {
+    if (entry["call"] == "event" && entry["name"] == name) events.push_back(entry["params"]);
+  }
+  return events;
+}
+
+int GameTest::Logged(std::string_view text) const {
+  return static_cast<int>(
+      std::ranges::count_if(_lines, [&](const std::string& line) { return line.contains(text); }));
+}
+
+std::vector<std::string> GameTest::TakeErrors() { return std::exchange(_errors, {}); }
+
+}  // namespace boltara

@@ -1,0 +1,224 @@
+#include "board/level/level.h"
+#include "contracts/game_controller.h"
+#include "contracts/global_data.h"
+#include "contracts/level_collection.h"
+#include "contracts/scene_flow.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/scene/scenes.h"
+#include "flows/game_test.h"
+#include "ui/app.h"
+
+namespace boltara {
+namespace {
+
+class LevelFlowTest : public GameTest {
+ protected:
+  // Past the booster lessons, with plenty of colours, and starting without the home screen.
+  void BootIntoLevel(const char* coins = "100.0", const Json& services = {}) {
+    Boot(Json::Object({{"level", "10"}, {"coin", coins}}), services);
+  }
+  void GetStuck() {
+    PlayUntilStuck();
+    WaitForPopup("PopupOfferRevive");
+  }
+  void WinAtOnce() {
+    IGameController::Service().Win();
+    WaitForPopup("PopupWin");
+  }
+  std::string AdButtonText() {
+    const Json look = Look();
+    for (const Json& button : look["buttons"].Items()) {
+      if (button["name"] == "adButton") return button["text"].AsString();
+    }
+    return {};
+  }
+  bool IsArrowMoving() {
+    const std::string before = AdButtonText();
+    for (int i = 0; i < 10 && AdButtonText() == before; ++i) Wait(0.1);
+    return AdButtonText() != before;
+  }
+};
+
+TEST_F(LevelFlowTest, AFreshInstallPlaysTheTutorialAndGoesOnToLevelTwo) {
+  Boot();
+  EXPECT_EQ(Look()["board"]["level"], 1);
+  EXPECT_FALSE(HasButton("btnPause"));
+
+  PlayToWin();
+  Tap("claimButton", "PopupWin");
+  WaitForPlay();
+
+  EXPECT_EQ(Look()["board"]["level"], 2);
+  EXPECT_EQ(Pref("level"), "2");
+  EXPECT_EQ(Pref("coin"), "110.0");
+  const std::vector<Json> records = Events("level_track");
+  ASSERT_GE(records.size(), 2u);
+  EXPECT_EQ(records[0]["action_name"], "_start");
+  EXPECT_EQ(records[1]["result"], "_win");
+  EXPECT_EQ(records[1]["progress"], "100");
+}
+
+TEST_F(LevelFlowTest, TheHomeScreenComesFirstFromLevelElevenOrWithoutLives) {
+  const struct {
+    const char *level, *lives, *scene;
+  } cases[] = {{"10", "5", "Game"}, {"11", "5", "Menu"}, {"2", "0", "Menu"}};
+  for (const auto& c : cases) {
+    Boot(Json::Object(
+        {{"level", c.level},
+         {"live_system_left", c.lives},
+         {"live_system_last_auto_refill_time", Json(now.ToLocalTime().ToIso()).Dump()}}));
+    EXPECT_EQ(Look()["scene"], c.scene) << c.level;
+  }
+}
+
+TEST_F(LevelFlowTest, TheSameSeedAndTouchesGiveTheSameGame) {
+  std::string looks[2];
+  for (std::string& look : looks) {
+    const TempFolder fresh;
+    Driver run({.dataFolder = fresh.Path(), .assetsFolder = BOLTARA_ASSETS_DIR, .seed = 7}, now);
+    for (const char* command :
+         {R"({"do": "wait", "seconds": 3})", R"({"do": "tap", "x": 500, "y": 900})",
+          R"({"do": "wait", "seconds": 1})", R"({"do": "down", "x": 200, "y": 900})",
+          R"({"do": "move", "x": 700, "y": 1000})", R"({"do": "up", "x": 700, "y": 1000})",
+          R"({"do": "wait", "seconds": 2})", R"({"do": "look"})"}) {
+      look = run.Execute(Json::Parse(command)).Dump();
+    }
+  }
+  EXPECT_TRUE(looks[0].contains("\"screws\""));
+  EXPECT_EQ(looks[0], looks[1]);
+}
+
+TEST_F(LevelFlowTest, AHardLevelShowsItsBannerAndPaysTwice) {
+  BootIntoLevel();
+  int level = 10;
+  while (!ILevelCollection::Service().GetLevel(level).isHard) ++level;
+  Scenes::KeepAlive().Run(App::Main().PlayLevel(level));
+  WaitForText("HARD LEVEL");
+  WaitForPlay();
+
+  WinAtOnce();
+  Tap("claimButton");
+
+  EXPECT_EQ(Pref("coin"), "120.0");
+}
+
+TEST_F(LevelFlowTest, TheCoinBarPaysItsZoneAndSurvivesASkippedAdvertisement) {
+  BootIntoLevel();
+  WinAtOnce();
+  Tap("adButton");
+  Tap("btnClose", "Advertisement");
+  Wait(1);
+  EXPECT_EQ(Pref("coin"), "100.0");
+  EXPECT_TRUE(IsArrowMoving());
+
+  Wait(2);
+  Tap("adButton");
+  const std::string promised = AdButtonText();
+  WatchAdvertisement();
+  Wait(1);
+
+  const int paid = std::stoi(Pref("coin")) - 100;
+  EXPECT_GT(paid, 10);
+  EXPECT_EQ("Claim " + std::to_string(paid), promised);
+}
+
+TEST_F(LevelFlowTest, WithNoAdvertisementReadyTheCoinBarSaysSo) {
+  BootIntoLevel("100.0", Json::Parse(R"({"ads": {"fill": false}})"));
+  WinAtOnce();
+  Tap("adButton");
+  WaitForText("Ads not available");
+  EXPECT_TRUE(IsArrowMoving());
+}
+
+TEST_F(LevelFlowTest, RevivesOpenTheSlotsAndThenSweepTheRow) {
+  BootIntoLevel("250.0");
+  GetStuck();
+  Tap("btnCoin");
+  WaitForPlay();
+  EXPECT_EQ(Look()["board"]["boxes"].Items().size(), 3u);
+
+  GetStuck();
+  Tap("btnAds");
+  WatchAdvertisement();
+  WaitForPlay();
+  EXPECT_EQ(Pref("revive_today"), "1");
+  EXPECT_EQ(Services::Get<IGameStatRecorder>().TotalAddBoxUse(), 2);
+  EXPECT_TRUE(Services::Get<IGameStatRecorder>().IsWatchAds());
+
+  GetStuck();
+  Tap("btnCoin");
+  WaitForPlay();
+  EXPECT_EQ(Look()["board"]["free_holes"], 4);
+  EXPECT_EQ(Pref("coin"), "50.0");
+}
+
+TEST_F(LevelFlowTest, DecliningTheReviveCostsOneLifeAndRetryReplays) {
+  BootIntoLevel("99.0");
+  GetStuck();
+  Tap("btnCoin");
+  Tap("btnClose", "PopupShop");
+  Tap("btnX", "PopupOfferRevive");
+  Tap("btnRetry", "PopupLose");
+  WaitForPlay();
+
+  EXPECT_EQ(Look()["board"]["progress"], 0.0);
+  EXPECT_EQ(Pref("coin"), "99.0");
+  EXPECT_EQ(Pref("live_system_left"), "4");
+  EXPECT_EQ(Pref("final_game_state"), "false");
+}
+
+TEST_F(LevelFlowTest, AWinTakesTheReviveOfferAwayEvenAsItIsDeclined) {
+  BootIntoLevel();
+  GetStuck();
+  Tap("btnX", "PopupOfferRevive");
+  WinAtOnce();
+
+  EXPECT_EQ(Look()["popups"], Json::Array({"PopupWin"}));
+  EXPECT_EQ(Look()["state"], "End");
+  EXPECT_EQ(Pref("level"), "11");
+  EXPECT_NE(Pref("live_system_left"), "4");
+}
+
+TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReplaced) {
+  BootIntoLevel();
+  App::Play();
+  GlobalData::SetLevelAssetReference("levels/nowhere.json");
+  Wait(0.1);
+  WaitForPlay();
+
+  EXPECT_FALSE(Look()["board"]["screws"].Items().empty());
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains("nowhere"));
+}
+
+TEST_F(LevelFlowTest, TwoSwitchesAtOnceLeaveOneScene) {
+  BootIntoLevel();
+  App::GoHome();
+  App::Play();
+  Wait(0.1);
+  WaitForPlay();
+
+  EXPECT_EQ(Scenes::FindAll<Level>().size(), 1u);
+  EXPECT_FALSE(Scenes::IsLoaded("Menu"));
+}
+
+TEST_F(LevelFlowTest, SoundSwitchedOffStaysOffAfterARestart) {
+  BootIntoLevel();
+  Tap("btnPause");
+  Tap("btnSound");
+  EXPECT_EQ(Pref("sound"), "false");
+  EXPECT_EQ(Events("sound_track").at(0)["action_name"], "_off");
+
+  Boot();
+  std::vector<std::string> heard;
+  SoundManager::Get().onPlay.Subscribe(
+      *driver, [&](const SoundClip& clip, SoundTrack) { heard.push_back(clip.name); });
+  Tap("btnPause");
+  Tap("btnSound");
+  Tap("btnContinue");
+  EXPECT_EQ(heard, std::vector<std::string>{"click"});
+}
+
+}  // namespace
+}  // namespace boltara
