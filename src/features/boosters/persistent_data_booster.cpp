@@ -1,0 +1,41 @@
+#include "features/boosters/persistent_data_booster.h"
+
+#include <limits>
+#include "contracts/booster_tracking.h"
+#include "contracts/level_data.h"
+#include "features/boosters/booster_extension.h"
+
+namespace boltara {
+
+namespace {
+
+int SaturatedSum(int a, int b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+void PersistentDataBooster::AddBoosterAmount(eBoosterType type, int value,
+                                             const std::string& placement) {
+  _amounts.SetValue(type, SaturatedSum(GetBoosterAmount(type), value));
+  if (auto* tracking = IBoosterTracking::TryGet()) {
+    tracking->TrackBoosterQuantityChange(type, value, placement);
+  }
+}
+
+bool PersistentDataBooster::IsBoosterUnlocked(eBoosterType type) const {
+  const int level = ILevelPersistentDataService::Service().GetCurrentLevel();
+  return level > BoosterExtension::GetConfig(type).levelUnlock || _unlocks.GetValue(type);
+}
+
+int PersistentDataBooster::TotalBooster() const {
+  int total = 0;
+  for (const eBoosterType type : EnumValues<eBoosterType>()) {
+    if (type != eBoosterType::None) total = SaturatedSum(total, GetBoosterAmount(type));
+  }
+  return total;
+}
+
+}  // namespace boltara
