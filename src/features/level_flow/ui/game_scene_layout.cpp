@@ -19,7 +19,7 @@ namespace boltara {
 namespace {
 
 constexpr float kTopBarY = -130;
-constexpr Rgba kHardInk = Rgba::Hex(0x6a0f2e);
+constexpr Rgba kHardInk = Rgba::Hex(0x9a0f2a);
 
 Element LevelTitle(HardLevelUISwitcherInGame& switcher) {
   return Stack({400, 110},
@@ -28,10 +28,16 @@ Element LevelTitle(HardLevelUISwitcherInGame& switcher) {
                    .With<TextCurrentLevel>()
                    .Bind(switcher.groupNormalLevel),
                Row({.gap = 8}, Icon("icon/skull", 80),
-                   Title("", {.size = 70, .color = Rgba::Hex(0xffd0d4), .outline = kHardInk})
+                   Title("", {.size = 70, .color = Rgba::Hex(0xffffff), .outline = kHardInk})
                        .MaxWidth(310)
                        .With<TextCurrentLevel>())
                    .Bind(switcher.groupHardLevel));
+}
+
+Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
+  return Overlay(Gradient(Rgba::Hex(0x7a1f8e, 0.7f), Rgba::Hex(0xff7a9a, 0.5f))
+                     .Stretch()
+                     .Bind(switcher.groupHardLevel));
 }
 
 Element InGame(PageInGame& page) {
@@ -39,8 +45,8 @@ Element InGame(PageInGame& page) {
   page.SetTransitions(TransitionSteps().Fade(0, 1, 0.25f), TransitionSteps().Fade(1, 0, 0.2f));
   return Overlay(SafeRoot(
       IconButton(FIELD(page.btnPause), "icon/pause").At(anchor::kTopLeft, {100, kTopBarY}),
-      Widget<HardLevelUISwitcherInGame>("Title", LevelTitle).At(anchor::kTop, {-30, kTopBarY}),
-      CoinCounter().At(anchor::kTopRight, {-180, kTopBarY}),
+      Widget<HardLevelUISwitcherInGame>("Title", LevelTitle).At(anchor::kTop, {-70, kTopBarY}),
+      CoinCounter().At(anchor::kTopRight, {-195, kTopBarY}),
       Element("Boosters")
           .Height(kBoardBoosterBarHeight)
           .Dock(anchor::kBottom)
@@ -65,6 +71,7 @@ Element HardLevelBanner(Page& page) {
 
 void BuildGameScene(Node& scene) {
   BuildBoardScene(scene);
+  Mount(*scene.Find(kBoardBackgroundPath), Widget<HardLevelUISwitcherInGame>("Mood", HardLevelSky));
 
   Node& node = scene.AddChild("GameController");
   auto& controller = Services::Set<IGameController, IWarningQuit>(node.Add<GameController>());

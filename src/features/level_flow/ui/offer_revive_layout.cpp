@@ -36,7 +36,7 @@ void BuildOfferRevive(PopupOfferRevive& popup) {
          LossPanel().Bind(popup.concaveLoseLiveOps),
          Row({.gap = 32}, AdButton(FIELD(popup.btnAds)),
              CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice)));
-  Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-180, -130})));
+  Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130})));
 }
 
 }  // namespace boltara

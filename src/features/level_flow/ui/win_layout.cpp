@@ -132,7 +132,7 @@ void BuildWin(PopupWin& popup) {
         Overlay(FitToScreen(Column({.gap = 50}, Celebration(popup),
                                    Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
                                    PlainReward(popup).Bind(popup.continueContainer))),
-                Confetti(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-180, -130}))));
+                Confetti(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130}))));
 }
 
 }  // namespace boltara
