@@ -1,0 +1,16 @@
+#include "features/monetisation/diversity_layout.h"
+
+#include "contracts/monetisation.h"
+#include "engine/scene/node.h"
+
+namespace boltara {
+
+void ContainerButtonCoinAdsPositioner::OnStart() {
+  (ICoinButtonRightSide::Service().IsRightSide() ? btnCoin : btnAds)->SetAsLastSibling();
+}
+
+void Diversity_ShowIfShowPopupAddBox::OnStart() {
+  container->SetActive(ICanShowPopupAdsAddBox::Service().CanShow() == isShow);
+}
+
+}  // namespace boltara
