@@ -65,6 +65,11 @@ class IPopupReviveBtnAdsConfig : public IService<IPopupReviveBtnAdsConfig> {
   virtual int DailyReviveCount() const = 0;
 };
 
+class IBoosterBonusTut : public IService<IBoosterBonusTut> {
+ public:
+  virtual int GetBoosterBonusTut() const = 0;
+};
+
 class IDailyRewardActiveCondition {
  public:
   virtual ~IDailyRewardActiveCondition() = default;

@@ -12,6 +12,7 @@ struct Event_Cdp_Track : Event_Tracking_Base<Event_Cdp_Track> {
   EVENT_NAME eventName{};
   EventText status, error, audience_ids, segment_id, type, user_id;
 };
-BOOST_DESCRIBE_STRUCT(Event_Cdp_Track, (), (eventName, status, error, audience_ids, segment_id, type, user_id))
+BOOST_DESCRIBE_STRUCT(Event_Cdp_Track, (),
+                      (eventName, status, error, audience_ids, segment_id, type, user_id))
 
 }  // namespace boltara

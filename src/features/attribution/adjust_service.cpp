@@ -53,19 +53,24 @@ void AdjustService::Init(IAdjustSetting& setting, IAdjustTracking& tracking) {
 }
 
 void AdjustService::OnStart() {
-  Log::Info("Starting attribution; configured environment: {}", EnumName(static_cast<AttributionEnvironment>(_setting->GetAdjustEnvironment())));
+  Log::Info("Starting attribution; configured environment: {}",
+            EnumName(static_cast<AttributionEnvironment>(_setting->GetAdjustEnvironment())));
   IAttribution& platform = AttributionPlatform();
-  platform.Start({.appToken = _setting->GetAdjustAppToken(), .environment = AttributionEnvironment::Production, .verboseLog = true});
+  platform.Start({.appToken = _setting->GetAdjustAppToken(),
+                  .environment = AttributionEnvironment::Production,
+                  .verboseLog = true});
   platform.RequestDeviceId(WhileAlive(*this, [this](const std::string& id) { _idfa = id; }));
   _isInitialized = true;
-  platform.RequestInstallSource(WhileAlive(*this, [this](const std::optional<InstallSource>& source) { OnAttribution(source); }));
+  platform.RequestInstallSource(WhileAlive(
+      *this, [this](const std::optional<InstallSource>& source) { OnAttribution(source); }));
 }
 
 void AdjustService::OnAttribution(const std::optional<InstallSource>& source) {
   Log::Info("Attribution changed");
   if (!source) return;
   SetCampaign(source->campaign);
-  Event_ADJUST_CALLBACK::TrackEventAdjustCallback(source->campaign, _idfa, source->network, source->adGroup);
+  Event_ADJUST_CALLBACK::TrackEventAdjustCallback(source->campaign, _idfa, source->network,
+                                                  source->adGroup);
 }
 
 void AdjustService::SetCampaign(const std::string& name) {
@@ -78,13 +83,15 @@ void AdjustService::SetCampaign(const std::string& name) {
   _tracking->TrackAdjustCampaign(campaign);
 }
 
-Subscription AdjustService::RegisterOnGetCampaign(const Object& owner, std::function<void(const std::string&)> listener) {
+Subscription AdjustService::RegisterOnGetCampaign(
+    const Object& owner, std::function<void(const std::string&)> listener) {
   if (!_campaignName.HasKey()) return _onCampaignName.Subscribe(owner, std::move(listener));
   Call(listener, GetCampaignName());
   return {};
 }
 
-Subscription AdjustService::RegisterOnGetCampaign(const Object& owner, std::function<void(EAdjustCampaign)> listener) {
+Subscription AdjustService::RegisterOnGetCampaign(const Object& owner,
+                                                  std::function<void(EAdjustCampaign)> listener) {
   if (!_campaignName.HasKey()) return _onCampaignType.Subscribe(owner, std::move(listener));
   Call(listener, GetCampaignType());
   return {};
@@ -106,7 +113,8 @@ void AdjustService::TrackEvent(const std::string& adjustToken) {
   AttributionPlatform().TrackEvent({.token = adjustToken});
 }
 
-void AdjustService::TrackEvent(const std::string& adjustToken, const std::vector<ParameterAdjust>& parameters) {
+void AdjustService::TrackEvent(const std::string& adjustToken,
+                               const std::vector<ParameterAdjust>& parameters) {
   if (adjustToken.empty()) return;
   AttributionEvent event{.token = adjustToken};
   std::string listing;

@@ -24,15 +24,19 @@ class AdjustService : public Component,
   std::string GetCampaignName() const override { return _campaignName.Value(); }
   EAdjustCampaign GetCampaignType() const override { return _campaignType.Value(); }
   // Once a campaign is stored, a new listener is called at once and never again.
-  Subscription RegisterOnGetCampaign(const Object& owner, std::function<void(const std::string&)> listener) override;
-  Subscription RegisterOnGetCampaign(const Object& owner, std::function<void(EAdjustCampaign)> listener) override;
+  Subscription RegisterOnGetCampaign(const Object& owner,
+                                     std::function<void(const std::string&)> listener) override;
+  Subscription RegisterOnGetCampaign(const Object& owner,
+                                     std::function<void(EAdjustCampaign)> listener) override;
   void SetCampaign(const std::string& name);
 
   // The advertisement SDK reports this revenue itself.
-  void TrackAdsRevenue(double, const std::string&, const std::string&, const std::string&) override {}
+  void TrackAdsRevenue(double, const std::string&, const std::string&,
+                       const std::string&) override {}
   void TrackEventIap(const PurchaseRecord& purchase) override;
   void TrackEvent(const std::string& adjustToken) override;
-  void TrackEvent(const std::string& adjustToken, const std::vector<ParameterAdjust>& parameters) override;
+  void TrackEvent(const std::string& adjustToken,
+                  const std::vector<ParameterAdjust>& parameters) override;
 
  private:
   void OnStart() override;

@@ -8,7 +8,8 @@ namespace boltara::Attribution {
 
 void Install() {
   Scenes::Add(SERVICE_SCENE, [](Node& scene) {
-    Services::Set<IAdjustService, IDeviceIdProvider, IIdfaProvider>(scene.AddChild("Attribution").Add<AdjustService>());
+    Services::Set<IAdjustService, IDeviceIdProvider, IIdfaProvider>(
+        scene.AddChild("Attribution").Add<AdjustService>());
   });
 }
 

@@ -10,13 +10,15 @@ namespace boltara {
 namespace {
 
 std::optional<ECdpSegment> ParseSegment(const std::string& audienceId) {
-  if (const std::optional<int> number = ParseInt(audienceId)) return static_cast<ECdpSegment>(*number);
+  if (const std::optional<int> number = ParseInt(audienceId))
+    return static_cast<ECdpSegment>(*number);
   return ParseEnum<ECdpSegment>(audienceId);
 }
 
 }  // namespace
 
-void CdpSegmentManager::Init(IFirebaseService& analytics, ICdpSegment& documents, IDeviceIdProvider& device) {
+void CdpSegmentManager::Init(IFirebaseService& analytics, ICdpSegment& documents,
+                             IDeviceIdProvider& device) {
   _analytics = analytics;
   _documents = documents;
   _device = device;
@@ -24,7 +26,9 @@ void CdpSegmentManager::Init(IFirebaseService& analytics, ICdpSegment& documents
 
 void CdpSegmentManager::OnStart() {
   _analytics->RegisterOnFirebaseInit(*this, [this] {
-    _documents->ListenToCdpSegment(_device->DeviceId(), WhileAlive(*this, [this](const CdpSegmentData& data) { OnChanged(data); }));
+    _documents->ListenToCdpSegment(
+        _device->DeviceId(),
+        WhileAlive(*this, [this](const CdpSegmentData& data) { OnChanged(data); }));
   });
 }
 
@@ -67,11 +71,19 @@ void CdpSegmentManager::OnQuerySucceeded(const CdpSegmentData& data) {
 }
 
 void CdpSegmentManager::OnQueryFailed(const std::string& error) {
-  Event_Cdp_Track{.status = "0", .error = error, .type = EnumName(EFirestoreFetchTech::query), .user_id = _device->DeviceId()}.Track();
+  Event_Cdp_Track{.status = "0",
+                  .error = error,
+                  .type = EnumName(EFirestoreFetchTech::query),
+                  .user_id = _device->DeviceId()}
+      .Track();
 }
 
 void CdpSegmentManager::TrackFirstAudience(EFirestoreFetchTech how) {
-  Event_Cdp_Track{.status = "1", .audience_ids = _segmentData.segments.front().audience_id, .type = EnumName(how), .user_id = _device->DeviceId()}.Track();
+  Event_Cdp_Track{.status = "1",
+                  .audience_ids = _segmentData.segments.front().audience_id,
+                  .type = EnumName(how),
+                  .user_id = _device->DeviceId()}
+      .Track();
 }
 
 }  // namespace boltara

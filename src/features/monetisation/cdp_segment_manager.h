@@ -15,11 +15,14 @@ BOOST_DESCRIBE_ENUM(EFirestoreFetchTech, query, listen)
 using ScriptableCdpSegment = ScriptableSerializable<CdpSegmentData>;
 
 // Follows the segment into which an outside service has sorted the player, and grades it.
-class CdpSegmentManager : public Component, public ICdpSegmentProvider, public Needs<IFirebaseService, ICdpSegment, IDeviceIdProvider> {
+class CdpSegmentManager : public Component,
+                          public ICdpSegmentProvider,
+                          public Needs<IFirebaseService, ICdpSegment, IDeviceIdProvider> {
  public:
   static constexpr std::string_view MONET_CATEGORY = "monet";
 
-  void Init(IFirebaseService& analytics, ICdpSegment& documents, IDeviceIdProvider& device) override;
+  void Init(IFirebaseService& analytics, ICdpSegment& documents,
+            IDeviceIdProvider& device) override;
 
   ECdpSegment GetCdpSegment() const override { return _currentSegment.Value(); }
   EUserSegment GetUserSegment() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
 #include "engine/task/wait.h"
 #include "features/clock/time_detector.h"
 
@@ -16,19 +17,34 @@ constexpr int kPurchasesToLeaveGoogle = 2;
 
 EDiversityType TypeFor(EAdjustCampaign campaign) {
   switch (campaign) {
-    case EAdjustCampaign::Ads: return ads;
-    case EAdjustCampaign::Blended: return blended;
-    case EAdjustCampaign::Iap: return iap;
-    case EAdjustCampaign::Google: return google;
-    case EAdjustCampaign::Organic: return organic;
-    case EAdjustCampaign::Tapjoy: return tapjoy;
-    default: throw std::out_of_range("campName is out of range: " + EnumName(campaign));
+    case EAdjustCampaign::Ads:
+      return ads;
+    case EAdjustCampaign::Blended:
+      return blended;
+    case EAdjustCampaign::Iap:
+      return iap;
+    case EAdjustCampaign::Google:
+      return google;
+    case EAdjustCampaign::Organic:
+      return organic;
+    case EAdjustCampaign::Tapjoy:
+      return tapjoy;
+    default:
+      throw std::out_of_range("campName is out of range: " + EnumName(campaign));
   }
 }
 
 }  // namespace
 
-void DiversityManager::Init(IDiversitySetting& setting, ICoinService& coins, IAdjustService& attribution, IIapService* purchases, IDiversityTracking& tracking, ILevelPersistentDataService& levels, IAdsSwitchToIapEcpmThresholdProvider& adsThreshold, IBlendedSwitchToAdsEcpmThresholdProvider& blendedThreshold, IEcpmSegmentSwitchPermission& ecpmPermission, IEcpmSegmentBinDataAdsCampaignProvider& adsBins, IEcpmSegmentBinDataBldCampaignProvider& blendedBins, IFirebaseService& analytics) {
+void DiversityManager::Init(IDiversitySetting& setting, ICoinService& coins,
+                            IAdjustService& attribution, IIapService* purchases,
+                            IDiversityTracking& tracking, ILevelPersistentDataService& levels,
+                            IAdsSwitchToIapEcpmThresholdProvider& adsThreshold,
+                            IBlendedSwitchToAdsEcpmThresholdProvider& blendedThreshold,
+                            IEcpmSegmentSwitchPermission& ecpmPermission,
+                            IEcpmSegmentBinDataAdsCampaignProvider& adsBins,
+                            IEcpmSegmentBinDataBldCampaignProvider& blendedBins,
+                            IFirebaseService& analytics) {
   _setting = setting;
   _coins = coins;
   _attribution = attribution;
@@ -45,8 +61,11 @@ void DiversityManager::Init(IDiversitySetting& setting, ICoinService& coins, IAd
 
 void DiversityManager::OnStart() {
   // Guarded, because a stored campaign is handed over within the call and may be unreadable.
-  _attribution->RegisterOnGetCampaign(*this, [this](EAdjustCampaign campaign) { LogFailure([&] { ChooseByCampaign(campaign); }); });
-  if (_purchases) _purchases->RegisterOnIapSuccess(*this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
+  _attribution->RegisterOnGetCampaign(
+      *this, [this](EAdjustCampaign campaign) { LogFailure([&] { ChooseByCampaign(campaign); }); });
+  if (_purchases)
+    _purchases->RegisterOnIapSuccess(
+        *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
   TimeDetector::NewMinute().Subscribe(*this, &DiversityManager::OnNewMinute);
   if (_type.Value() == organic && _iapCount.Value() > 0) SwitchScript(purchased, false);
 }
@@ -67,7 +86,8 @@ void DiversityManager::SwitchScript(EDiversityType type, bool isStart) {
   }
 }
 
-Subscription DiversityManager::RegisterOnScriptChanged(const Object& owner, std::function<void(EDiversityType)> listener) {
+Subscription DiversityManager::RegisterOnScriptChanged(
+    const Object& owner, std::function<void(EDiversityType)> listener) {
   return _onScriptChanged.Subscribe(owner, std::move(listener));
 }
 
@@ -80,14 +100,15 @@ void DiversityManager::ChooseByCampaign(EAdjustCampaign campaign) {
 Task<> DiversityManager::CountPurchase(std::string sku) {
   co_await Delay(kPurchaseDelaySeconds);
   if (std::ranges::count(_setting->IgnoreSkusPackToChangeToPurchasedScript(), sku) > 0) co_return;
-  _iapCount.SetValue(SaturatingAdd(_iapCount.Value(), 1));
+  _iapCount.SetValue(SaturatedSum(_iapCount.Value(), 1));
   if (PurchaseEarnsSwitch()) SwitchScript(purchased, false);
 }
 
 bool DiversityManager::PurchaseEarnsSwitch() const {
   const EDiversityType type = _type.Value();
   if (type == google) return _iapCount.Value() >= kPurchasesToLeaveGoogle;
-  return type == blended || type == ads || type == iap || type == blended_ads || type == organic || type == tapjoy;
+  return type == blended || type == ads || type == iap || type == blended_ads || type == organic ||
+         type == tapjoy;
 }
 
 void DiversityManager::OnNewMinute() {

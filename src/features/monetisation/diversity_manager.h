@@ -17,16 +17,29 @@ namespace boltara {
 // Chooses the player's set of monetisation parameters: first by the campaign that brought them,
 // later by what they buy, by how long they play and by what their advertisements are worth. The
 // rest of the game reads the set through the contracts of diversity_rules.h.
-class DiversityManager : public Component,
-                         public IDiversityService,
-                         public Needs<IDiversitySetting, ICoinService, IAdjustService, IIapService*, IDiversityTracking, ILevelPersistentDataService, IAdsSwitchToIapEcpmThresholdProvider, IBlendedSwitchToAdsEcpmThresholdProvider, IEcpmSegmentSwitchPermission, IEcpmSegmentBinDataAdsCampaignProvider, IEcpmSegmentBinDataBldCampaignProvider, IFirebaseService> {
+class DiversityManager
+    : public Component,
+      public IDiversityService,
+      public Needs<IDiversitySetting, ICoinService, IAdjustService, IIapService*,
+                   IDiversityTracking, ILevelPersistentDataService,
+                   IAdsSwitchToIapEcpmThresholdProvider, IBlendedSwitchToAdsEcpmThresholdProvider,
+                   IEcpmSegmentSwitchPermission, IEcpmSegmentBinDataAdsCampaignProvider,
+                   IEcpmSegmentBinDataBldCampaignProvider, IFirebaseService> {
  public:
-  void Init(IDiversitySetting& setting, ICoinService& coins, IAdjustService& attribution, IIapService* purchases, IDiversityTracking& tracking, ILevelPersistentDataService& levels, IAdsSwitchToIapEcpmThresholdProvider& adsThreshold, IBlendedSwitchToAdsEcpmThresholdProvider& blendedThreshold, IEcpmSegmentSwitchPermission& ecpmPermission, IEcpmSegmentBinDataAdsCampaignProvider& adsBins, IEcpmSegmentBinDataBldCampaignProvider& blendedBins, IFirebaseService& analytics) override;
+  void Init(IDiversitySetting& setting, ICoinService& coins, IAdjustService& attribution,
+            IIapService* purchases, IDiversityTracking& tracking,
+            ILevelPersistentDataService& levels, IAdsSwitchToIapEcpmThresholdProvider& adsThreshold,
+            IBlendedSwitchToAdsEcpmThresholdProvider& blendedThreshold,
+            IEcpmSegmentSwitchPermission& ecpmPermission,
+            IEcpmSegmentBinDataAdsCampaignProvider& adsBins,
+            IEcpmSegmentBinDataBldCampaignProvider& blendedBins,
+            IFirebaseService& analytics) override;
 
   EDiversityType GetCurrentScriptType() const override { return _type.Value(); }
   void SwitchScript(EDiversityType type, bool isStart) override;
   std::string GetCurrentScriptJson() const override { return ToJsonText(CurrentScript()); }
-  Subscription RegisterOnScriptChanged(const Object& owner, std::function<void(EDiversityType)> listener) override;
+  Subscription RegisterOnScriptChanged(const Object& owner,
+                                       std::function<void(EDiversityType)> listener) override;
 
   // Ask again each time: a switch or a remote value replaces it.
   const DiversityScript& CurrentScript() const;

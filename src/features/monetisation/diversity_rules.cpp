@@ -20,8 +20,16 @@ struct Rule : Component {
   Ref<DiversityManager> manager;
 };
 
-struct AdvertisementRules : Rule, IAdsIntervalService, IAdsBannerService, IAdsBreakLevelService, IAppOpenAdsShowCondition, ILoadRewardedPermission, ostra::IAdRewardedLoadPermission {
-  void OnCreate() override { ostra::IGlobalService<ostra::IAdRewardedLoadPermission>::Register(*this); }
+struct AdvertisementRules : Rule,
+                            IAdsIntervalService,
+                            IAdsBannerService,
+                            IAdsBreakLevelService,
+                            IAppOpenAdsShowCondition,
+                            ILoadRewardedPermission,
+                            ostra::IAdRewardedLoadPermission {
+  void OnCreate() override {
+    ostra::IGlobalService<ostra::IAdRewardedLoadPermission>::Register(*this);
+  }
 
   int GetInterstitialLevel() const override { return Current().inter_lv; }
   float GetAdsInterval() const override { return static_cast<float>(Current().inter_cd); }
@@ -32,16 +40,25 @@ struct AdvertisementRules : Rule, IAdsIntervalService, IAdsBannerService, IAdsBr
   bool CanLoad() const override { return !IsType(EDiversityType::purchased); }
 };
 
-struct EconomyRules : Rule, IDailyRewardActiveCondition, IDailyChallengeScript, ICoinButtonRightSide, IBoosterPurchaseConfigProvider, IBoosterBonusTut, ILiveRefillLiveRewardedAdsPermission {
+struct EconomyRules : Rule,
+                      IDailyRewardActiveCondition,
+                      IDailyChallengeScript,
+                      ICoinButtonRightSide,
+                      IBoosterPurchaseConfigProvider,
+                      IBoosterBonusTut,
+                      ILiveRefillLiveRewardedAdsPermission {
   bool CanActivate() const override { return IsType(EDiversityType::ads); }
   DailyChallengeScript GetScriptType() const override {
-    return IsType(EDiversityType::ads) ? DailyChallengeScript::Script_1 : DailyChallengeScript::Script_2;
+    return IsType(EDiversityType::ads) ? DailyChallengeScript::Script_1
+                                       : DailyChallengeScript::Script_2;
   }
   bool IsRightSide() const override { return Current().coin_button_in_right_size; }
   int PurchaseAmount() const override { return Current().booster_purchase_amount; }
   float PriceRate() const override { return Current().booster_price_rate; }
   int GetBoosterBonusTut() const override { return Current().booster_bonus_tut; }
-  bool CanUseRewardedAds() const override { return manager->HasReachedLevel(Current().refill_live_rewarded_ads_level); }
+  bool CanUseRewardedAds() const override {
+    return manager->HasReachedLevel(Current().refill_live_rewarded_ads_level);
+  }
 };
 
 template <class Contract, bool Script::* flag>
@@ -80,8 +97,11 @@ void ServeLevel(DiversityManager& manager) {
 }  // namespace
 
 void ServeDiversityRules(DiversityManager& manager) {
-  Serve<AdvertisementRules, IAdsIntervalService, IAdsBannerService, IAdsBreakLevelService, IAppOpenAdsShowCondition, ILoadRewardedPermission>(manager);
-  Serve<EconomyRules, IDailyRewardActiveCondition, IDailyChallengeScript, ICoinButtonRightSide, IBoosterPurchaseConfigProvider, IBoosterBonusTut, ILiveRefillLiveRewardedAdsPermission>(manager);
+  Serve<AdvertisementRules, IAdsIntervalService, IAdsBannerService, IAdsBreakLevelService,
+        IAppOpenAdsShowCondition, ILoadRewardedPermission>(manager);
+  Serve<EconomyRules, IDailyRewardActiveCondition, IDailyChallengeScript, ICoinButtonRightSide,
+        IBoosterPurchaseConfigProvider, IBoosterBonusTut, ILiveRefillLiveRewardedAdsPermission>(
+      manager);
   Serve<CoinBarRule, ICoinBarEndGameConfig>(manager);
   Serve<ReviveRule, IPopupReviveBtnAdsConfig>(manager);
   ServeLevel<IShowInterstitialOnRetry, &Script::inter_level_retry>(manager);

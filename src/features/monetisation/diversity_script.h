@@ -54,7 +54,14 @@ struct DiversityScript {
   // Boosters granted when one is first unlocked.
   int booster_bonus_tut = 1;
 };
-BOOST_DESCRIBE_STRUCT(DiversityScript, (), (type, inter_lv, inter_level_retry, inter_cd, banner_level, aoa_show_seesion_count, reward_endgame_lv, reward_booster_lv, reward_add_box_lv, reward_revive_lv, start_coin, reward_revive_daily, day_active, show_ads_box_popup, booster_purchase_amount, booster_price_rate, show_popup_remove_ads, coin_bar_endgame_reward, show_popup_keep_up_offer, coin_button_in_right_size, level_back_ads, ad_break_level, ad_break_interval, refill_live_rewarded_ads_level, booster_bonus_tut))
+BOOST_DESCRIBE_STRUCT(DiversityScript, (),
+                      (type, inter_lv, inter_level_retry, inter_cd, banner_level,
+                       aoa_show_seesion_count, reward_endgame_lv, reward_booster_lv,
+                       reward_add_box_lv, reward_revive_lv, start_coin, reward_revive_daily,
+                       day_active, show_ads_box_popup, booster_purchase_amount, booster_price_rate,
+                       show_popup_remove_ads, coin_bar_endgame_reward, show_popup_keep_up_offer,
+                       coin_button_in_right_size, level_back_ads, ad_break_level, ad_break_interval,
+                       refill_live_rewarded_ads_level, booster_bonus_tut))
 
 using ScriptableDiversityScript = ScriptableSerializable<DiversityScript>;
 

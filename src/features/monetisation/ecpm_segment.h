@@ -26,7 +26,8 @@ struct EcpmBinTable : ScriptableFloatArray, Contract {
 };
 
 using EcpmSegmentAdsSwitchToIapThreshold = EcpmThreshold<IAdsSwitchToIapEcpmThresholdProvider>;
-using EcpmSegmentBlendedSwitchToAdsThreshold = EcpmThreshold<IBlendedSwitchToAdsEcpmThresholdProvider>;
+using EcpmSegmentBlendedSwitchToAdsThreshold =
+    EcpmThreshold<IBlendedSwitchToAdsEcpmThresholdProvider>;
 using EcpmSegmentBinDataAdsCampaignData = EcpmBinTable<IEcpmSegmentBinDataAdsCampaignProvider>;
 using EcpmSegmentBinDataBldCampaignData = EcpmBinTable<IEcpmSegmentBinDataBldCampaignProvider>;
 

@@ -18,10 +18,15 @@ std::string ScriptAssetName(EDiversityType type) {
 void DeclareAssets() {
   Configs::Declare<DiversityConfig, IDiversitySetting>("DiversityConfig");
   Configs::Declare<EcpmSegmentPermission, IEcpmSegmentSwitchPermission>("ecpm_segment_permission");
-  Configs::Declare<EcpmSegmentAdsSwitchToIapThreshold, IAdsSwitchToIapEcpmThresholdProvider>("ecpm_ads_switch_to_iap_threshold");
-  Configs::Declare<EcpmSegmentBlendedSwitchToAdsThreshold, IBlendedSwitchToAdsEcpmThresholdProvider>("ecpm_blended_switch_to_ads_threshold");
-  Configs::Declare<EcpmSegmentBinDataAdsCampaignData, IEcpmSegmentBinDataAdsCampaignProvider>("ecpm_bins_ads_campaign");
-  Configs::Declare<EcpmSegmentBinDataBldCampaignData, IEcpmSegmentBinDataBldCampaignProvider>("ecpm_bins_blended_campaign");
+  Configs::Declare<EcpmSegmentAdsSwitchToIapThreshold, IAdsSwitchToIapEcpmThresholdProvider>(
+      "ecpm_ads_switch_to_iap_threshold");
+  Configs::Declare<EcpmSegmentBlendedSwitchToAdsThreshold,
+                   IBlendedSwitchToAdsEcpmThresholdProvider>(
+      "ecpm_blended_switch_to_ads_threshold");
+  Configs::Declare<EcpmSegmentBinDataAdsCampaignData, IEcpmSegmentBinDataAdsCampaignProvider>(
+      "ecpm_bins_ads_campaign");
+  Configs::Declare<EcpmSegmentBinDataBldCampaignData, IEcpmSegmentBinDataBldCampaignProvider>(
+      "ecpm_bins_blended_campaign");
 }
 
 void BuildDiversity(Node& node) {

@@ -31,17 +31,25 @@ void Apply(const RemoteConfigData& binding) {
   if (binding.key.empty()) return Log::Error("Key is null or empty");
   const RemoteValue value = RemoteValues().GetValue(binding.key);
   if (value.source != RemoteValue::Source::Server) return;
-  if (value.text.empty()) return Log::Error("Remote value is null or empty for key: {}", binding.key);
+  if (value.text.empty())
+    return Log::Error("Remote value is null or empty for key: {}", binding.key);
   if (ScriptableBase* asset = binding.Asset()) asset->ParseValue(value.text);
 }
 
-std::vector<AnalyticsParameter> Impression(const std::string& adPlatform, const std::string& currency, double value, const std::string& unit, const std::string& network, const std::string& format, const std::string& placement) {
-  return {{"ad_platform", adPlatform}, {"currency", currency}, {"value", value}, {"ad_unit_name", unit}, {"ad_network", network}, {"ad_format", format}, {"placement", placement}};
+std::vector<AnalyticsParameter> Impression(const std::string& adPlatform,
+                                           const std::string& currency, double value,
+                                           const std::string& unit, const std::string& network,
+                                           const std::string& format,
+                                           const std::string& placement) {
+  return {{"ad_platform", adPlatform}, {"currency", currency},  {"value", value},
+          {"ad_unit_name", unit},      {"ad_network", network}, {"ad_format", format},
+          {"placement", placement}};
 }
 
 }  // namespace
 
-void FirebaseService::Init(IFirebaseSetting& setting, IEventTrackingFilter& filter, IDeviceIdProvider* deviceId) {
+void FirebaseService::Init(IFirebaseSetting& setting, IEventTrackingFilter& filter,
+                           IDeviceIdProvider* deviceId) {
   _setting = setting;
   _filter = filter;
   _deviceId = deviceId;
@@ -85,7 +93,8 @@ void FirebaseService::FetchRemoteValues() {
 
 void FirebaseService::ApplyRemoteValues() {
   Log::Info("Activate completed successfully!");
-  for (const RemoteConfigData& binding : _setting->RemoteData()) LogFailure([&] { Apply(binding); });
+  for (const RemoteConfigData& binding : _setting->RemoteData())
+    LogFailure([&] { Apply(binding); });
   _isFetched = true;
   _onFetchDone.Raise();
 }
@@ -95,7 +104,8 @@ std::optional<std::string> FirebaseService::FetchedText(const std::string& key) 
   return RemoteValues().GetValue(key).text;
 }
 
-std::string FirebaseService::GetData(const std::string& key, const std::string& defaultValue) const {
+std::string FirebaseService::GetData(const std::string& key,
+                                     const std::string& defaultValue) const {
   const std::optional<std::string> text = FetchedText(key);
   if (!text) return defaultValue;
   Log::Info("Get data: {} - {}", key, *text);
@@ -124,7 +134,8 @@ Task<> FirebaseService::SendRecord(EventRecord record) {
   std::erase_if(record.fields, [](const auto& field) { return field.second == kSkipMarker; });
   if (record.fields.empty()) throw std::invalid_argument("An analytics record has no event name");
   std::vector<AnalyticsParameter> parameters;
-  for (const auto& [name, text] : std::span(record.fields).subspan(1)) parameters.push_back({name, text});
+  for (const auto& [name, text] : std::span(record.fields).subspan(1))
+    parameters.push_back({name, text});
   LogEvent(record.fields.front().second, parameters);
 }
 
@@ -136,30 +147,47 @@ void FirebaseService::LogEvent(const std::string& eventName) {
   }));
 }
 
-void FirebaseService::LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) {
+void FirebaseService::LogEvent(const std::string& eventName,
+                               const std::vector<AnalyticsParameter>& parameters) {
   if (!_filter->IsEventAllowed(eventName)) return;
-  Run(SendWhenReady([eventName, parameters] { AnalyticsPlatform().LogEvent(eventName, parameters); }));
+  Run(SendWhenReady(
+      [eventName, parameters] { AnalyticsPlatform().LogEvent(eventName, parameters); }));
 }
 
 void FirebaseService::SetUserProperties(const std::string& key, const std::string& value) {
   Run(SendWhenReady([key, value] { AnalyticsPlatform().SetUserProperty(key, value); }));
 }
 
-void FirebaseService::TrackEventPaidAdsImpression(const std::string& adPlatform, const std::string& currency, double value, const std::string& adUnitName, const std::string& adNetwork, const std::string& adFormat, const std::string& placement) {
-  LogEvent("paid_ad_impression", Impression(adPlatform, currency, value, adUnitName, adNetwork, adFormat, placement));
+void FirebaseService::TrackEventPaidAdsImpression(const std::string& adPlatform,
+                                                  const std::string& currency, double value,
+                                                  const std::string& adUnitName,
+                                                  const std::string& adNetwork,
+                                                  const std::string& adFormat,
+                                                  const std::string& placement) {
+  LogEvent("paid_ad_impression",
+           Impression(adPlatform, currency, value, adUnitName, adNetwork, adFormat, placement));
 }
 
-void FirebaseService::TrackEventAdsImpression(const std::string& adPlatform, const std::string& currency, double value, const std::string& adUnitName, const std::string& adNetwork, const std::string& adFormat, const std::string& placement) {
-  LogEvent("ad_impression", Impression(adPlatform, currency, value, adUnitName, adNetwork, adFormat, placement));
+void FirebaseService::TrackEventAdsImpression(const std::string& adPlatform,
+                                              const std::string& currency, double value,
+                                              const std::string& adUnitName,
+                                              const std::string& adNetwork,
+                                              const std::string& adFormat,
+                                              const std::string& placement) {
+  LogEvent("ad_impression",
+           Impression(adPlatform, currency, value, adUnitName, adNetwork, adFormat, placement));
 }
 
-void FirebaseService::GetSpecificCdpSegment(const std::string& documentId, SegmentHandler onSuccess, std::function<void(const std::string&)> onFailed) {
-  if (IsFirebaseIsReady()) return SegmentDocuments::Read(documentId, std::move(onSuccess), std::move(onFailed));
+void FirebaseService::GetSpecificCdpSegment(const std::string& documentId, SegmentHandler onSuccess,
+                                            std::function<void(const std::string&)> onFailed) {
+  if (IsFirebaseIsReady())
+    return SegmentDocuments::Read(documentId, std::move(onSuccess), std::move(onFailed));
   Log::Error("{}", kNoDocuments);
   Call(onFailed, kNoDocuments);
 }
 
-void FirebaseService::ListenToCdpSegment(const std::string& documentId, SegmentHandler onCdpSegmentChanged) {
+void FirebaseService::ListenToCdpSegment(const std::string& documentId,
+                                         SegmentHandler onCdpSegmentChanged) {
   if (!IsFirebaseIsReady()) return Log::Error("{}", kNoDocuments);
   SegmentDocuments::Listen(documentId, std::move(onCdpSegmentChanged));
 }

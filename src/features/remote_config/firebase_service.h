@@ -20,7 +20,8 @@ class FirebaseService : public Component,
                         public ostra::IFirebaseTracking,
                         public Needs<IFirebaseSetting, IEventTrackingFilter, IDeviceIdProvider*> {
  public:
-  void Init(IFirebaseSetting& setting, IEventTrackingFilter& filter, IDeviceIdProvider* deviceId) override;
+  void Init(IFirebaseSetting& setting, IEventTrackingFilter& filter,
+            IDeviceIdProvider* deviceId) override;
 
   bool IsFirebaseIsReady() const override { return _state == State::Ready; }
   bool IsFirebaseLoadFail() const { return _state == State::Failed; }
@@ -35,18 +36,32 @@ class FirebaseService : public Component,
   using ostra::IFirebaseTracking::LogEvent;
   void LogEvent(const EventRecord& record) override { Run(SendRecord(record)); }
   void LogEvent(const std::string& eventName) override;
-  void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override;
+  void LogEvent(const std::string& eventName,
+                const std::vector<AnalyticsParameter>& parameters) override;
   void SetUserProperties(const std::string& key, const std::string& value) override;
 
-  void TrackEventPaidAdsImpression(const std::string& adPlatform, const std::string& currency, double value, const std::string& adUnitName, const std::string& adNetwork, const std::string& adFormat, const std::string& placement) override;
-  void TrackEventAdsImpression(const std::string& adPlatform, const std::string& currency, double value, const std::string& adUnitName, const std::string& adNetwork, const std::string& adFormat, const std::string& placement) override;
+  void TrackEventPaidAdsImpression(const std::string& adPlatform, const std::string& currency,
+                                   double value, const std::string& adUnitName,
+                                   const std::string& adNetwork, const std::string& adFormat,
+                                   const std::string& placement) override;
+  void TrackEventAdsImpression(const std::string& adPlatform, const std::string& currency,
+                               double value, const std::string& adUnitName,
+                               const std::string& adNetwork, const std::string& adFormat,
+                               const std::string& placement) override;
 
-  void GetSpecificCdpSegment(const std::string& documentId, SegmentHandler onSuccess, std::function<void(const std::string&)> onFailed) override;
-  void ListenToCdpSegment(const std::string& documentId, SegmentHandler onCdpSegmentChanged) override;
+  void GetSpecificCdpSegment(const std::string& documentId, SegmentHandler onSuccess,
+                             std::function<void(const std::string&)> onFailed) override;
+  void ListenToCdpSegment(const std::string& documentId,
+                          SegmentHandler onCdpSegmentChanged) override;
 
   bool IsDataFetched() const override { return _isFetched; }
-  std::string GetRemoteConfigData(const std::string& key, const std::string& defaultValue) const override { return GetData(key, defaultValue); }
-  void SetUserProperty(const std::string& name, const std::string& value) override { SetUserProperties(name, value); }
+  std::string GetRemoteConfigData(const std::string& key,
+                                  const std::string& defaultValue) const override {
+    return GetData(key, defaultValue);
+  }
+  void SetUserProperty(const std::string& name, const std::string& value) override {
+    SetUserProperties(name, value);
+  }
 
  private:
   enum class State { Starting, Ready, Failed };

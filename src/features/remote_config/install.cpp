@@ -10,7 +10,8 @@
 namespace boltara::RemoteConfig {
 
 void Install() {
-  Configs::Declare<SdkSetting, IAdjustSetting, IFirebaseSetting, IIapSetting, IAdsSetting>(SdkSetting::CONFIG_NAME);
+  Configs::Declare<SdkSetting, IAdjustSetting, IFirebaseSetting, IIapSetting, IAdsSetting>(
+      SdkSetting::CONFIG_NAME);
   Scenes::Add(SERVICE_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("RemoteConfig");
     Services::Set<IEventTrackingFilter>(node.Add<EventTrackingFilter>()).filter =

@@ -24,7 +24,8 @@ struct Receiver {
   }
 
   void Missing() const {
-    const std::string text = fmt::format("Document {} does not exist in {} collection.", id, kCollection);
+    const std::string text =
+        fmt::format("Document {} does not exist in {} collection.", id, kCollection);
     Log::Warning("{}", text);
     Call(onFailed, text);
   }
@@ -41,9 +42,12 @@ struct Receiver {
 
 }  // namespace
 
-void SegmentDocuments::Read(const std::string& id, ICdpSegment::SegmentHandler onRead, FailureHandler onFailed) {
+void SegmentDocuments::Read(const std::string& id, ICdpSegment::SegmentHandler onRead,
+                            FailureHandler onFailed) {
   const Receiver receiver{id, std::move(onRead), std::move(onFailed)};
-  Platform::Get().documents->Read(kCollection, id, receiver, [receiver](const std::string& message) { receiver.Fail(message); });
+  Platform::Get().documents->Read(
+      kCollection, id, receiver,
+      [receiver](const std::string& message) { receiver.Fail(message); });
 }
 
 void SegmentDocuments::Listen(const std::string& id, ICdpSegment::SegmentHandler onChanged) {

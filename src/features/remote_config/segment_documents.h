@@ -9,7 +9,8 @@ namespace boltara {
 struct SegmentDocuments {
   using FailureHandler = std::function<void(const std::string&)>;
 
-  static void Read(const std::string& id, ICdpSegment::SegmentHandler onRead, FailureHandler onFailed);
+  static void Read(const std::string& id, ICdpSegment::SegmentHandler onRead,
+                   FailureHandler onFailed);
   static void Listen(const std::string& id, ICdpSegment::SegmentHandler onChanged);
 };
 

@@ -3,15 +3,20 @@
 #include "contracts/booster_types.h"
 #include "contracts/records/event_audience_track.h"
 #include "contracts/records/event_booster_track.h"
+#include "engine/core/saturate.h"
 #include "ostra/events/ad_events.h"
 
 namespace boltara {
 
-void GameTrackingService::Init(IFirebaseService& analytics, ILevelPersistentDataService& levels, ICoinService& coins, IIapService* purchases) {
+void GameTrackingService::Init(IFirebaseService& analytics, ILevelPersistentDataService& levels,
+                               ICoinService& coins, IIapService* purchases) {
   _analytics = analytics;
   levels.RegisterOnLevelChanged(*this, [this](int level) { Report("unlock_level", level); });
-  coins.RegisterOnCoinChange(*this, [this](int, int total) { Report("hard_currency_current", total); });
-  if (purchases) purchases->RegisterOnIapSuccess(*this, [this](const IIapConfig& product) { OnPurchase(product); });
+  coins.RegisterOnCoinChange(*this,
+                             [this](int, int total) { Report("hard_currency_current", total); });
+  if (purchases)
+    purchases->RegisterOnIapSuccess(*this,
+                                    [this](const IIapConfig& product) { OnPurchase(product); });
 }
 
 void GameTrackingService::OnStart() {
@@ -32,7 +37,7 @@ void GameTrackingService::OnPurchase(const IIapConfig& product) {
 }
 
 void GameTrackingService::Count(PrefsInt& counter, const std::string& property) {
-  counter.SetValue(SaturatingAdd(counter.Value(), 1));
+  counter.SetValue(SaturatedSum(counter.Value(), 1));
   Report(property, counter.Value());
 }
 
@@ -40,7 +45,8 @@ void GameTrackingService::Report(const std::string& property, int value) {
   _analytics->SetUserProperties(property, std::to_string(value));
 }
 
-void GameTrackingService::TrackBoosterUse(const std::string& boosterName, const std::string& placement) {
+void GameTrackingService::TrackBoosterUse(const std::string& boosterName,
+                                          const std::string& placement) {
   Event_BOOSTER_TRACK::CreateUseEvent(boosterName, placement).Track();
 }
 
@@ -48,7 +54,8 @@ void GameTrackingService::TrackBoosterUse(eBoosterType boosterType, const std::s
   TrackBoosterUse(EnumName(boosterType), placement);
 }
 
-void GameTrackingService::TrackBoosterQuantityChange(eBoosterType boosterType, int value, const std::string& /*placement*/) {
+void GameTrackingService::TrackBoosterQuantityChange(eBoosterType boosterType, int value,
+                                                     const std::string& /*placement*/) {
   Event_BOOSTER_TRACK::CreateQualityEvent(EnumName(boosterType), value).Track();
 }
 

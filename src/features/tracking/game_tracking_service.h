@@ -15,14 +15,21 @@ namespace boltara {
 
 // Keeps the user properties in step with the player, counts their impressions and their spend, and
 // sends the booster and audience records for other features.
-class GameTrackingService : public Component, public IBoosterTracking, public IDiversityTracking, public IAdjustTracking, public ITotalIAPProvider,
-                            public Needs<IFirebaseService, ILevelPersistentDataService, ICoinService, IIapService*> {
+class GameTrackingService
+    : public Component,
+      public IBoosterTracking,
+      public IDiversityTracking,
+      public IAdjustTracking,
+      public ITotalIAPProvider,
+      public Needs<IFirebaseService, ILevelPersistentDataService, ICoinService, IIapService*> {
  public:
-  void Init(IFirebaseService& analytics, ILevelPersistentDataService& levels, ICoinService& coins, IIapService* purchases) override;
+  void Init(IFirebaseService& analytics, ILevelPersistentDataService& levels, ICoinService& coins,
+            IIapService* purchases) override;
 
   void TrackBoosterUse(const std::string& boosterName, const std::string& placement) override;
   void TrackBoosterUse(eBoosterType boosterType, const std::string& placement) override;
-  void TrackBoosterQuantityChange(eBoosterType boosterType, int value, const std::string& placement) override;
+  void TrackBoosterQuantityChange(eBoosterType boosterType, int value,
+                                  const std::string& placement) override;
   void TrackEventStart(EDiversityType type) override;
   void TrackEventSwitch(EDiversityType type) override;
   void TrackAdjustCampaign(const std::string& campaign) override;

@@ -16,7 +16,8 @@ namespace boltara::Tracking {
 void Install() {
   Scenes::Add(SERVICE_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("Tracking");
-    Services::Set<IBoosterTracking, IDiversityTracking, IAdjustTracking, ITotalIAPProvider>(node.Add<GameTrackingService>());
+    Services::Set<IBoosterTracking, IDiversityTracking, IAdjustTracking, ITotalIAPProvider>(
+        node.Add<GameTrackingService>());
     Services::Set<ILiveOpsEventTracking, IWeeklyQuestTracking>(node.Add<TrackEventLiveOps>());
     Services::Set<ISoundTracking>(node.Add<SoundTracking>());
     Services::Set<IButtonTracking>(node.Add<UITracking>());
@@ -26,7 +27,8 @@ void Install() {
     node.Add<TotalAdsRevenueTracking>();
     node.Add<TotalBooterTracking>();
   });
-  Scenes::Add(GAME_SCENE, [](Node& scene) { scene.AddChild("LevelAnalysis").Add<LevelAnalysis>(); });
+  Scenes::Add(GAME_SCENE,
+              [](Node& scene) { scene.AddChild("LevelAnalysis").Add<LevelAnalysis>(); });
 }
 
 }  // namespace boltara::Tracking

@@ -7,7 +7,8 @@
 
 namespace boltara {
 
-void LevelAnalysis::Init(ILevelProgress& progress, IBoxCreatorService& boxes, IHolesTempService& holes) {
+void LevelAnalysis::Init(ILevelProgress& progress, IBoxCreatorService& boxes,
+                         IHolesTempService& holes) {
   _progress = progress;
   _boxes = boxes;
   _holes = holes;
@@ -28,7 +29,9 @@ void LevelAnalysis::StartLevelAnalysis(int level) {
   _startTime = Time::Now();
 }
 
-float LevelAnalysis::TimeFromStartLevel() const { return static_cast<float>(Time::Now() - _startTime); }
+float LevelAnalysis::TimeFromStartLevel() const {
+  return static_cast<float>(Time::Now() - _startTime);
+}
 
 void LevelAnalysis::OnGameFlow(const GameFlowEvent& event) {
   switch (event.FlowType) {
@@ -45,7 +48,8 @@ void LevelAnalysis::OnGameFlow(const GameFlowEvent& event) {
 
 void LevelAnalysis::OnUseBooster(const UseBoosterEvent& event) {
   if (event.UsePlacement == EBoosterUsePlacement::tutorial) return;
-  TrackWithMeasurements(Event_LEVEL_ANALYSIS::CreateUseBoosterEvent(_level, ToLower(EnumName(event.BoosterType))));
+  TrackWithMeasurements(
+      Event_LEVEL_ANALYSIS::CreateUseBoosterEvent(_level, ToLower(EnumName(event.BoosterType))));
 }
 
 void LevelAnalysis::TrackWithMeasurements(Event_LEVEL_ANALYSIS record) const {

@@ -10,7 +10,8 @@ namespace boltara {
 struct Event_LEVEL_ANALYSIS;
 
 // Reports the state of the board at the moments that tell designers where a level is hard.
-class LevelAnalysis : public Component, public Needs<ILevelProgress, IBoxCreatorService, IHolesTempService> {
+class LevelAnalysis : public Component,
+                      public Needs<ILevelProgress, IBoxCreatorService, IHolesTempService> {
  public:
   void Init(ILevelProgress& progress, IBoxCreatorService& boxes, IHolesTempService& holes) override;
 

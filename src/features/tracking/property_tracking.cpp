@@ -5,13 +5,15 @@
 
 namespace boltara {
 
-void AdjustGoogleIapCampaignPropertyTracking::Init(IAdjustService& attribution, IFirebaseService& analytics) {
+void AdjustGoogleIapCampaignPropertyTracking::Init(IAdjustService& attribution,
+                                                   IFirebaseService& analytics) {
   _attribution = attribution;
   _analytics = analytics;
 }
 
 void AdjustGoogleIapCampaignPropertyTracking::OnCreate() {
-  _attribution->RegisterOnGetCampaign(*this, [this](const std::string& campaign) { OnCampaign(campaign); });
+  _attribution->RegisterOnGetCampaign(
+      *this, [this](const std::string& campaign) { OnCampaign(campaign); });
 }
 
 void AdjustGoogleIapCampaignPropertyTracking::OnCampaign(const std::string& campaign) {
@@ -28,13 +30,12 @@ void TotalAdsRevenueTracking::OnStart() {
   });
 }
 
-void TotalBooterTracking::Init(IBoosterPersistentData* boosters, IFirebaseService& analytics) {
+void TotalBooterTracking::Init(IBoosterPersistentData& boosters, IFirebaseService& analytics) {
   _boosters = boosters;
   _analytics = analytics;
 }
 
 void TotalBooterTracking::OnStart() {
-  if (!_boosters) return;
   _boosters->OnBoosterAmountChanged().Subscribe(*this, [this](eBoosterType, int) {
     _analytics->SetUserProperties("booster_current", std::to_string(_boosters->TotalBooster()));
   });

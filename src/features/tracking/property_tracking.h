@@ -10,7 +10,8 @@ namespace boltara {
 
 // Each of these keeps one user property up to date.
 
-class AdjustGoogleIapCampaignPropertyTracking : public Component, public Needs<IAdjustService, IFirebaseService> {
+class AdjustGoogleIapCampaignPropertyTracking : public Component,
+                                                public Needs<IAdjustService, IFirebaseService> {
  public:
   void Init(IAdjustService& attribution, IFirebaseService& analytics) override;
 
@@ -33,9 +34,10 @@ class TotalAdsRevenueTracking : public Component, public Needs<IFirebaseService>
   PrefsFloat _total{"TotalAdsRevenue"};
 };
 
-class TotalBooterTracking : public Component, public Needs<IBoosterPersistentData*, IFirebaseService> {
+class TotalBooterTracking : public Component,
+                            public Needs<IBoosterPersistentData, IFirebaseService> {
  public:
-  void Init(IBoosterPersistentData* boosters, IFirebaseService& analytics) override;
+  void Init(IBoosterPersistentData& boosters, IFirebaseService& analytics) override;
 
  private:
   void OnStart() override;

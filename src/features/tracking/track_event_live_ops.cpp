@@ -8,11 +8,13 @@ void TrackEventLiveOps::TrackEventOpenPopup(const std::string& eventName) {
   Event_LIVE_OPS::CreateImpressionEvent(eventName).Track();
 }
 
-void TrackEventLiveOps::TrackEventClaimReward(const std::string& eventName, const std::string& mileStone) {
+void TrackEventLiveOps::TrackEventClaimReward(const std::string& eventName,
+                                              const std::string& mileStone) {
   Event_LIVE_OPS::CreateClaimRewardEvent(eventName, mileStone).Track();
 }
 
-void TrackEventLiveOps::TrackEventEligibleForReward(const std::string& eventName, const std::string& mileStone) {
+void TrackEventLiveOps::TrackEventEligibleForReward(const std::string& eventName,
+                                                    const std::string& mileStone) {
   Event_LIVE_OPS::CreateEligibleForRewardEvent(eventName, mileStone).Track();
 }
 
@@ -20,7 +22,9 @@ void TrackEventLiveOps::TrackEventEligibleJoinEvent(const std::string& eventName
   Event_LIVE_OPS::CreateEligibleJoinEvent(eventName).Track();
 }
 
-void TrackEventLiveOps::TrackEventEligibleForBonusBank(const std::string& eventName, const std::string& mileStone, const std::string& points) {
+void TrackEventLiveOps::TrackEventEligibleForBonusBank(const std::string& eventName,
+                                                       const std::string& mileStone,
+                                                       const std::string& points) {
   Event_LIVE_OPS::CreateEligibleForBonusBankEvent(eventName, mileStone, points).Track();
 }
 
@@ -34,7 +38,8 @@ void TrackEventLiveOps::TrackMagicCauldronSelectPool(int userSegmentId, int pool
                  .action_name = Event_LIVE_OPS::ACTION_NAME::_open_pool,
                  .action_type = Event_LIVE_OPS::ACTION_TYPE::_action,
                  .pool_id = userSegmentId,
-                 .config_id = poolId}.Track();
+                 .config_id = poolId}
+      .Track();
 }
 
 }  // namespace boltara
