@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "contracts/game_reward_data.h"
+#include "engine/core/math.h"
+
+namespace boltara {
+
+struct GrantOptions {
+  // The screen point from which coins fly; without one they are only added.
+  std::optional<Vec2> coinsFlyFrom;
+  // Whether a lent avatar or frame also becomes the one in use.
+  bool wearLentItem = false;
+};
+
+// Changes the player's state within the call. Throws std::out_of_range, and changes nothing, for a
+// kind that is unknown or not configured.
+void GrantReward(const GameRewardData& reward, const std::string& placement,
+                 const GrantOptions& options);
+
+}  // namespace boltara
