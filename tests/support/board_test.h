@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/boxes/box.h"
+#include "board/boxes/hole.h"
 #include "board/config/boltara_database.h"
 #include "board/contracts/box_services.h"
 #include "board/contracts/view_services.h"
@@ -8,6 +9,8 @@
 #include "board/dovez/dovez_template.h"
 #include "board/install.h"
 #include "board/level/level.h"
+#include "board/level/level_loader.h"
+#include "board/level_file/level_file.h"
 #include "board/obstacles/object_part.h"
 #include "board/scene/board_scene.h"
 #include "contracts/level_progress.h"
@@ -67,6 +70,13 @@ class BoardTest : public UiTest {
     level = Instantiate(Scenes::Load(kScene), "Level", levelTemplate).Get<Level>();
     Finish(level->InitLevel());
     for (size_t i = 0; i < colors.size(); ++i) level->Screws().at(i)->SetColor(colors[i]);
+  }
+
+  // The same for a level of the assets.
+  void BuildFile(const std::string& id) {
+    Finish(Scenes::Unload(kScene));
+    level = InstantiateLevel(Scenes::Load(kScene), LoadLevelFile(id));
+    Finish(level->InitLevel());
   }
 
   // Fills the slots and starts play, skipping the intros.

@@ -5,6 +5,7 @@
 #include "board/colors/color_config.h"
 #include "board/dovez/dovez.h"
 #include "contracts/audio.h"
+#include "contracts/board_feedback.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scope_exit.h"
@@ -22,9 +23,8 @@ constexpr float kFadeSeconds = 0.12f;
 
 }  // namespace
 
-void Box::Init(IGameCamera& camera, IBoltaraVibrationService* haptics, IFastModeService* fastMode) {
+void Box::Init(IGameCamera& camera, IFastModeService* fastMode) {
   _camera = camera;
-  _haptics = haptics;
   _fastMode = fastMode;
 }
 
@@ -102,7 +102,7 @@ Task<> Box::CloseBox() {
   co_await boxAnimation->PlayCloseBoxAnim();
   CompleteScrews();
   _camera->Shake();
-  if (_haptics) _haptics->VibrationBoxComplete();
+  if (auto* haptics = IBoltaraVibrationService::TryGet()) haptics->VibrationBoxComplete();
   vfxClose->Play();
 }
 

@@ -5,7 +5,6 @@
 
 #include "board/contracts/view_services.h"
 #include "contracts/board_colors.h"
-#include "contracts/board_feedback.h"
 #include "contracts/board_tools.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/tween/curve.h"
@@ -22,13 +21,11 @@ class Image;
 class IMagnet;
 
 // Takes one to three screws of one colour. When the last has landed it closes and leaves.
-class Box : public Component,
-            public Needs<IGameCamera, IBoltaraVibrationService*, IFastModeService*> {
+class Box : public Component, public Needs<IGameCamera, IFastModeService*> {
  public:
   static constexpr int kMostHoles = 3;
 
-  void Init(IGameCamera& camera, IBoltaraVibrationService* haptics,
-            IFastModeService* fastMode) override;
+  void Init(IGameCamera& camera, IFastModeService* fastMode) override;
 
   // A shape for each hole, or none to leave them plain.
   void SetData(eColorType color, std::span<const EDovezShape> shapes);
@@ -71,7 +68,6 @@ class Box : public Component,
   Task<> CloseAndLeave();
 
   Ref<IGameCamera> _camera;
-  Ref<IBoltaraVibrationService> _haptics;
   Ref<IFastModeService> _fastMode;
   eColorType _color = eColorType::None;
   bool _isAnimating = false;

@@ -24,7 +24,7 @@ constexpr int kSlotCount = 4;
 constexpr int kOpenSlots = 2;
 constexpr float kSlotSize = 244;
 constexpr float kSlotSpacing = 258;
-constexpr float kSeatScale = 228;
+constexpr float kSeatScale = 212;
 
 std::vector<Vec2> HolePlaces(int count) {
   if (count == 1) return {{0, 0}};
@@ -49,8 +49,9 @@ ParticleSettings BurstRing() {
   return {.shape = ParticleShape::Ring,
           .burst = 1,
           .duration = 0.1f,
-          .lifetime = 0.3f,
-          .size = 480,
+          .lifetime = 0.26f,
+          .size = 440,
+          .startColor = Rgba().WithAlpha(0.65f),
           .sizeOverLifetime = {{0, 0.55f}, {0.35f, 0.85f}, {1, 1}}};
 }
 

@@ -16,9 +16,8 @@ std::vector<LevelConfig> WithoutEmpty(std::vector<LevelConfig> levels) {
 }  // namespace
 
 void LevelCollectionService::Init(ILevelDatabase& levelDatabase, ILevelRemover& levelRemover) {
-  _levelDatabase = levelDatabase;
   _levelRemover = levelRemover;
-  _fixLevels = WithoutEmpty(levelDatabase.GetLevels());
+  _fixLevels = _shippedLevels = WithoutEmpty(levelDatabase.GetLevels());
   _fixLevels_Test = WithoutEmpty(levelDatabase.GetLevels_Test());
   _loopLevelsCube = WithoutEmpty(levelDatabase.GetLoopLevelsCube());
   _loopLevelsModel = WithoutEmpty(levelDatabase.GetLoopLevelsModel());
@@ -51,9 +50,9 @@ LevelConfig LevelCollectionService::GetLevel(int level) const {
 // Withdrawals can empty a list. The others then stand in, and at last the list as it was shipped.
 const LevelCollectionService::Levels& LevelCollectionService::LoopFor(int level) const {
   const bool wantsCube = std::ranges::count(kCubeLastDigits, level % 10) > 0;
-  for (const Levels* list : {wantsCube ? &_loopLevelsCube : &_loopLevelsModel,
-                             wantsCube ? &_loopLevelsModel : &_loopLevelsCube, &_fixLevels,
-                             &_levelDatabase->GetLevels()}) {
+  for (const Levels* list :
+       {wantsCube ? &_loopLevelsCube : &_loopLevelsModel,
+        wantsCube ? &_loopLevelsModel : &_loopLevelsCube, &_fixLevels, &_shippedLevels}) {
     if (!list->empty()) return *list;
   }
   throw std::runtime_error("The level database holds no level");

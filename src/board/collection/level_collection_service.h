@@ -23,9 +23,9 @@ class LevelCollectionService : public Component,
   void CheckLevelRemover();
   const Levels& LoopFor(int level) const;
 
-  Ref<ILevelDatabase> _levelDatabase;
   Ref<ILevelRemover> _levelRemover;
   Levels _fixLevels, _fixLevels_Test, _loopLevelsCube, _loopLevelsModel;
+  Levels _shippedLevels;
 };
 
 }  // namespace boltara

@@ -10,6 +10,7 @@ constexpr float kLift = 0.5f;
 constexpr float kTurnDegrees = -270;
 constexpr float kOutSeconds = 0.3f;
 constexpr float kInSeconds = 0.35f;
+constexpr float kLeanDegrees = 58;
 constexpr Vec3 kRattle{0, 0.1f, 0};
 constexpr float kRattleSeconds = 0.5f;
 
@@ -17,7 +18,15 @@ constexpr float kRattleSeconds = 0.5f;
 
 Task<> DovezAnimation::PlayOut() { return Wind(1, kOutSeconds); }
 
-Task<> DovezAnimation::PlayIn() { return Wind(0, kInSeconds); }
+Task<> DovezAnimation::PlayIn() {
+  tween::Kill(*pivot);
+  tween::LocalRotate(*pivot, Quat(), kInSeconds).SetEase(Ease::InOutSine);
+  return Wind(0, kInSeconds);
+}
+
+void DovezAnimation::Lean(float seconds) {
+  tween::LocalRotate(*pivot, AngleAxis(kLeanDegrees, kRight), seconds);
+}
 
 void DovezAnimation::Shake() {
   tween::Kill(*body);
@@ -26,12 +35,14 @@ void DovezAnimation::Shake() {
 
 void DovezAnimation::Stop() {
   tween::Kill(*this);
+  tween::Kill(*pivot);
   tween::Complete(*body);
   _isAnimating = false;
 }
 
 void DovezAnimation::Reset() {
   Stop();
+  pivot->SetLocalRotation(Quat());
   ShowWound(0);
 }
 

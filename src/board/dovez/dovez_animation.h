@@ -10,6 +10,8 @@ class DovezAnimation : public Component {
   Task<> PlayOut();
   Task<> PlayIn();
   void Shake();
+  // Tips it back in flight, which shows the thread. PlayIn stands it up again.
+  void Lean(float seconds);
   // Leaves the screw where it is, and ends whichever of the above is playing.
   void Stop();
   // Puts it back in its seat.
@@ -19,8 +21,8 @@ class DovezAnimation : public Component {
   void OnOut() { _isAnimating = false; }
   void OnIn() { _isAnimating = false; }
 
-  // The whole visual, and within it the part that spins.
-  Ref<Node> root, body;
+  // Each inside the last: what leans, what lifts, and what spins.
+  Ref<Node> pivot, root, body;
 
  private:
   Task<> Wind(float out, float seconds);

@@ -123,6 +123,7 @@ Task<> Dovez::GlideTo(Ref<Node> seat) {
   SetDrawStage(node, DrawStage::Front);
   tween::Kill(node);
   tween::Scale(node, FlightScale(), kFlightSeconds).SetEase(Ease::InOutQuad);
+  dovezAnimation->Lean(kFlightSeconds);
   const auto steer = [&node, seat, from = node.Position(), turn = node.Rotation()](float t) {
     if (!seat) return;
     node.SetPosition(Lerp(from, seat->Position(), t));

@@ -39,7 +39,8 @@ struct HeadShape {
 
 Dovez& BuildDovez(Node& node) {
   node.SetLayer(LayerMaskConfig::DOVEZ_LAYER);
-  Node& root = node.AddChild("root");
+  Node& pivot = node.AddChild("pivot");
+  Node& root = pivot.AddChild("root");
   Node& body = root.AddChild("body");
   body.Add<MeshRenderer>(MeshPtr(), Material::Glossy());
 
@@ -49,6 +50,7 @@ Dovez& BuildDovez(Node& node) {
   screw.dovezCollider = node.Add<ConvexCollider>(Global<HeadShape>().pieces);
   screw.dovezCollider->SetEnabled(false);
   screw.dovezAnimation = node.Add<DovezAnimation>();
+  screw.dovezAnimation->pivot = pivot;
   screw.dovezAnimation->root = root;
   screw.dovezAnimation->body = body;
   return screw;

@@ -43,7 +43,7 @@ Element IntroIcon(DovezProgress_DovezIntro& intro) {
 
 Element Bar(DovezProgressCounter& counter) {
   constexpr float kTextWidth = 152;
-  return Rounded(palette::kInk.WithAlpha(0.62f), kBarHeight / 2)
+  return Plate("ui/pill", kBarHeight / Sprite("ui/pill").Size().y)
       .Size(DovezProgressCounter::kBarWidth, kBarHeight)
       .At(anchor::kCenter, kIconPlace)
       .Pivot(anchor::kLeft)

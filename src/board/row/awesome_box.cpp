@@ -5,7 +5,6 @@
 #include "board/row/holes_temp.h"
 #include "contracts/board_tools.h"
 #include "engine/core/time.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
@@ -18,7 +17,7 @@ constexpr float kSlideSeconds = 0.35f;
 constexpr float kHandOnPause = 0.1f;
 
 void SetVisible(const Dovez& screw, bool visible) {
-  screw.dovezRenderer->Renderer()->SetEnabled(visible);
+  screw.dovezRenderer->GetNode().SetActive(visible);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "board/boxes/horizontal_grid.h"
 #include "board/row/awesome_box.h"
 #include "board/row/holes_temp.h"
-#include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "ui/theme/indicators.h"
 #include "ui/theme/pictures.h"
@@ -25,8 +24,6 @@ Element TemporaryRow() {
     return Plate("board/row")
         .Size(kOpenHoles * kHoleSpacing + kTrayMargin.x, kTrayMargin.y)
         .BlockTouches()
-        .Alpha(1)
-        .Bind(row.canvasGroup)
         .Add(Element("Holes")
                  .Add(Repeat(HolesTemp::MAX_HOLE, hole))
                  .Do([](Node& node) { node.Add<HorizontalGrid>(kHoleSpacing).RepositionNow(); })

@@ -5,7 +5,8 @@
 // Each registers its service.
 namespace boltara {
 
-// Five holes, of which four are open at first.
+// Five holes, of which four are open at first. The group that its intro fades is left to the
+// caller.
 Element TemporaryRow();
 
 // It comes in from its right.

@@ -11,8 +11,10 @@
 #include "board/progress/counter_layout.h"
 #include "board/progress/level_bounders.h"
 #include "board/progress/level_progress_handle.h"
+#include "board/row/holes_temp.h"
 #include "board/row/row_layout.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/slider.h"
 #include "engine/render/camera.h"
 #include "ui/helpers/canvas_bounder.h"
@@ -40,7 +42,7 @@ Element PlayArea() {
   constexpr float kSide = 16;
   return Element("PlayArea")
       .StretchX(kSide, kSide)
-      .StretchY(kCounterDepth + 50, kTempRowHeight + 80);
+      .StretchY(kCounterDepth + 70, kTempRowHeight + 40);
 }
 
 Node& AddCameraCanvas(Node& parent, std::string name, int sortOrder, Camera& camera,
@@ -64,8 +66,9 @@ Element DragSurface() {
 }
 
 Element LightAndShadow() {
-  return PlayArea().Add(Plate("ui/glow").Size(1500).Tint(Rgba::Hex(0xe4e8ff, 0.62f)),
-                        Plate("ui/shadow").Size(980, 170).At({0.5f, 0.07f}).Alpha(0.75f));
+  return PlayArea().Add(
+      Plate("ui/glow").Size(1500).Tint(Rgba::Hex(0xe4e8ff, 0.62f)),
+      Plate("ui/glow").Size(940, 170).At({0.5f, 0.1f}).Tint(Rgba::Hex(0x3c3ca8, 0.42f)));
 }
 
 Element PlayZone(GameCamera& camera) {
@@ -85,6 +88,15 @@ Element ZoomSlider() {
         .Add(Plate("board/zoom_track").Width(28).StretchY(-14, -14),
              Element("Handle").Bind(slider.handle).Add(Picture("board/zoom_knob", {.width = 68})));
   });
+}
+
+// The row's intro fades both in.
+Element RowAndSlider() {
+  return Overlay(ZoomSlider().At(anchor::kBottomLeft, {58, kTempRowHeight + 110}),
+                 TemporaryRow().At(anchor::kBottom, {0, kTempRowHeight}))
+      .Do([](Node& node) {
+        node.GetInChildren<HolesTemp>(Inactive::Include)->canvasGroup = node.Add<CanvasGroup>();
+      });
 }
 
 void BuildRules(Node& node) {
@@ -114,9 +126,7 @@ void BuildBoardScene(Node& scene) {
   Mount(backdrop, Overlay(SafeRoot(LightAndShadow()), DragSurface()));
 
   Mount(AddCameraCanvas(board, "Boxes", sort_order::kBoard, camera, kBoxesDistance),
-        SafeRoot(PlayZone(*camera.GetNode().Get<GameCamera>()),
-                 ZoomSlider().At(anchor::kBottomLeft, {58, kTempRowHeight + 110}),
-                 TemporaryRow().At(anchor::kBottom, {0, kTempRowHeight}),
+        SafeRoot(PlayZone(*camera.GetNode().Get<GameCamera>()), RowAndSlider(),
                  HoldingBox().At(anchor::kBottomRight, {-112, kTempRowHeight + 8}),
                  BoxRow().At(anchor::kBottom, {0, kBoxRowHeight})));
 

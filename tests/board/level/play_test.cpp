@@ -1,0 +1,121 @@
+#include "board/picking/pick_dovez_handle.h"
+#include "board/progress/dovez_progress_counter.h"
+#include "board/progress/level_bounders.h"
+#include "board/tutorial/tutorial_controller.h"
+#include "engine/render/screen.h"
+#include "engine/text/text.h"
+#include "support/board_test.h"
+
+namespace boltara {
+namespace {
+
+class PlayTest : public BoardTest {
+ protected:
+  // Taps a free screw in sight, one with a box if there is any, or else drags the model round.
+  void MakeAMove() {
+    Settle();
+    for (const bool withBox : {true, false}) {
+      for (const Ref<Dovez>& screw : level->Screws()) {
+        if (!screw || screw->State() != DovezState::Idle || screw->CanMoveBox() != withBox)
+          continue;
+        if (screw->IsBlocked() || PickDovezHandle::DovezAt(ScreenPointOf(*screw)) != screw.Get())
+          continue;
+        if (withBox || TempRow().GetFreeHoleCount() > 1) return TapScrew(*screw);
+      }
+    }
+    const Vec2 middle = Screen::Size() / 2.0f;
+    Drag(middle, middle + Vec2(170, 40));
+    Wait(1);
+  }
+
+  bool PlayToTheEnd() {
+    for (int move = 0; move < 200 && Progress().GetLevelProgress() < 1; ++move) MakeAMove();
+    return Progress().GetLevelProgress() == 1;
+  }
+
+  static DovezProgressCounter& Counter() { return *Scenes::Find<DovezProgressCounter>(); }
+};
+
+TEST_F(PlayTest, TheFirstLevelTeachesTapThenTurnAndIsPlayedToTheEnd) {
+  BuildFile("first_steps");
+  Start(1);
+  auto& tutorial = *level->GetNode().Get<TutorialController>();
+  int wins = 0, clears = 0;
+  Action onWin = [&] { ++wins; };
+  level->SetOnClearObstacles([&] { ++clears; });
+  tutorial.StartTutorial(onWin);
+  Step();
+  EXPECT_TRUE(tutorial.handRoot->IsActiveInHierarchy());
+
+  // Far from the screw, and held until the next step has begun.
+  const Vec2 corner = Screen::Size() * 0.9f;
+  Input::QueueDown(0, corner);
+  Wait(1);
+  EXPECT_EQ(std::ranges::count(level->Screws(), DovezState::Idle, &Dovez::State),
+            Progress().TotalDovezCount() - 1);
+  EXPECT_EQ(tutorial.CurrentStep(), eTutorialStep::Step2);
+  Input::QueueUp(0, corner);
+  Step();
+
+  for (int drag = 0; drag < 3; ++drag) {
+    EXPECT_EQ(tutorial.CurrentStep(), eTutorialStep::Step2);
+    Drag(corner, corner - Vec2(70, 0));
+  }
+  Wait(0.6);
+  EXPECT_TRUE(tutorial.step3->GetNode().IsActiveSelf());
+
+  EXPECT_TRUE(PlayToTheEnd());
+  EXPECT_EQ(Counter().txtDovezCount->GetText(), fmt::format("{0}/{0}", level->Screws().size()));
+  EXPECT_TRUE(StepUntil([&] { return clears == 1; }));
+  onWin();
+  EXPECT_EQ(wins, 1);
+  EXPECT_FALSE(tutorial.step3->GetNode().IsActiveSelf());
+}
+
+TEST_F(PlayTest, ALevelCanBeWonWhateverItsNumberOfScrews) {
+  int shortLists = 0;
+  for (const int screws : {1, 7, 22, 25, 26, 28, 29, 31}) {
+    Play(Wall(screws));
+    for (const std::string& error : TakeErrors()) {
+      shortLists += std::stoi(error.substr(error.rfind(':') + 1)) < screws;
+    }
+    EXPECT_TRUE(PlayToTheEnd()) << screws;
+  }
+  EXPECT_GT(shortLists, 0);
+}
+
+TEST_F(PlayTest, TheIntrosEndWithEverythingInPlace) {
+  Build(Wall(15));
+  Boxes().SetLevel(*level, 2);
+  Finish(Boxes().StartCreateBox());
+  const std::vector<IGameIntro*> pieces = Scenes::FindAll<IGameIntro>();
+  ASSERT_EQ(pieces.size(), 4u);
+  for (IGameIntro* piece : pieces) piece->PrepareIntro();
+  EXPECT_FALSE(Boxes().GetActiveBoxes()[0]->IsActiveAndEnabled());
+
+  Finish(level->PlayIntroLevel());
+  for (IGameIntro* piece : pieces) Finish(piece->PlayIntro());
+  EXPECT_EQ(Counter().txtDovezCount->GetText(), "0/15");
+  EXPECT_EQ(Counter().rectBar->UiRect().Size().x, 200);
+  EXPECT_LT(glm::length(Counter().dovezIntro->GetNode().LocalPosition()), 0.01f);
+  EXPECT_NEAR(ILevelBounderService::Service().GetBounds().Size().x, 4.4f, 0.01f);
+  level->StartGame();
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST_F(PlayTest, TheSceneCanGoWhileEverythingMoves) {
+  for (const double seconds : {0.1, 1.2, 2.4}) {
+    Play(Wall(15));
+    while (Dovez* screw = IdleScrew(true)) screw->TryMove();
+    IdleScrew(false)->TryMove();
+    Finish(TempRow().CleanBroom({}));
+    Wait(seconds);
+    Finish(Scenes::Unload(kScene));
+    Wait(2);
+    EXPECT_EQ(IBoxCreatorService::TryGet(), nullptr);
+    EXPECT_EQ(Services::TryGet<Level>(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace boltara
