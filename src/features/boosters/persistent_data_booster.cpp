@@ -3,19 +3,10 @@
 #include <limits>
 #include "contracts/booster_tracking.h"
 #include "contracts/level_data.h"
+#include "engine/core/saturate.h"
 #include "features/boosters/booster_extension.h"
 
 namespace boltara {
-
-namespace {
-
-int SaturatedSum(int a, int b) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
-
-}  // namespace
 
 void PersistentDataBooster::AddBoosterAmount(eBoosterType type, int value,
                                              const std::string& placement) {

@@ -9,7 +9,7 @@ using PrefsBoosterAmount = VPrefsSuffixes<eBoosterType, int>;
 using PrefsBoosterUnlock = VPrefsSuffixes<eBoosterType, bool>;
 
 // The saved stock of boosters, and which of them the player has been shown.
-class PersistentDataBooster : public IBoosterPersistentData {
+class PersistentDataBooster : public Object, public IBoosterPersistentData {
  public:
   int GetBoosterAmount(eBoosterType type) const override { return _amounts.GetValue(type); }
   void AddBoosterAmount(eBoosterType type, int value, const std::string& placement) override;
