@@ -14,11 +14,10 @@
 #include "board/obstacles/plank.h"
 #include "board/obstacles/static_part.h"
 #include "board/tutorial/tutorial_controller.h"
-#include "contracts/difficulty.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/tween/curve.h"
+#include "board/config/difficult_config.h"
 
 namespace boltara {
 namespace {
@@ -28,17 +27,12 @@ using Kind = LevelFile::BodyKind;
 // Counted rather than timed, so that a level takes the same frames to load on every device.
 constexpr size_t kHullFacesPerFrame = 1500;
 
-class LevelCurve final : public IDifficultConfig {
- public:
-  explicit LevelCurve(const std::vector<Vec2>& keys) {
-    for (const Vec2& key : keys) _curve.AddKey({key.x, key.y});
-  }
-
-  float GetDifficult(float progress) const override { return _curve.Evaluate(progress); }
-
- private:
-  Curve _curve;
-};
+std::shared_ptr<DifficultConfig> CurveThrough(const std::vector<Vec2>& keys) {
+  auto config = std::make_shared<DifficultConfig>();
+  config->difficultCurve = {};
+  for (const Vec2& key : keys) config->difficultCurve.AddKey({key.x, key.y});
+  return config;
+}
 
 ConvexPieces HullsOf(const LevelFile::Body& body) {
   std::vector<std::vector<Vec3>> points;
@@ -103,7 +97,7 @@ void ApplySettings(Level& level, const LevelFile& file) {
   level.ignoreColors = file.ignoreColors;
   level.startBoxColors = file.startBoxColors;
   if (!file.difficulty.empty())
-    level.difficultConfig = std::make_shared<LevelCurve>(file.difficulty);
+    level.difficultConfig = CurveThrough(file.difficulty);
   if (!file.colorDistribution.empty()) {
     auto& entries = level.colorDistributionConfig.emplace().colorDistributions;
     for (const auto& [slot, weight] : file.colorDistribution) entries.push_back({slot, weight});

@@ -4,18 +4,21 @@
 
 namespace boltara {
 
+class IDynamicDiffPermission;
+class LevelDiffDynamicHandle;
+
+// Chooses, for each level, between its own curve and the dynamic difficulty.
 class LevelDiffHandle : public Component, public ILevelDifficultyHandle {
  public:
-  explicit LevelDiffHandle(LevelDiffStaticHandle& handle) : _static(handle) {}
-  void Init(std::shared_ptr<const IDifficultConfig> staticCurve, ELevelType levelType) override {
-    _static->Init(std::move(staticCurve), levelType);
-  }
-  float GetEvaluateValue(float levelProgress) const override {
-    return _static->GetEvaluateValue(levelProgress);
-  }
+  LevelDiffHandle(LevelDiffStaticHandle& staticHandle, LevelDiffDynamicHandle& dynamicHandle,
+                  IDynamicDiffPermission& permission);
+
+  void Init(std::shared_ptr<const IDifficultConfig> staticCurve, ELevelType levelType) override;
+  float GetEvaluateValue(float levelProgress) const override;
 
  private:
-  Ref<LevelDiffStaticHandle> _static;
+  Ref<BaseLevelDiffHandle> _static, _dynamic, _currentHandle;
+  Ref<IDynamicDiffPermission> _dynamicDiffPermission;
 };
 
 }  // namespace boltara
