@@ -1,5 +1,6 @@
 #include "board/level/level_loader.h"
 
+#include "board/config/difficult_config.h"
 #include "board/dovez/dovez.h"
 #include "board/dovez/dovez_template.h"
 #include "board/level/level.h"
@@ -17,7 +18,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
-#include "board/config/difficult_config.h"
 
 namespace boltara {
 namespace {
@@ -96,8 +96,7 @@ void ApplySettings(Level& level, const LevelFile& file) {
   level.levelType = file.isCubeBuild ? ELevelType::Cube : ELevelType::Model;
   level.ignoreColors = file.ignoreColors;
   level.startBoxColors = file.startBoxColors;
-  if (!file.difficulty.empty())
-    level.difficultConfig = CurveThrough(file.difficulty);
+  if (!file.difficulty.empty()) level.difficultConfig = CurveThrough(file.difficulty);
   if (!file.colorDistribution.empty()) {
     auto& entries = level.colorDistributionConfig.emplace().colorDistributions;
     for (const auto& [slot, weight] : file.colorDistribution) entries.push_back({slot, weight});

@@ -17,7 +17,9 @@ class DynamicDiffPermissionService : public Component,
                                      public IDynamicDiffPermission,
                                      public Needs<IValueProvider<ELevelDiffType>> {
  public:
-  void Init(IValueProvider<ELevelDiffType>& provider) override { _levelDiffTypeProvider = provider; }
+  void Init(IValueProvider<ELevelDiffType>& provider) override {
+    _levelDiffTypeProvider = provider;
+  }
   bool CanDynamicLevel() const override;
 
  private:

@@ -16,7 +16,9 @@ namespace {
 template <class... Input>
 struct ComponentList {
   static void DeclareAssets() { (Input::Asset::Declare(), ...); }
-  static void AddBelow(Node& node) { (node.AddChild(TypeName<Input>()).template Add<Input>(), ...); }
+  static void AddBelow(Node& node) {
+    (node.AddChild(TypeName<Input>()).template Add<Input>(), ...);
+  }
 };
 
 using ShippedComponents =
@@ -29,9 +31,11 @@ using ShippedComponents =
 void BuildScene(Node& scene) {
   Node& node = scene.AddChild("Difficulty");
   Services::Set<ILastGameResultProvider>(node.Add<LastGameResultHandle>());
-  auto& permission = Services::Set<IDynamicDiffPermission>(node.Add<DynamicDiffPermissionService>());
+  auto& permission =
+      Services::Set<IDynamicDiffPermission>(node.Add<DynamicDiffPermissionService>());
   auto& staticHandle = node.AddChild("Static").Add<LevelDiffStaticHandle>();
-  auto& dynamicHandle = Services::Set<IDDAStat>(node.AddChild("Dynamic").Add<LevelDiffDynamicHandle>());
+  auto& dynamicHandle =
+      Services::Set<IDDAStat>(node.AddChild("Dynamic").Add<LevelDiffDynamicHandle>());
   ShippedComponents::AddBelow(dynamicHandle.GetNode());
   Services::Set<ILevelDifficultyHandle>(
       node.Add<LevelDiffHandle>(staticHandle, dynamicHandle, permission));

@@ -60,11 +60,10 @@ void LastGameResultHandle::OnGameFlow(const GameFlowEvent& event) {
 void LastGameResultHandle::RecordStatistics() {
   const BoosterWeightConfig& weights = DifficultyAsset<BoosterWeightConfig>::Value();
   const IGameStatRecorder& level = *_gameStatRecorder;
-  _boosterUse.SetValue(weights.AddBoxWeight * level.TotalAddBoxUse() +
-                       weights.DrillWeight * level.TotalDrillUse() +
-                       weights.MagnetWeight * level.TotalMagnetUse() +
-                       weights.BroomWeight * level.TotalBroomUse() +
-                       weights.HammerWeight * level.TotalHammerUse());
+  _boosterUse.SetValue(
+      weights.AddBoxWeight * level.TotalAddBoxUse() + weights.DrillWeight * level.TotalDrillUse() +
+      weights.MagnetWeight * level.TotalMagnetUse() + weights.BroomWeight * level.TotalBroomUse() +
+      weights.HammerWeight * level.TotalHammerUse());
   _minutesPlayed.SetValue(static_cast<float>(level.GameTime()) / kSecondsPerMinute);
 }
 
@@ -76,7 +75,8 @@ void LastGameResultHandle::RecordResult(bool isWin) {
 
   std::vector<std::string> history = History();
   history.emplace_back(isWin ? kWon : kLost);
-  if (history.size() > kHistoryLength) history.erase(history.begin(), history.end() - kHistoryLength);
+  if (history.size() > kHistoryLength)
+    history.erase(history.begin(), history.end() - kHistoryLength);
   _gameResults.SetValue(Join(history, "|"));
 }
 
