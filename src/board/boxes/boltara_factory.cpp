@@ -1,5 +1,7 @@
 #include "board/boxes/boltara_factory.h"
 
+#include <fmt/core.h>
+
 #include "board/boxes/box.h"
 #include "board/boxes/box_layout.h"
 #include "board/dovez/dovez_template.h"

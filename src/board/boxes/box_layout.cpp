@@ -1,5 +1,7 @@
 #include "board/boxes/box_layout.h"
 
+#include <fmt/core.h>
+
 #include "board/boxes/box.h"
 #include "board/boxes/box_effects.h"
 #include "board/boxes/box_slot.h"

@@ -1,6 +1,9 @@
 #include "board/generator/box_color_chooser.h"
 
 #include <limits>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "board/dovez/dovez.h"
 #include "board/generator/color_ledger.h"

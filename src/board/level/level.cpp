@@ -1,5 +1,7 @@
 #include "board/level/level.h"
 
+#include <fmt/core.h>
+
 #include "board/config/boltara_database.h"
 #include "board/contracts/view_services.h"
 #include "board/dovez/dovez.h"

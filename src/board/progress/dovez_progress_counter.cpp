@@ -1,5 +1,7 @@
 #include "board/progress/dovez_progress_counter.h"
 
+#include <fmt/core.h>
+
 #include "contracts/audio.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "board/picking/pick_dovez_handle.h"
 #include "board/progress/dovez_progress_counter.h"
 #include "board/progress/level_bounders.h"
