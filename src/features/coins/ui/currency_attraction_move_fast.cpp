@@ -54,9 +54,6 @@ void CurrencyAttractionMoveFast::SetCurrency(Sprite icon) {
 
 Task<> CurrencyAttractionMoveFast::Jump(Action onDone) {
   Vibrate();
-  tween::Kill(*txtValue);
-  tween::Kill(*canvas);
-  txtValue->color.a = 1;
   Node& icon = Begin({direction * kStride, 40}, 0.5f);
   tween::Scale(icon, 1, 0.7f).SetEase(Ease::OutBack);
   return Finish(Sequence(icon)
@@ -95,6 +92,9 @@ Node& CurrencyAttractionMoveFast::Begin(Vec2 position, float scale) {
   _VfxCollect->SetActive(false);
   icon.SetActive(true);
   tween::Kill(icon);
+  tween::Kill(*txtValue);
+  tween::Kill(*canvas);
+  txtValue->color.a = 1;
   icon.SetLocalScale(scale);
   icon.SetLocalPosition({position, 0});
   tween::Fade(*canvas, 1, 0.3f).SetEase(Ease::InQuad).From(0.0f);

@@ -40,12 +40,12 @@ void PopupWarningLose_Live::Build(PopupWarningLose_Live& popup) {
 }
 
 void PopupWarningLose_LiveOps::Build(PopupWarningLose_LiveOps& popup) {
-  const Element rows = Well({.direction = kAxisX}).FillWidth().Do([](Node& node) {
-    Slots::Fill(kEventLossSlot, node);
-  });
-  BuildWarning(
-      popup, "your event progress",
-      Column({.gap = 32}, Picture("icon/warning", {.height = 240}).Sway(3), rows).FillWidth());
+  const Element rows =
+      Row({}).FillWidth().Do([](Node& node) { Slots::Fill(kEventLossSlot, node); });
+  BuildWarning(popup, "your event progress",
+               Column({.gap = 32},
+                      Glow(Picture("icon/warning", {.height = 260}).Sway(3), {.size = 480}), rows)
+                   .FillWidth());
 }
 
 }  // namespace boltara

@@ -24,9 +24,9 @@ void PopupClaimReward::Build(PopupClaimReward& popup) {
       Grid({.cell = Vec2(GameRewardItem::kSize), .gap = Vec2(32)}).Bind(popup.gridItem);
   const Element collect =
       Button(FIELD(popup.btnCollect), "Collect", {.width = kButtonSize.x, .height = kButtonSize.y});
-  Mount(popup.GetNode(),
-        FitToScreen(Column({.gap = 130}, Rays({.size = 1250}), Banner(popup.typewriterByCharacter),
-                           cells, Stack(kButtonSize, collect))));
+  Mount(popup.GetNode(), FitToScreen(Column({.gap = 130}, Rays({.size = 1150}).Alpha(0.55f),
+                                            Banner(popup.typewriterByCharacter), cells,
+                                            Stack(kButtonSize, collect))));
 }
 
 }  // namespace boltara
