@@ -7,8 +7,12 @@ namespace boltara {
 // Columns of round buttons, 200 wide, down the sides of the home page.
 inline constexpr const char* kHomeLeftSlot = "home/left";
 inline constexpr const char* kHomeRightSlot = "home/right";
+// 150 by 150, at the left end of the home screen's top bar.
+inline constexpr const char* kHomeProfileSlot = "home/profile";
 // The whole page between the top bar and the tab bar.
 inline constexpr const char* kShopPageSlot = "home/shop_page";
+// The column of the settings dialog, 784 wide, under its own rows.
+inline constexpr const char* kSettingsSlot = "home/settings";
 // The bottom 300 of the level screen, above the banner.
 inline constexpr const char* kBoosterBarSlot = "level/boosters";
 // 960 by 400, under the revive offer.

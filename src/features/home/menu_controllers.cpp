@@ -1,0 +1,45 @@
+#include "features/home/menu_controllers.h"
+
+#include "contracts/scene_flow.h"
+#include "engine/task/wait.h"
+
+namespace boltara {
+
+namespace {
+
+constexpr double kBeforeFirstButton = 0.6;
+constexpr double kBetweenButtons = 0.3;
+constexpr double kPopupOpening = 0.5;
+constexpr double kBetweenPopups = 0.3;
+
+}  // namespace
+
+Task<> MenuButtonController::ShowEvent() {
+  co_await Delay(kBeforeFirstButton);
+  for (const Ref<IButtonCollector>& collector : Hooks()) {
+    if (!IsPending(collector)) continue;
+    Run(collector->ShowEvent());
+    co_await Delay(kBetweenButtons);
+  }
+}
+
+Task<> MenuPopupController::Show() {
+  for (const Ref<IMenuPopup>& popup : Hooks()) {
+    if (!IsPending(popup)) continue;
+    popup->Show();
+    co_await Delay(kPopupOpening);
+    co_await WaitUntil([popup] { return !popup || popup->IsEnd(); });
+    co_await Delay(kBetweenPopups);
+    if (IMainController::Service().InGameScene()) break;
+  }
+}
+
+void MenuTutorialController::ShowTutorial() {
+  if (IMenuTutorial* tutorial = FirstPending()) tutorial->Show();
+}
+
+Task<> MenuSwitchTabController::SwitchTab() {
+  if (IMenuSwitchTabEvent* event = FirstPending()) co_await event->SwitchTab();
+}
+
+}  // namespace boltara
