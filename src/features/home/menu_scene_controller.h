@@ -3,11 +3,10 @@
 #include "contracts/scene_flow.h"
 #include "engine/audio/background_music.h"
 #include "features/home/menu_controllers.h"
-#include "ui/popups/popups.h"
 #include "framework/services/needs.h"
+#include "ui/popups/popups.h"
 
 namespace boltara {
-
 
 // Opens the menu, then lets the features speak in turn: their buttons' animations, their popups,
 // one tutorial, one change of page. The sequence ends with the scene and never leaves touch off.

@@ -18,7 +18,8 @@ void NavigationScrollSnapItem::SetSelected() {
 }
 
 void NavigationScrollSnapItem::OnScrollHandler(Vec2 position) {
-  const float away = std::abs((_settings.IsHorisontal ? position.x : position.y) - _settings.Position);
+  const float away =
+      std::abs((_settings.IsHorisontal ? position.x : position.y) - _settings.Position);
   if (away <= _settings.Difference) ShowState(away == 0 ? 1 : 1 - away / _settings.Difference);
 }
 

@@ -35,7 +35,8 @@ Element PlayButton(const ButtonId& id) {
                        .Hidden()
                        .Bind(looks.groupHardLevel));
   };
-  return Tappable(id, Stack(kPlaySize, Widget<HardLevelUISwitcher>("Faces", faces).Pulse(0.03f, 1.6f)))
+  return Tappable(id,
+                  Stack(kPlaySize, Widget<HardLevelUISwitcher>("Faces", faces).Pulse(0.03f, 1.6f)))
       .At(anchor::kBottom, {0, kPlayHeight});
 }
 
@@ -57,11 +58,10 @@ Element SideColumn(const char* slot, Vec2 side) {
 Element HomeLayout(TabMenu& menu) {
   Services::Set<IButtonPlay>(menu);
   // The path runs from behind the play button up into the veil.
-  return Element().Add(
-      Scenery(), SafeRoot(LevelPath().Width(640).StretchY(0, kPlayHeight), SkyVeil(),
-                          SideColumn(kHomeLeftSlot, anchor::kLeft),
-                          SideColumn(kHomeRightSlot, anchor::kRight),
-                          PlayButton(FIELD(menu.btnPlay))));
+  return Element().Add(Scenery(), SafeRoot(LevelPath().Width(640).StretchY(0, kPlayHeight),
+                                           SkyVeil(), SideColumn(kHomeLeftSlot, anchor::kLeft),
+                                           SideColumn(kHomeRightSlot, anchor::kRight),
+                                           PlayButton(FIELD(menu.btnPlay))));
 }
 
 }  // namespace
@@ -70,9 +70,10 @@ Element HomePage() { return Widget<TabMenu>("HomePage", HomeLayout); }
 
 void BuildPageMenu(PageMenu& page) {
   Mount(page.GetNode(), Scenery());
-  Mount(page.GetNode(),
-        SafeRoot(PlayButton(FIELD(page.btnPlay)),
-                 IconButton(FIELD(page.btnSetting), "icon/gear").Dock(anchor::kTopRight, {30, 46})));
+  Mount(
+      page.GetNode(),
+      SafeRoot(PlayButton(FIELD(page.btnPlay)),
+               IconButton(FIELD(page.btnSetting), "icon/gear").Dock(anchor::kTopRight, {30, 46})));
 }
 
 }  // namespace boltara

@@ -34,7 +34,8 @@ Element Plank(Vec2 from, Vec2 to) {
 
 Element Medal(UILevelItem& item, Tone tone, float size) {
   return Picture("home/stop_rim", {.width = size})
-      .Add(Picture(Toned("round", tone), {.width = size * 0.76f}).At(anchor::kCenter, {0, size * 0.01f}),
+      .Add(Picture(Toned("round", tone), {.width = size * 0.76f})
+               .At(anchor::kCenter, {0, size * 0.01f}),
            Title("", {.size = size * 0.35f, .outline = palette::Dark(tone)})
                .MaxWidth(size * 0.64f)
                .At(anchor::kCenter, {0, size * 0.045f})
@@ -51,8 +52,7 @@ Element Stop(UILevelItem& item) {
   const auto current = [](Element medal) {
     return Glow(medal.Pulse(0.04f, 1.6f), {.size = 600, .color = Rgba::Hex(0xfff6a8)});
   };
-  return Stack({kSize, kSize},
-               Medal(item, Tone::Grey, kSize).Hidden().Bind(item.containerPass),
+  return Stack({kSize, kSize}, Medal(item, Tone::Grey, kSize).Hidden().Bind(item.containerPass),
                Medal(item, Tone::Blue, kSize).Hidden().Bind(item.containerNext),
                MarkedHard(Medal(item, Tone::Red, kSize)).Hidden().Bind(item.containerHard),
                current(Medal(item, Tone::Green, kCurrentSize)).Hidden().Bind(item.containerCurrent),

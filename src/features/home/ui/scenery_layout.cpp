@@ -39,25 +39,29 @@ Element Cloud(Sprite sprite, float width, float x, float height) {
 }
 
 Element Sky() {
-  return Overlay(Solid(kHighSky).Height(kHighSkyDepth).StretchX().Dock(anchor::kTop),
-                 Gradient(kHighSky, kLowSky).Stretch({.top = kHighSkyDepth, .bottom = kHorizon}),
-                 Overlay(Cloud("home/cloud_low", 210, -120, 0.86f),
-                         Cloud("home/cloud_low", 250, 420, 0.3f),
-                         Cloud("home/cloud_tall", 170, -430, 0.22f),
-                         Picture("home/balloon", {.width = 130}).At({0.5f, 0.5f}, {300, 0}).Bob(22, 7),
-                         Cloud("home/cloud_tall", 300, 330, 0.8f),
-                         Cloud("home/cloud_tall", 340, -330, 0.52f))
-                     .Stretch({.top = kHighSkyDepth, .bottom = kHorizon}));
+  return Overlay(
+      Solid(kHighSky).Height(kHighSkyDepth).StretchX().Dock(anchor::kTop),
+      Gradient(kHighSky, kLowSky).Stretch({.top = kHighSkyDepth, .bottom = kHorizon}),
+      Overlay(Cloud("home/cloud_low", 210, -120, 0.86f), Cloud("home/cloud_low", 250, 420, 0.3f),
+              Cloud("home/cloud_tall", 170, -430, 0.22f),
+              Picture("home/balloon", {.width = 130}).At({0.5f, 0.5f}, {300, 0}).Bob(22, 7),
+              Cloud("home/cloud_tall", 300, 330, 0.8f), Cloud("home/cloud_tall", 340, -330, 0.52f))
+          .Stretch({.top = kHighSkyDepth, .bottom = kHorizon}));
 }
 
 // It reaches down only as far as the next one leaves it in sight.
 Element Hill(Sprite sprite, float top, float bottom) {
-  return Plate(std::move(sprite)).Height(top - bottom).StretchX().Dock(anchor::kBottom, {0, bottom});
+  return Plate(std::move(sprite))
+      .Height(top - bottom)
+      .StretchX()
+      .Dock(anchor::kBottom, {0, bottom});
 }
 
 // Its foot is at that place, from the middle of the screen's lower edge.
 Element Standing(Sprite sprite, float width, Vec2 foot) {
-  return Picture(std::move(sprite), {.width = width}).Pivot(anchor::kBottom).At(anchor::kBottom, foot);
+  return Picture(std::move(sprite), {.width = width})
+      .Pivot(anchor::kBottom)
+      .At(anchor::kBottom, foot);
 }
 
 Element Tree(Sprite sprite, float width, Vec2 foot) {
@@ -70,16 +74,16 @@ Element Windmill(Vec2 foot) {
 }
 
 Element Land() {
-  return Overlay(Hill("home/mountains", 1250, 880), Hill("home/hill_far", 1090, 700),
-                 Tree("home/pine", 64, {-470, 1010}), Tree("home/pine", 50, {-410, 1030}),
-                 Tree("home/tree", 76, {-230, 990}), Windmill({350, 965}),
-                 Tree("home/pine", 60, {490, 985}), Hill("home/hill_middle", 930, 480),
-                 Standing("home/cottage", 270, {-350, 745}), Tree("home/pine", 104, {-505, 750}),
-                 Tree("home/tree", 130, {300, 790}), Tree("home/tree", 200, {440, 715}),
-                 Hill("home/hill_near", 700, 0), Standing("home/fence", 250, {-400, 575}),
-                 Standing("home/bush", 210, {455, 555}), Standing("home/bush", 250, {-480, 185}),
-                 Standing("home/flowers", 110, {-400, 430}), Standing("home/flowers", 90, {250, 590}),
-                 Standing("home/flowers", 130, {430, 270}));
+  return Overlay(
+      Hill("home/mountains", 1250, 880), Hill("home/hill_far", 1090, 700),
+      Tree("home/pine", 64, {-470, 1010}), Tree("home/pine", 50, {-410, 1030}),
+      Tree("home/tree", 76, {-230, 990}), Windmill({350, 965}), Tree("home/pine", 60, {490, 985}),
+      Hill("home/hill_middle", 930, 480), Standing("home/cottage", 270, {-350, 745}),
+      Tree("home/pine", 104, {-505, 750}), Tree("home/tree", 130, {300, 790}),
+      Tree("home/tree", 200, {440, 715}), Hill("home/hill_near", 700, 0),
+      Standing("home/fence", 250, {-400, 575}), Standing("home/bush", 210, {455, 555}),
+      Standing("home/bush", 250, {-480, 185}), Standing("home/flowers", 110, {-400, 430}),
+      Standing("home/flowers", 90, {250, 590}), Standing("home/flowers", 130, {430, 270}));
 }
 
 }  // namespace
