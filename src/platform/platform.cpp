@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "engine/core/global.h"
+#include "platform/ads/local_ad_network.h"
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
@@ -27,7 +28,8 @@ Platform::Platform()
       documents(std::make_unique<LocalDocumentStore>()),
       attribution(std::make_unique<LocalAttribution>()),
       device(std::make_unique<Device>()),
-      haptics(std::make_unique<Haptics>()) {}
+      haptics(std::make_unique<Haptics>()),
+      adNetwork(std::make_unique<LocalAdNetwork>()) {}
 
 Platform::~Platform() = default;
 

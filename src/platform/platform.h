@@ -13,6 +13,7 @@ class IAnalytics;
 class IAttribution;
 class IDocumentStore;
 class IRemoteValues;
+class IAdNetwork;
 class Journal;
 class LinkOpener;
 class PreferenceStore;
@@ -53,6 +54,7 @@ class Platform {
   std::unique_ptr<IAttribution> attribution;
   std::unique_ptr<Device> device;
   std::unique_ptr<Haptics> haptics;
+  std::unique_ptr<IAdNetwork> adNetwork;
 };
 
 }  // namespace boltara
