@@ -11,6 +11,7 @@
 #include "contracts/level_progress.h"
 #include "contracts/scene_names.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/view_name.h"
 #include "engine/core/enum_name.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -56,6 +57,12 @@ Json DescribeTexts() {
     texts.Push(At(Json::Object({{"text", text->PlainText()}}), center));
   }
   return texts;
+}
+
+std::string ViewNameOf(const Node& button) {
+  if (const View* view = ViewOf(button)) return TypeName(typeid(*view));
+  const auto* marker = button.GetInParents<ViewName>();
+  return marker ? marker->name : "";
 }
 
 std::string LabelOf(const Node& button) {
@@ -134,11 +141,10 @@ Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 Json DescribeButtons() {
   Json buttons = Json::Array();
   for (const auto& [node, point] : EventSystem::Clickables()) {
-    const View* view = ViewOf(*node);
-    buttons.Push(At(Json::Object({{"name", node->Name()},
-                                  {"view", view ? TypeName(typeid(*view)) : ""},
-                                  {"text", LabelOf(*node)}}),
-                    point));
+    buttons.Push(
+        At(Json::Object(
+               {{"name", node->Name()}, {"view", ViewNameOf(*node)}, {"text", LabelOf(*node)}}),
+           point));
   }
   return buttons;
 }

@@ -21,6 +21,12 @@ class ScriptableSetting {
     return instance ? &*instance : nullptr;
   }
 
+  // Throws an AssetError when there is no such asset.
+  static T& Required() {
+    if (T* instance = Instance()) return *instance;
+    throw AssetError(FileName(), "missing");
+  }
+
   static bool IsExist() { return Global<std::optional<T>>() || Assets::Exists(FileName()); }
 
  private:
