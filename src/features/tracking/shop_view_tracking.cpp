@@ -1,7 +1,9 @@
 #include "features/tracking/shop_view_tracking.h"
 
 #include "engine/scene/node.h"
+#include "engine/core/log.h"
 #include "engine/task/wait.h"
+#include "ui/navigation/navigation_scroll_snap.h"
 
 namespace boltara {
 namespace {
@@ -27,6 +29,16 @@ void IapTracking_OpenShop_OnEnable::OnEnable() {
     co_await Delay(kShowDelaySeconds);
     TrackEventShow();
   });
+}
+
+void IapTracking_OpenShop_TabSwith::OnCreate() {
+  _pager = GetNode().GetInParents<BaseNavigationScrollSnapBehaviour>();
+  if (!_pager) Log::Error("BaseNavigationScrollSnapBehaviour is missing among the parents.");
+}
+
+void IapTracking_OpenShop_TabSwith::OnStart() {
+  if (!_pager) return;
+  _pager->onScrollEnded.Subscribe(*this, [this](int page) { page == myPageIndex ? TrackEventShow() : TrackEventEnd(); });
 }
 
 void IapTrack_BundleParasiteOpenPopup::OnEnable() {

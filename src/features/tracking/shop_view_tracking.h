@@ -7,6 +7,8 @@
 
 namespace boltara {
 
+class BaseNavigationScrollSnapBehaviour;
+
 // These report how long the shop or an offer was looked at. Put them on a child of the view: one
 // whose own node is switched off sends no end record.
 
@@ -29,6 +31,18 @@ class IapTracking_OpenShop_OnEnable : public IapTracking_OpenShop {
   void OnDisable() override { TrackEventEnd(); }
 
   TaskHandle _showRoutine;
+};
+
+// For the shop as a page of a pager.
+class IapTracking_OpenShop_TabSwith : public IapTracking_OpenShop {
+ public:
+  int myPageIndex = 0;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  Ref<BaseNavigationScrollSnapBehaviour> _pager;
 };
 
 class IapTrack_BundleParasiteOpenPopup : public Component {
