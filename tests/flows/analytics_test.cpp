@@ -119,6 +119,28 @@ TEST_F(AnalyticsFlow, APayingPlayerReturnsToAdvertisementsAfterMoreThanTheSetsLe
   }
 }
 
+TEST_F(AnalyticsFlow, TheFirstLoadedAdvertisementIsJudgedByItsRevenue) {
+  const struct {
+    EDiversityType start;
+    bool permitted;
+    double revenue;
+    EDiversityType end;
+    const char* bin;
+  } cases[] = {{ads, true, 0.5, ads_ecpm_switch_iap, "0"},
+               {ads, true, 0.25, ads, "1"},
+               {ads, false, 0.5, ads, ""},
+               {blended, true, 0.0001, blended_ecpm_switch_ads, "9999"},
+               {google, true, 0.5, google, ""}};
+  for (const auto& [start, permitted, revenue, end, bin] : cases) {
+    const Json values = Json::Object({{"ecpm_segment_permission", permitted}, {"ecpm_ads_switch_to_iap_threshold", 0.25}, {"ecpm_bins_ads_campaign", "0.5|0.25"}});
+    Boot(Json::Object({{"current_diversity_type", ToJson(start)}, {"first_time_loaded_ads", true}}),
+         Json::Object({{"remote", Json::Object({{"values", values}})}, {"ads", Json::Object({{"revenue", revenue}})}}));
+    WaitUntil("a load", [this] { return Pref("first_time_loaded_ads") == "false"; });
+    EXPECT_EQ(Type(), end) << EnumName(start) << revenue;
+    EXPECT_EQ(Property("ecpm_segment_bin_group"), bin) << EnumName(start) << revenue;
+  }
+}
+
 TEST_F(AnalyticsFlow, TheSegmentFollowsTheMonetEntryAndSurvivesAnEmptyList) {
   const auto segment = [] { return Services::Get<ICdpSegmentProvider>().GetCdpSegment(); };
   Boot();
@@ -180,11 +202,11 @@ TEST_F(AnalyticsFlow, TheGameIsPlayedWithEveryServiceFailingOrSilent) {
     for (const char* service : {"analytics", "remote", "attribution", "documents"}) {
       services.Set(service, Json::Object({{"answer", answer}}));
     }
-    Boot({}, services);
+    Boot(Json::Object({{"level", 1}}), services);
     PlayToWin();
+    EXPECT_EQ(Pref("level"), "2") << answer;
   }
-  EXPECT_EQ(Pref("level"), "3");
-  for (const std::string& error : TakeErrors()) EXPECT_TRUE(error.contains("Firebase")) << error;
+  for (const std::string& error : TakeErrors()) { EXPECT_TRUE(error.contains("Could not resolve") || error.contains("fetch timeout")) << error; }
 }
 
 TEST_F(AnalyticsFlow, TheGameIsPlayedWithGarbageInEveryRemoteValue) {
@@ -195,9 +217,12 @@ TEST_F(AnalyticsFlow, TheGameIsPlayedWithGarbageInEveryRemoteValue) {
     SCOPED_TRACE(garbage);
     Json values;
     for (const std::string& key : keys) values.Set(key, garbage);
-    Boot(Json::Object({{"level", 1}}), Json::Object({{"remote", Json::Object({{"values", values}})}}));
+    const Json services = Json::Object({{"remote", Json::Object({{"values", values}})}});
+    Boot(Json::Object({{"level", 1}}), services);
     PlayToWin();
     EXPECT_EQ(Pref("level"), "2");
+    Boot(Json::Object({{"level", 40}}), services);
+    Wait(3);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/saturate.h"
 #include "engine/task/wait.h"
 #include "features/clock/time_detector.h"
+#include "platform/ads/loaded_revenue.h"
 
 namespace boltara {
 namespace {
@@ -67,6 +68,7 @@ void DiversityManager::OnStart() {
     _purchases->RegisterOnIapSuccess(
         *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
   TimeDetector::NewMinute().Subscribe(*this, &DiversityManager::OnNewMinute);
+  if (_firstTimeLoadedAds.Value()) SubscribeToLoadedRevenue(*this, [this](double revenue) { OnAdLoaded(revenue); });
   if (_type.Value() == organic && _iapCount.Value() > 0) SwitchScript(purchased, false);
 }
 

@@ -5,6 +5,7 @@
 #include "contracts/records/event_booster_track.h"
 #include "engine/core/saturate.h"
 #include "ostra/events/ad_events.h"
+#include "platform/ads/loaded_revenue.h"
 
 namespace boltara {
 
@@ -20,6 +21,9 @@ void GameTrackingService::Init(IFirebaseService& analytics, ILevelPersistentData
 }
 
 void GameTrackingService::OnStart() {
+  SubscribeToLoadedRevenue(*this, [this](double revenue) {
+    _analytics->LogEvent("ad_track", {{"action_name", "load_success"}, {"value", revenue}});
+  });
   using ostra::AdImpressionEvent;
   ostra::EventBus<AdImpressionEvent>::Subscribe(*this, [this](const AdImpressionEvent& impression) {
     if (impression.Format == ostra::EAdFormat::Interstitial) {
