@@ -38,7 +38,8 @@ struct AnalyticsFlow : GameTest {
   std::string Property(const std::string& name) const {
     std::string value;
     for (const Json& entry : Journal("analytics")) {
-      if (entry["call"] == "user_property" && entry["name"] == name) value = entry["value"].AsString();
+      if (entry["call"] == "user_property" && entry["name"] == name)
+        value = entry["value"].AsString();
     }
     return value;
   }
@@ -59,7 +60,9 @@ TEST_F(AnalyticsFlow, EveryValueAssetHasOneRemoteKey) {
   const std::filesystem::path folder = Assets::Root() + "/config";
   for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string name = file.path().lexically_relative(folder).replace_extension();
-    if (!file.is_regular_file() || !Assets::ReadJson("config/" + name + ".json").Contains("defaultValue")) continue;
+    if (!file.is_regular_file() ||
+        !Assets::ReadJson("config/" + name + ".json").Contains("defaultValue"))
+      continue;
     EXPECT_TRUE(bound.contains(name)) << name << " lacks a row in SdkSetting.json";
   }
 }
@@ -67,17 +70,21 @@ TEST_F(AnalyticsFlow, EveryValueAssetHasOneRemoteKey) {
 TEST_F(AnalyticsFlow, AFreshInstallIsAnAdsPlayerWhoseFirstWinIsReported) {
   Boot();
   EXPECT_EQ(Pref("coin"), "100.0");
-  EXPECT_EQ(LastEvent("audience_track"), R"({"audience_name":"ads","campaign_name":"ads_default","action_name":"start"})");
+  EXPECT_EQ(LastEvent("audience_track"),
+            R"({"audience_name":"ads","campaign_name":"ads_default","action_name":"start"})");
   EXPECT_EQ(Journal("analytics").at(0)["id"], Services::Get<IDeviceIdProvider>().DeviceId());
   EXPECT_EQ(Property("ab_bucket"), Pref("ABBucket"));
   EXPECT_EQ(ICoinBarEndGameConfig::Service().Values().size(), 5u);
-  EXPECT_TRUE(ICoinBarEndGameConfig::Service().CanShow() && IPopupReviveBtnAdsConfig::Service().CanShow() && ICanShowBtnAdsPopupBooster::Service().CanShow());
+  EXPECT_TRUE(ICoinBarEndGameConfig::Service().CanShow() &&
+              IPopupReviveBtnAdsConfig::Service().CanShow() &&
+              ICanShowBtnAdsPopupBooster::Service().CanShow());
 
   PlayToWin();
   EXPECT_EQ(Property("unlock_level"), "2");
   EXPECT_EQ(Events("level_finish_1").size(), 1u);
   EXPECT_EQ(Events("level_analysis").back()["result"], "win");
-  EXPECT_EQ(Journal("attribution").back()["partner_params"].Dump(), R"({"threadmere_level_achieved":"1"})");
+  EXPECT_EQ(Journal("attribution").back()["partner_params"].Dump(),
+            R"({"threadmere_level_achieved":"1"})");
 }
 
 TEST_F(AnalyticsFlow, TheFirstCampaignChoosesTheSetAndTheStartCoins) {
@@ -94,7 +101,8 @@ TEST_F(AnalyticsFlow, TheFirstCampaignChoosesTheSetAndTheStartCoins) {
 }
 
 TEST_F(AnalyticsFlow, ABlendedPlayerKeepsStoredCoinsAndMovesOnAfterTheRemoteNumberOfDays) {
-  Json services = Json::Parse(R"({"remote": {"values": {"diversity_blended": {"day_active": 1, "inter_lv": 33}}}})");
+  Json services = Json::Parse(
+      R"({"remote": {"values": {"diversity_blended": {"day_active": 1, "inter_lv": 33}}}})");
   services.MergePatch(Campaign("hybrid"));
   Boot(Json::Object({{"coin", "7.0"}}), services);
   EXPECT_EQ(Pref("coin"), "7.0");
@@ -132,9 +140,12 @@ TEST_F(AnalyticsFlow, TheFirstLoadedAdvertisementIsJudgedByItsRevenue) {
                {blended, true, 0.0001, blended_ecpm_switch_ads, "9999"},
                {google, true, 0.5, google, ""}};
   for (const auto& [start, permitted, revenue, end, bin] : cases) {
-    const Json values = Json::Object({{"ecpm_segment_permission", permitted}, {"ecpm_ads_switch_to_iap_threshold", 0.25}, {"ecpm_bins_ads_campaign", "0.5|0.25"}});
+    const Json values = Json::Object({{"ecpm_segment_permission", permitted},
+                                      {"ecpm_ads_switch_to_iap_threshold", 0.25},
+                                      {"ecpm_bins_ads_campaign", "0.5|0.25"}});
     Boot(Json::Object({{"current_diversity_type", ToJson(start)}, {"first_time_loaded_ads", true}}),
-         Json::Object({{"remote", Json::Object({{"values", values}})}, {"ads", Json::Object({{"revenue", revenue}})}}));
+         Json::Object({{"remote", Json::Object({{"values", values}})},
+                       {"ads", Json::Object({{"revenue", revenue}})}}));
     WaitUntil("a load", [this] { return Pref("first_time_loaded_ads") == "false"; });
     EXPECT_EQ(Type(), end) << EnumName(start) << revenue;
     EXPECT_EQ(Property("ecpm_segment_bin_group"), bin) << EnumName(start) << revenue;
@@ -144,7 +155,8 @@ TEST_F(AnalyticsFlow, TheFirstLoadedAdvertisementIsJudgedByItsRevenue) {
 TEST_F(AnalyticsFlow, TheSegmentFollowsTheMonetEntryAndSurvivesAnEmptyList) {
   const auto segment = [] { return Services::Get<ICdpSegmentProvider>().GetCdpSegment(); };
   Boot();
-  Patch(R"({"segments": [{"audience_id": "other", "category": "iap"}, {"audience_id": "102", "category": "monet"}]})");
+  Patch(
+      R"({"segments": [{"audience_id": "other", "category": "iap"}, {"audience_id": "102", "category": "monet"}]})");
   EXPECT_EQ(segment(), ECdpSegment::iap_whale);
   EXPECT_EQ(Services::Get<ICdpSegmentProvider>().GetUserSegment(), EUserSegment::high);
   EXPECT_EQ(Property("monet_segment"), "other");
@@ -159,17 +171,20 @@ TEST_F(AnalyticsFlow, TheSegmentFollowsTheMonetEntryAndSurvivesAnEmptyList) {
 TEST_F(AnalyticsFlow, TheAdaptersSendTheAnalystsNamesAndValues) {
   Boot();
   IBoosterTracking::Service().TrackBoosterQuantityChange(eBoosterType::Drill, -2, "shop");
-  EXPECT_EQ(LastEvent("booster_track"), R"({"action_type":"_action","action_name":"_out","booster_name":"Drill","value":"2"})");
+  EXPECT_EQ(LastEvent("booster_track"),
+            R"({"action_type":"_action","action_name":"_out","booster_name":"Drill","value":"2"})");
   ILiveOpsEventTracking::Service().TrackMagicCauldronSelectPool(2, 5);
-  EXPECT_EQ(LastEvent("live_ops"), R"({"event_name":"magic_cauldron","action_name":"_open_pool","action_type":"_action",)"
-                                   R"("remains":"0","pool_id":"2","config_id":"5"})");
+  EXPECT_EQ(LastEvent("live_ops"),
+            R"({"event_name":"magic_cauldron","action_name":"_open_pool","action_type":"_action",)"
+            R"("remains":"0","pool_id":"2","config_id":"5"})");
 
   EventBus<UseBoosterEvent>::Raise({eBoosterType::Hammer, EBoosterUsePlacement::consume});
   EventBus<UseBoosterEvent>::Raise({eBoosterType::Drill, EBoosterUsePlacement::tutorial});
   EXPECT_EQ(Events("level_analysis").back()["booster_name"], "hammer");
 
   using ostra::EAdFormat;
-  for (const auto format : {EAdFormat::Interstitial, EAdFormat::Banner, EAdFormat::RewardedVideo, EAdFormat::Interstitial}) {
+  for (const auto format : {EAdFormat::Interstitial, EAdFormat::Banner, EAdFormat::RewardedVideo,
+                            EAdFormat::Interstitial}) {
     ostra::EventBus<ostra::AdImpressionEvent>::Raise({.Format = format, .Position = "revive"});
     ostra::EventBus<ostra::AdPaidEvent>::Raise({format, 0.01});
   }
@@ -192,7 +207,9 @@ TEST_F(AnalyticsFlow, AnOfferThatClosesBeforeItWasReportedSendsNothing) {
   }
   const std::vector<Json> events = Events("iap_track");
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].Dump(), R"({"action_type":"_start","action_name":"_show","placement":"_popup","product_id":"pack"})");
+  EXPECT_EQ(
+      events[0].Dump(),
+      R"({"action_type":"_start","action_name":"_show","placement":"_popup","product_id":"pack"})");
   EXPECT_EQ(events[1]["action_name"], "_end");
 }
 
@@ -206,13 +223,16 @@ TEST_F(AnalyticsFlow, TheGameIsPlayedWithEveryServiceFailingOrSilent) {
     PlayToWin();
     EXPECT_EQ(Pref("level"), "2") << answer;
   }
-  for (const std::string& error : TakeErrors()) { EXPECT_TRUE(error.contains("Could not resolve") || error.contains("fetch timeout")) << error; }
+  for (const std::string& error : TakeErrors()) {
+    EXPECT_TRUE(error.contains("Could not resolve") || error.contains("fetch timeout")) << error;
+  }
 }
 
 TEST_F(AnalyticsFlow, TheGameIsPlayedWithGarbageInEveryRemoteValue) {
   Boot();
   std::vector<std::string> keys{"force_update_config", "id_Admob_Bidding", "ad_provider_key"};
-  for (const RemoteConfigData& binding : Services::Get<IFirebaseSetting>().RemoteData()) keys.push_back(binding.key);
+  for (const RemoteConfigData& binding : Services::Get<IFirebaseSetting>().RemoteData())
+    keys.push_back(binding.key);
   for (const char* garbage : {"{]|\x01", "null", "{}", "[]", "-2147483648", "2147483647", "1e99"}) {
     SCOPED_TRACE(garbage);
     Json values;

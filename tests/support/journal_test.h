@@ -14,7 +14,8 @@ namespace boltara {
 class JournalTest : public EngineTest {
  protected:
   JournalTest() {
-    Platform::Get().journal->onEntry.Subscribe(owner, [this](const Json& entry) { _entries.push_back(entry); });
+    Platform::Get().journal->onEntry.Subscribe(
+        owner, [this](const Json& entry) { _entries.push_back(entry); });
   }
 
   void PatchServices(const std::string& patch) { Platform::Settings().Patch(Json::Parse(patch)); }

@@ -68,7 +68,8 @@ void DiversityManager::OnStart() {
     _purchases->RegisterOnIapSuccess(
         *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
   TimeDetector::NewMinute().Subscribe(*this, &DiversityManager::OnNewMinute);
-  if (_firstTimeLoadedAds.Value()) SubscribeToLoadedRevenue(*this, [this](double revenue) { OnAdLoaded(revenue); });
+  if (_firstTimeLoadedAds.Value())
+    SubscribeToLoadedRevenue(*this, [this](double revenue) { OnAdLoaded(revenue); });
   if (_type.Value() == organic && _iapCount.Value() > 0) SwitchScript(purchased, false);
 }
 

@@ -1,7 +1,7 @@
 #include "features/tracking/shop_view_tracking.h"
 
-#include "engine/scene/node.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "ui/navigation/navigation_scroll_snap.h"
 
@@ -38,7 +38,8 @@ void IapTracking_OpenShop_TabSwith::OnCreate() {
 
 void IapTracking_OpenShop_TabSwith::OnStart() {
   if (!_pager) return;
-  _pager->onScrollEnded.Subscribe(*this, [this](int page) { page == myPageIndex ? TrackEventShow() : TrackEventEnd(); });
+  _pager->onScrollEnded.Subscribe(
+      *this, [this](int page) { page == myPageIndex ? TrackEventShow() : TrackEventEnd(); });
 }
 
 void IapTrack_BundleParasiteOpenPopup::OnEnable() {

@@ -27,8 +27,9 @@ struct AdjustServiceTest : JournalTest {
 TEST_F(AdjustServiceTest, TheFirstMatchingRuleClassifiesACampaign) {
   using enum EAdjustCampaign;
   const std::pair<const char*, EAdjustCampaign> cases[] = {
-      {"iap_BLENDED", Blended}, {"xbldx", Blended}, {"gg_iap", Iap}, {"Bigger", Google}, {"gg_mx", Ads},
-      {"gg_br_tapjoy", Tapjoy}, {"summer", Ads}, {"my_organic", Organic}, {" ", Organic}};
+      {"iap_BLENDED", Blended}, {"xbldx", Blended},      {"gg_iap", Iap},
+      {"Bigger", Google},       {"gg_mx", Ads},          {"gg_br_tapjoy", Tapjoy},
+      {"summer", Ads},          {"my_organic", Organic}, {" ", Organic}};
   for (const auto& [name, type] : cases) {
     service.SetCampaign(name);
     EXPECT_EQ(service.GetCampaignType(), type) << name;
@@ -47,10 +48,14 @@ TEST_F(AdjustServiceTest, OnlyAListenerThatCameBeforeTheCampaignHearsLaterOnes) 
 }
 
 TEST_F(AdjustServiceTest, APurchaseIsSentNetWhateverItsReceiptAndNoTokenIsLogged) {
-  const auto wrap = [](const char* name, const std::string& text) { return Json::Object({{name, text}}).Dump(); };
+  const auto wrap = [](const char* name, const std::string& text) {
+    return Json::Object({{name, text}}).Dump();
+  };
   const std::pair<std::string, const char*> cases[] = {
       {wrap("Payload", wrap("json", wrap("purchaseToken", "secret_1"))), "secret_1"},
-      {wrap("Payload", wrap("json", "[")), ""}, {R"({"Payload": 5})", ""}, {"no receipt", ""}};
+      {wrap("Payload", wrap("json", "[")), ""},
+      {R"({"Payload": 5})", ""},
+      {"no receipt", ""}};
   Step();
   for (const auto& [receipt, token] : cases) {
     service.TrackEventIap({.productId = "pack", .localizedPrice = 4.99, .receipt = receipt});

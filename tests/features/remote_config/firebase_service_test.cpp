@@ -31,7 +31,8 @@ TEST_F(FirebaseServiceTest, ARecordLosesItsUnsetMembersAndABlockedNameIsNeverSen
   const std::vector<Json> events = Take("event");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["name"], "level_track");
-  EXPECT_EQ(events[0]["params"].Dump(), R"({"action_type":"_start","action_name":"_start","level":"3","progress":"0"})");
+  EXPECT_EQ(events[0]["params"].Dump(),
+            R"({"action_type":"_start","action_name":"_start","level":"3","progress":"0"})");
 
   Configs::GetValueAsset("event_tracking_filter").ParseValue("plain|valued|level_track");
   SendEveryForm();
@@ -70,15 +71,26 @@ TEST_F(FirebaseServiceTest, AFailedStartDropsEverything) {
   EXPECT_TRUE(Take("event").empty());
   EXPECT_FALSE(Service().IsRemoteConfigFetched());
   std::string failure;
-  ICdpSegment::Service().GetSpecificCdpSegment("id", {}, [&](const std::string& text) { failure = text; });
-  EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Could not resolve all Firebase dependencies: UnavailableOther", failure}));
+  ICdpSegment::Service().GetSpecificCdpSegment("id", {},
+                                               [&](const std::string& text) { failure = text; });
+  EXPECT_EQ(TakeErrors(),
+            (std::vector<std::string>{
+                "Could not resolve all Firebase dependencies: UnavailableOther", failure}));
 }
 
 TEST_F(FirebaseServiceTest, ThePassGoesOnAfterBadBindingsAndThenValuesCanBeRead) {
-  Configs::Get<SdkSetting>("SdkSetting").remoteData = {{"", ""}, {"empty", ""}, {"count", "no_such_asset"}, {"count", ""}, {"blocked", "event_tracking_filter"}, {"unset", "event_tracking_filter"}};
-  PatchServices(R"({"remote": {"values": {"empty": "", "count": "12", "blocked": "a|b", "id_Admob_Bidding": "x | y||z"}}})");
+  Configs::Get<SdkSetting>("SdkSetting").remoteData = {{"", ""},
+                                                       {"empty", ""},
+                                                       {"count", "no_such_asset"},
+                                                       {"count", ""},
+                                                       {"blocked", "event_tracking_filter"},
+                                                       {"unset", "event_tracking_filter"}};
+  PatchServices(
+      R"({"remote": {"values": {"empty": "", "count": "12", "blocked": "a|b", "id_Admob_Bidding": "x | y||z"}}})");
   std::string seenWhenDone;
-  Service().OnFetchDone().Subscribe(owner, [&] { seenWhenDone += Configs::GetValueAsset("event_tracking_filter").GetStringValue(); });
+  Service().OnFetchDone().Subscribe(owner, [&] {
+    seenWhenDone += Configs::GetValueAsset("event_tracking_filter").GetStringValue();
+  });
   EXPECT_EQ(Service().GetData("count", "early"), "early");
 
   Wait(1);
@@ -91,10 +103,12 @@ TEST_F(FirebaseServiceTest, ThePassGoesOnAfterBadBindingsAndThenValuesCanBeRead)
 
 TEST_F(FirebaseServiceTest, AMissingOrUnreadableSegmentDocumentFailsTheRead) {
   Wait(1);
-  for (const char* patch : {R"({"segments": null})", R"({"segments": 7})", R"({"segments": [], "documents": {"answer": "fail"}})"}) {
+  for (const char* patch : {R"({"segments": null})", R"({"segments": 7})",
+                            R"({"segments": [], "documents": {"answer": "fail"}})"}) {
     PatchServices(patch);
     bool failed = false;
-    ICdpSegment::Service().GetSpecificCdpSegment("../id", {}, [&](const std::string&) { failed = true; });
+    ICdpSegment::Service().GetSpecificCdpSegment("../id", {},
+                                                 [&](const std::string&) { failed = true; });
     EXPECT_TRUE(StepUntil([&] { return failed; }, 1)) << patch;
   }
 }
