@@ -26,6 +26,13 @@ std::string KeptId(const std::string& path) {
 
 std::string Device::AppVersion() { return BOLTARA_VERSION; }
 
+DeviceFamily Device::Family() const {
+  const Json& name = Platform::Settings()["device"]["family"];
+  return name == "iOS"     ? DeviceFamily::iOS
+         : name == "macOS" ? DeviceFamily::macOS
+                           : DeviceFamily::Android;
+}
+
 bool Device::IsNetworkReachable() const {
   return Platform::Settings()["network"]["reachable"].Or(true);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <boost/describe.hpp>
 #include <string>
 
 namespace boltara {
 
 class DataFolder;
+
+enum class DeviceFamily { Android, iOS, macOS };
+BOOST_DESCRIBE_ENUM(DeviceFamily, Android, iOS, macOS)
 
 // What the game may know about the device. This class describes an imaginary one that is the same
 // everywhere, so that runs can be compared.
@@ -19,6 +23,8 @@ class Device {
   virtual std::string Model() const { return "Virtual device"; }
   // 32 hexadecimal digits that stay the same for an installation.
   virtual std::string Id() const { return "0123456789abcdef0123456789abcdef"; }
+  // Whose store and tokens apply. Follows "device": {"family"} of the service settings.
+  virtual DeviceFamily Family() const;
   // Follows "network": {"reachable"} of the service settings.
   virtual bool IsNetworkReachable() const;
 };

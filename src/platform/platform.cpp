@@ -11,6 +11,7 @@
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_attribution.h"
 #include "platform/local/local_document_store.h"
+#include "platform/local/local_purchase_store.h"
 #include "platform/local/local_remote_values.h"
 #include "platform/preferences/sqlite_preference_store.h"
 #include "platform/service_settings.h"
@@ -27,6 +28,7 @@ Platform::Platform()
       remoteValues(std::make_unique<LocalRemoteValues>()),
       documents(std::make_unique<LocalDocumentStore>()),
       attribution(std::make_unique<LocalAttribution>()),
+      store(std::make_unique<LocalPurchaseStore>()),
       device(std::make_unique<Device>()),
       haptics(std::make_unique<Haptics>()),
       adNetwork(std::make_unique<LocalAdNetwork>()) {}

@@ -12,6 +12,7 @@ class Haptics;
 class IAnalytics;
 class IAttribution;
 class IDocumentStore;
+class IPurchaseStore;
 class IRemoteValues;
 class IAdNetwork;
 class Journal;
@@ -52,6 +53,7 @@ class Platform {
   std::unique_ptr<IRemoteValues> remoteValues;
   std::unique_ptr<IDocumentStore> documents;
   std::unique_ptr<IAttribution> attribution;
+  std::unique_ptr<IPurchaseStore> store;
   std::unique_ptr<Device> device;
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<IAdNetwork> adNetwork;

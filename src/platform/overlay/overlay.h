@@ -17,6 +17,7 @@ inline constexpr Rgba kInk = Rgba::Hex(0x2a1b5e);
 inline constexpr int kBannerOrder = 650;
 inline constexpr int kDebuggerOrder = 680;
 inline constexpr int kAdvertisementOrder = 700;
+inline constexpr int kStoreOrder = 720;
 
 // A rectangle of a given size, centred at an offset from a point of its parent.
 struct Place {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "contracts/purchases.h"
+
+namespace boltara {
+
+// The catalogue's entry for a product that an asset or a layout names. Throws when there is none.
+const IIapConfig& CatalogueEntry(const std::string& sku);
+
+}  // namespace boltara
