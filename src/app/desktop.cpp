@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "app/game.h"
+#include "devtools/background_run.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -105,7 +107,7 @@ void Desktop::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_HIDDEN:
       _isMouseDown = false;
       _fingers.clear();
-      return _game.SetPaused(true);
+      return _game.SetPaused(!Global<BackgroundRun>().isAllowed);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:

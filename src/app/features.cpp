@@ -2,6 +2,7 @@
 
 #include "board/install.h"
 #include "contracts/scene_names.h"
+#include "devtools/install.h"
 #include "engine/scene/scenes.h"
 #include "features/ads/install.h"
 #include "features/attribution/install.h"
@@ -57,6 +58,7 @@ void InstallFeatures() {
   Shop::Install();
   Sales::Install();
   Upcoming::Install();
+  DevTools::Install();
 }
 
 }  // namespace boltara

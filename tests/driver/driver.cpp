@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "devtools/tool_scenes.h"
 #include "driver/look.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -168,7 +169,16 @@ Json Driver::PatchServices(const Json& command) {
 }
 
 Json Driver::LoadToolScene(const Json& command) {
-  throw std::invalid_argument("unknown tool scene: " + Require(command, "name").AsString());
+  const std::string& name = Require(command, "name").AsString();
+  LevelRange& range = ToolScenes::RangeOf(name);
+  const auto level = [&](const char* member, int last) {
+    using Limits = std::numeric_limits<int>;
+    if (!command.Contains(member)) return last;
+    return static_cast<int>(Number(command, member, Limits::min(), Limits::max()));
+  };
+  range = {level("from", range.LevelFrom), level("to", range.LevelTo)};
+  Services::Get<ToolScenes>().Open(name);
+  return Done();
 }
 
 Json Driver::TakeLog(const Json&) {

@@ -73,21 +73,6 @@ std::string LabelOf(const Node& button) {
   return label;
 }
 
-// A pixel at which a touch would pick the screw: its head's centre, or else somewhere on its head.
-std::optional<Vec2> PickPoint(const Dovez& screw, const Camera& camera) {
-  if (!DovezExtension::IsClickable(screw)) return {};
-  const Vec3 head = screw.HeadPoint();
-  for (const Vec3& probe : screw.ProbePoints()) {
-    const Vec3 aim = head + (probe - screw.GetNode().Position()) * 2.0f;
-    const Vec2 point = glm::round(Vec2(camera.WorldToScreenPoint(aim)));
-    if (Rect{Vec2(0), Screen::Size()}.Contains(point) &&
-        PickDovezHandle::DovezAt(point) == &screw && !MouseUtility::IsOverUI(point)) {
-      return point;
-    }
-  }
-  return {};
-}
-
 Json DescribeScrews(const Level& level) {
   const Camera& camera = *Camera::Main();
   const PickDovezHandle* picker = Scenes::Find<PickDovezHandle>();
@@ -96,7 +81,8 @@ Json DescribeScrews(const Level& level) {
     const Dovez* screw = level.Screws()[id].Get();
     if (!screw) continue;
     const bool isIdle = screw->State() == DovezState::Idle;
-    const auto point = isIdle && picker->CanPick() ? PickPoint(*screw, camera) : std::nullopt;
+    auto point = isIdle && picker->CanPick() ? DovezExtension::PickPoint(*screw) : std::nullopt;
+    if (point && MouseUtility::IsOverUI(*point)) point.reset();
     Json entry = At(Json::Object({{"id", id},
                                   {"color", EnumName(screw->Color())},
                                   {"shape", EnumName(screw->Shape())},

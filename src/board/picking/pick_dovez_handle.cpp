@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 
 namespace boltara {
@@ -69,6 +70,20 @@ bool DovezExtension::IsClickable(const Dovez& screw) {
     const auto hit = Physics::Linecast(eye, point, LayerMaskConfig::CLICK_LAYER_MASK);
     return hit && &hit->GetNode() == &screw.GetNode();
   });
+}
+
+std::optional<Vec2> DovezExtension::PickPoint(const Dovez& screw) {
+  if (!IsClickable(screw)) return {};
+  const Vec3 head = screw.HeadPoint();
+  for (const Vec3& probe : screw.ProbePoints()) {
+    const Vec3 aim = head + (probe - screw.GetNode().Position()) * 2.0f;
+    const Vec2 point = glm::round(Vec2(Camera::Main()->WorldToScreenPoint(aim)));
+    if (Rect{Vec2(0), Screen::Size()}.Contains(point) &&
+        PickDovezHandle::DovezAt(point) == &screw) {
+      return point;
+    }
+  }
+  return {};
 }
 
 bool MouseUtility::IsMouseOverUI() { return IsOverUI(Input::PointerPosition()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/contracts/box_services.h"
 #include "contracts/boosters.h"
 #include "contracts/game_controller.h"
@@ -39,6 +41,9 @@ class PickDovezHandle : public Component,
 struct DovezExtension {
   // The main camera sees the screw's centre or a point of its rim.
   static bool IsClickable(const Dovez& screw);
+  // A pixel at which a touch would pick the screw, were no UI in the way: its head's centre, or
+  // else somewhere on its head.
+  static std::optional<Vec2> PickPoint(const Dovez& screw);
 };
 
 struct MouseUtility {

@@ -25,6 +25,8 @@ void PrimeEventCounters(bool isHard) {
 }  // namespace
 
 void MainController::OnStart() {
+  // A tool was started during the boot.
+  if (GlobalData::PlayType() == EPlayType::Test) return;
   const ILiveService& lives = ILiveService::Service();
   const bool isOutOfLives = lives.IsEnable() && !lives.IsEnoughLive();
   const bool startsAtHome = Services::Get<IBackToMenuPermission>().CanBackToMenu() || isOutOfLives;

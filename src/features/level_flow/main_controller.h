@@ -20,6 +20,9 @@ class MainController final : public Component, public IMainController {
   Task<> PlayDailyChallenge() override { return SwitchState(EGameState::DailyChallenge); }
   Task<> RetryLevelDailyChallenge(std::string position) override;
 
+  // Leaves the scenes and the loading screen as they are.
+  void CancelSwitch() { _switch.Cancel(); }
+
  protected:
   void OnStart() override;
 

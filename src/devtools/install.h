@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boltara::DevTools {
+
+void Install();
+
+}  // namespace boltara::DevTools

@@ -1,0 +1,42 @@
+#include "devtools/tool_scenes.h"
+
+#include "contracts/global_data.h"
+#include "contracts/scene_names.h"
+#include "devtools/auto_check_level.h"
+#include "devtools/auto_test_level.h"
+#include "engine/scene/scenes.h"
+#include "features/level_flow/main_controller.h"
+#include "ui/app.h"
+
+namespace boltara {
+
+LevelRange& ToolScenes::RangeOf(const std::string& name) {
+  if (name == AutoCheckLevel::kScene) return AutoCheckLevel::Range();
+  if (name == AutoTestLevel::kScene) return AutoTestLevel::Range();
+  throw std::invalid_argument("unknown tool scene: " + name);
+}
+
+void ToolScenes::Open(const std::string& name) {
+  _opening.Cancel();
+  _opening = Run(Load(name));
+}
+
+Task<> ToolScenes::Load(std::string name) {
+  co_await TakeOver();
+  Scenes::Load(name);
+}
+
+Task<> ToolScenes::TakeOver() {
+  GlobalData::SetPlayType(EPlayType::Test);
+  co_await WaitUntil([] { return Scenes::IsLoaded(MAIN_SCENE); });
+  Services::Get<MainController>().CancelSwitch();
+  co_await Scenes::Unload(AutoCheckLevel::kScene);
+  co_await Scenes::Unload(AutoTestLevel::kScene);
+  co_await LevelWalk::TryUnloadSceneGame();
+  // A level's popup may have asked for the next level as it went.
+  Services::Get<MainController>().CancelSwitch();
+  App::PopupContainer().HideAll();
+  co_await Services::Get<ILoadingService>().HideLoading();
+}
+
+}  // namespace boltara

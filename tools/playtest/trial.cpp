@@ -1,0 +1,103 @@
+#include "playtest/trial.h"
+
+#include <fmt/format.h>
+
+#include "board/level_file/level_file.h"
+#include "playtest/session.h"
+
+namespace boltara {
+namespace {
+
+constexpr int kLastOpeningLevel = 10;
+constexpr float kLeastOpeningRate = 0.9f;
+constexpr float kLeastNormalRate = 0.5f;
+constexpr float kLeastHardRate = 0.2f, kMostHardRate = 0.6f;
+
+void AddFault(TrialReport& report, const std::string& fault) {
+  if (!std::ranges::count(report.faults, fault)) report.faults.push_back(fault);
+}
+
+void Count(TrialReport& report, const GameResult& result) {
+  ++report.games;
+  switch (result.end) {
+    case GameResult::End::Won:
+      ++report.wins;
+      break;
+    case GameResult::End::OutOfHoles:
+      report.losses.push_back(result.progress);
+      break;
+    case GameResult::End::DeadEnd:
+      AddFault(report, "dead end: " + result.remains);
+      break;
+  }
+}
+
+Target Every(std::string aim, const std::vector<int>& misses) {
+  if (!misses.empty()) aim += fmt::format(": not {}", fmt::join(misses, ", "));
+  return {std::move(aim), misses.empty()};
+}
+
+Target Mean(const char* kind, const std::vector<float>& rates, float least, float most) {
+  float sum = 0;
+  for (const float rate : rates) sum += rate;
+  const float mean = rates.empty() ? least : sum / static_cast<float>(rates.size());
+  return {fmt::format("the {} {} levels are won {:.0f} to {:.0f} % of the time: {:.1f} %",
+                      rates.size(), kind, least * 100, most * 100, mean * 100),
+          mean >= least && mean <= most};
+}
+
+}  // namespace
+
+float TrialReport::WinRate() const {
+  return games == 0 ? 0 : static_cast<float>(wins) / static_cast<float>(games);
+}
+
+TrialReport RunTrial(const std::string& assets, const Entry& entry, int seeds) {
+  TrialReport report;
+  const auto inSession = [&](int seed, auto trial) {
+    Session session(assets, seed);
+    trial(session);
+    for (const std::string& error : session.Errors()) AddFault(report, "error: " + error);
+  };
+  const LevelConfig config{.id = entry.id, .levelTemplate = entry.id};
+  try {
+    LevelFile file;
+    inSession(1, [&](Session& session) {
+      file = LoadLevelFile(entry.id);
+      report.screws = static_cast<int>(file.screws.size());
+      report.isSolvable = session.RunSolvabilityCheck(config);
+    });
+    inSession(1, [&](Session& session) { report.isAutoTested = session.RunAutoTest(config); });
+    for (int seed = 1; seed <= seeds; ++seed) {
+      inSession(seed,
+                [&](Session& session) { Count(report, session.PlayHonestly(file, entry.number)); });
+    }
+  } catch (const std::exception& error) {
+    AddFault(report, error.what());
+  }
+  return report;
+}
+
+std::vector<Target> JudgeTargets(std::span<const Entry> entries,
+                                 std::span<const TrialReport> reports) {
+  std::vector<int> unsound, neverWon, tooHardToOpen;
+  std::vector<float> normal, hard;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const int number = entries[i].number;
+    const float rate = reports[i].WinRate();
+    if (!reports[i].IsSound()) unsound.push_back(number);
+    if (reports[i].wins == 0) neverWon.push_back(number);
+    if (number > kLastOpeningLevel) {
+      (entries[i].isHard ? hard : normal).push_back(rate);
+    } else if (rate < kLeastOpeningRate) {
+      tooHardToOpen.push_back(number);
+    }
+  }
+  return {Every("every level passes the check and the auto-test, without a fault", unsound),
+          Every("every level is won at least once", neverWon),
+          Every("each of levels 1 to 10 is won 9 times in 10", tooHardToOpen),
+          Mean("later normal", normal, kLeastNormalRate, 1),
+          Mean("later hard", hard, kLeastHardRate, kMostHardRate)};
+}
+
+}  // namespace boltara
