@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
@@ -56,6 +57,22 @@ class IProfileService : public IService<IProfileService> {
   virtual void OnAddTemporaryFrame(int pId, int pTime) = 0;
   virtual int GetTemporaryAvatarTimeLeft(int pId) const = 0;
   virtual int GetTemporaryFrameTimeLeft(int pId) const = 0;
+};
+
+// That many random looks for simulated rivals; 1, the default, where the candidates run out.
+class IProfileBots : public IService<IProfileBots> {
+ public:
+  virtual std::vector<int> GetAvatarsNormal(int pNumber) const = 0;
+  virtual std::vector<int> GetFramesNormal(int pNumber) const = 0;
+  virtual std::vector<int> GetBadgesNormal(int pNumber) const = 0;
+  virtual std::vector<int> GetAvatarsVip(int pNumber) const = 0;
+  virtual std::vector<int> GetFramesVip(int pNumber) const = 0;
+  virtual std::vector<int> GetBadgesVip(int pNumber) const = 0;
+};
+
+class IProfileDailyChallengeCompleted : public IService<IProfileDailyChallengeCompleted> {
+ public:
+  virtual void OnUpDailyChallengeCompleted() = 0;
 };
 
 }  // namespace boltara

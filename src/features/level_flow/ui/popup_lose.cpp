@@ -2,22 +2,11 @@
 
 #include "contracts/audio.h"
 #include "contracts/level_progress.h"
-#include "contracts/lives.h"
-#include "contracts/scene_flow.h"
 #include "engine/text/text.h"
+#include "features/lives/play_gate.h"
 #include "ui/app.h"
 
 namespace boltara {
-
-namespace {
-
-void Retry() {
-  ILiveService& lives = ILiveService::Service();
-  if (lives.IsEnoughLive()) return App::Retry("popup_lose");
-  lives.ShowPopupOfferRefill(App::Play, App::GoHome);
-}
-
-}  // namespace
 
 void PopupLose::OnAwake() {
   btnRetry->RegisterOnClick(*this, [this] {
@@ -36,7 +25,7 @@ void PopupLose::StartEnter() {
 
 void PopupLose::EndExit() {
   Popup::EndExit();
-  _isRetry ? Retry() : App::GoHome();
+  _isRetry ? PlayGate::Retry("popup_lose") : App::GoHome();
 }
 
 void PopupLoseProvider::ShowPopupLose() { App::OpenPopup<PopupLose>(); }

@@ -1,0 +1,79 @@
+#include "features/profile/wardrobe.h"
+
+#include <climits>
+
+#include "framework/helpers/time_helpers.h"
+
+namespace boltara {
+
+namespace {
+
+std::int64_t UnixNow() { return GameHelper::ToUnixTimeSeconds(DateTimeExtension::Now()); }
+
+int Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+template <class T>
+T& Either(ProfileItemKind kind, T& ofAvatars, T& ofFrames) {
+  return kind == ProfileItemKind::Avatar ? ofAvatars : ofFrames;
+}
+
+}  // namespace
+
+Wardrobe::Wardrobe(ProfileDataHandle& dataHandle, ProfileItemKind kind)
+    : _dataHandle(dataHandle),
+      _current(Either(kind, dataHandle.RuntimeValue().idAvatar, dataHandle.RuntimeValue().idFrame)),
+      _owned(
+          Either(kind, dataHandle.RuntimeValue().avatarsOwn, dataHandle.RuntimeValue().framesOwn)),
+      _loans(Either(kind, dataHandle.RuntimeValue().avatarsTemporary,
+                    dataHandle.RuntimeValue().framesTemporary)) {}
+
+bool Wardrobe::IsOwned(int id) const { return std::ranges::count(_owned, id) > 0; }
+
+ItemTemporary* Wardrobe::FindLoan(int id) const {
+  const auto loan = std::ranges::find(_loans, id, &ItemTemporary::id);
+  return loan == _loans.end() ? nullptr : &*loan;
+}
+
+int Wardrobe::TimeLeft(int id) const {
+  const ItemTemporary* loan = FindLoan(id);
+  return Saturated((loan ? loan->timeUse : 0) - UnixNow());
+}
+
+bool Wardrobe::Select(int id) {
+  if (id == _current || !(IsOwned(id) || IsLent(id))) return false;
+  _current = id;
+  _dataHandle.Save();
+  onChange.Raise();
+  return true;
+}
+
+void Wardrobe::Unlock(int id) {
+  if (IsOwned(id)) return;
+  _owned.push_back(id);
+  _dataHandle.Save();
+}
+
+void Wardrobe::Lend(int id, int seconds) {
+  if (ItemTemporary* loan = FindLoan(id)) {
+    loan->timeUse = Saturated(std::int64_t{loan->timeUse} + seconds);
+  } else {
+    _loans.push_back({id, Saturated(UnixNow() + seconds)});
+  }
+  _dataHandle.Save();
+}
+
+void Wardrobe::EndExpiredLoans() {
+  const std::int64_t now = UnixNow();
+  for (size_t i = _loans.size(); i-- > 0;) {
+    const auto [id, timeUse] = _loans[i];
+    if (timeUse >= now) continue;
+    _loans.erase(_loans.begin() + static_cast<std::ptrdiff_t>(i));
+    _dataHandle.Save();
+    if (id == _current && !IsOwned(id)) Select(kDefaultProfileItem);
+    onExpired.Raise(id);
+  }
+}
+
+}  // namespace boltara
