@@ -115,6 +115,22 @@ TEST_F(AnalyticsFlow, ABlendedPlayerKeepsStoredCoinsAndMovesOnAfterTheRemoteNumb
   EXPECT_EQ(Type(), blended_ads);
 }
 
+TEST_F(AnalyticsFlow, PurchasesAddUpAndOnlyTheSecondCountedOneMovesAGooglePlayer) {
+  Boot({}, Campaign("gg_us"));
+  int dollars = 0;
+  IIapService::Service().RegisterOnIapSuccess(*driver, [&](const IIapConfig& product) { dollars += product.GetPriceInDollar(); });
+  for (const auto& [sku, type] : {std::pair("coin_pack_1", google), std::pair("remove_ads", google), std::pair("coin_pack_2", purchased)}) {
+    IIapService::Service().BuyProduct(sku, {});
+    Tap("btnBuy", "StoreSheet");
+    Wait(3);
+    EXPECT_EQ(Type(), type) << sku;
+  }
+  EXPECT_EQ(Property("monet_iap"), "3");
+  EXPECT_EQ(Property("monet_iap_value"), std::to_string(dollars));
+  EXPECT_EQ(Events("audience_track").back()["action_name"], "switch");
+  EXPECT_NE(Journal("attribution").back()["purchase_token"].Or(""), "");
+}
+
 TEST_F(AnalyticsFlow, APayingPlayerReturnsToAdvertisementsAfterMoreThanTheSetsLevels) {
   Boot(Json::Object({{"current_diversity_type", 7}, {"diversity_iap_count", 1}}),
        Json::Parse(R"({"remote": {"values": {"diversity_purchased": {"level_back_ads": 5}}}})"));

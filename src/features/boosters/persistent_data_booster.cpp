@@ -1,6 +1,5 @@
 #include "features/boosters/persistent_data_booster.h"
 
-#include <limits>
 #include "contracts/booster_tracking.h"
 #include "contracts/level_data.h"
 #include "engine/core/saturate.h"

@@ -38,7 +38,7 @@ EDiversityType TypeFor(EAdjustCampaign campaign) {
 }  // namespace
 
 void DiversityManager::Init(IDiversitySetting& setting, ICoinService& coins,
-                            IAdjustService& attribution, IIapService* purchases,
+                            IAdjustService& attribution, IIapService& purchases,
                             IDiversityTracking& tracking, ILevelPersistentDataService& levels,
                             IAdsSwitchToIapEcpmThresholdProvider& adsThreshold,
                             IBlendedSwitchToAdsEcpmThresholdProvider& blendedThreshold,
@@ -64,8 +64,7 @@ void DiversityManager::OnStart() {
   // Guarded, because a stored campaign is handed over within the call and may be unreadable.
   _attribution->RegisterOnGetCampaign(
       *this, [this](EAdjustCampaign campaign) { LogFailure([&] { ChooseByCampaign(campaign); }); });
-  if (_purchases)
-    _purchases->RegisterOnIapSuccess(
+  _purchases->RegisterOnIapSuccess(
         *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
   TimeDetector::NewMinute().Subscribe(*this, &DiversityManager::OnNewMinute);
   if (_firstTimeLoadedAds.Value())

@@ -20,14 +20,14 @@ namespace boltara {
 class DiversityManager
     : public Component,
       public IDiversityService,
-      public Needs<IDiversitySetting, ICoinService, IAdjustService, IIapService*,
+      public Needs<IDiversitySetting, ICoinService, IAdjustService, IIapService,
                    IDiversityTracking, ILevelPersistentDataService,
                    IAdsSwitchToIapEcpmThresholdProvider, IBlendedSwitchToAdsEcpmThresholdProvider,
                    IEcpmSegmentSwitchPermission, IEcpmSegmentBinDataAdsCampaignProvider,
                    IEcpmSegmentBinDataBldCampaignProvider, IFirebaseService> {
  public:
   void Init(IDiversitySetting& setting, ICoinService& coins, IAdjustService& attribution,
-            IIapService* purchases, IDiversityTracking& tracking,
+            IIapService& purchases, IDiversityTracking& tracking,
             ILevelPersistentDataService& levels, IAdsSwitchToIapEcpmThresholdProvider& adsThreshold,
             IBlendedSwitchToAdsEcpmThresholdProvider& blendedThreshold,
             IEcpmSegmentSwitchPermission& ecpmPermission,

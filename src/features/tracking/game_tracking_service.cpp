@@ -10,13 +10,12 @@
 namespace boltara {
 
 void GameTrackingService::Init(IFirebaseService& analytics, ILevelPersistentDataService& levels,
-                               ICoinService& coins, IIapService* purchases) {
+                               ICoinService& coins, IIapService& purchases) {
   _analytics = analytics;
   levels.RegisterOnLevelChanged(*this, [this](int level) { Report("unlock_level", level); });
   coins.RegisterOnCoinChange(*this,
                              [this](int, int total) { Report("hard_currency_current", total); });
-  if (purchases)
-    purchases->RegisterOnIapSuccess(*this,
+  purchases.RegisterOnIapSuccess(*this,
                                     [this](const IIapConfig& product) { OnPurchase(product); });
 }
 

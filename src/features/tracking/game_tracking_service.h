@@ -21,10 +21,10 @@ class GameTrackingService
       public IDiversityTracking,
       public IAdjustTracking,
       public ITotalIAPProvider,
-      public Needs<IFirebaseService, ILevelPersistentDataService, ICoinService, IIapService*> {
+      public Needs<IFirebaseService, ILevelPersistentDataService, ICoinService, IIapService> {
  public:
   void Init(IFirebaseService& analytics, ILevelPersistentDataService& levels, ICoinService& coins,
-            IIapService* purchases) override;
+            IIapService& purchases) override;
 
   void TrackBoosterUse(const std::string& boosterName, const std::string& placement) override;
   void TrackBoosterUse(eBoosterType boosterType, const std::string& placement) override;

@@ -8,14 +8,13 @@
 namespace boltara {
 
 // Sends each purchased product's own analytics and attribution events.
-class IapTracking : public Component, public Needs<IIapService*, IFirebaseService, IAdjustService> {
+class IapTracking : public Component, public Needs<IIapService, IFirebaseService, IAdjustService> {
  public:
-  void Init(IIapService* purchases, IFirebaseService& analytics,
+  void Init(IIapService& purchases, IFirebaseService& analytics,
             IAdjustService& attribution) override {
     _analytics = analytics;
     _attribution = attribution;
-    if (purchases)
-      purchases->RegisterOnIapSuccess(*this, [this](const IIapConfig& product) {
+    purchases.RegisterOnIapSuccess(*this, [this](const IIapConfig& product) {
         _analytics->LogEvent(product.FirebaseTrackingId());
         _attribution->TrackEvent(product.AdjustTrackingToken());
       });
