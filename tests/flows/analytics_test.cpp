@@ -118,8 +118,10 @@ TEST_F(AnalyticsFlow, ABlendedPlayerKeepsStoredCoinsAndMovesOnAfterTheRemoteNumb
 TEST_F(AnalyticsFlow, PurchasesAddUpAndOnlyTheSecondCountedOneMovesAGooglePlayer) {
   Boot({}, Campaign("gg_us"));
   int dollars = 0;
-  IIapService::Service().RegisterOnIapSuccess(*driver, [&](const IIapConfig& product) { dollars += product.GetPriceInDollar(); });
-  for (const auto& [sku, type] : {std::pair("coin_pack_1", google), std::pair("remove_ads", google), std::pair("coin_pack_2", purchased)}) {
+  IIapService::Service().RegisterOnIapSuccess(
+      *driver, [&](const IIapConfig& product) { dollars += product.GetPriceInDollar(); });
+  for (const auto& [sku, type] : {std::pair("coin_pack_1", google), std::pair("remove_ads", google),
+                                  std::pair("coin_pack_2", purchased)}) {
     IIapService::Service().BuyProduct(sku, {});
     Tap("btnBuy", "StoreSheet");
     Wait(3);

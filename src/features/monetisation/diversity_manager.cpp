@@ -65,7 +65,7 @@ void DiversityManager::OnStart() {
   _attribution->RegisterOnGetCampaign(
       *this, [this](EAdjustCampaign campaign) { LogFailure([&] { ChooseByCampaign(campaign); }); });
   _purchases->RegisterOnIapSuccess(
-        *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
+      *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
   TimeDetector::NewMinute().Subscribe(*this, &DiversityManager::OnNewMinute);
   if (_firstTimeLoadedAds.Value())
     SubscribeToLoadedRevenue(*this, [this](double revenue) { OnAdLoaded(revenue); });

@@ -20,11 +20,11 @@ namespace boltara {
 class DiversityManager
     : public Component,
       public IDiversityService,
-      public Needs<IDiversitySetting, ICoinService, IAdjustService, IIapService,
-                   IDiversityTracking, ILevelPersistentDataService,
-                   IAdsSwitchToIapEcpmThresholdProvider, IBlendedSwitchToAdsEcpmThresholdProvider,
-                   IEcpmSegmentSwitchPermission, IEcpmSegmentBinDataAdsCampaignProvider,
-                   IEcpmSegmentBinDataBldCampaignProvider, IFirebaseService> {
+      public Needs<IDiversitySetting, ICoinService, IAdjustService, IIapService, IDiversityTracking,
+                   ILevelPersistentDataService, IAdsSwitchToIapEcpmThresholdProvider,
+                   IBlendedSwitchToAdsEcpmThresholdProvider, IEcpmSegmentSwitchPermission,
+                   IEcpmSegmentBinDataAdsCampaignProvider, IEcpmSegmentBinDataBldCampaignProvider,
+                   IFirebaseService> {
  public:
   void Init(IDiversitySetting& setting, ICoinService& coins, IAdjustService& attribution,
             IIapService& purchases, IDiversityTracking& tracking,

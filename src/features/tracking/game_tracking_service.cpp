@@ -15,8 +15,7 @@ void GameTrackingService::Init(IFirebaseService& analytics, ILevelPersistentData
   levels.RegisterOnLevelChanged(*this, [this](int level) { Report("unlock_level", level); });
   coins.RegisterOnCoinChange(*this,
                              [this](int, int total) { Report("hard_currency_current", total); });
-  purchases.RegisterOnIapSuccess(*this,
-                                    [this](const IIapConfig& product) { OnPurchase(product); });
+  purchases.RegisterOnIapSuccess(*this, [this](const IIapConfig& product) { OnPurchase(product); });
 }
 
 void GameTrackingService::OnStart() {

@@ -15,9 +15,9 @@ class IapTracking : public Component, public Needs<IIapService, IFirebaseService
     _analytics = analytics;
     _attribution = attribution;
     purchases.RegisterOnIapSuccess(*this, [this](const IIapConfig& product) {
-        _analytics->LogEvent(product.FirebaseTrackingId());
-        _attribution->TrackEvent(product.AdjustTrackingToken());
-      });
+      _analytics->LogEvent(product.FirebaseTrackingId());
+      _attribution->TrackEvent(product.AdjustTrackingToken());
+    });
   }
 
  private:
