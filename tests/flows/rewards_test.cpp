@@ -86,17 +86,26 @@ TEST_F(RewardsTest, WhatIsLeftIsOfferedAtTheNextStart) {
   Tap("btnCollect", kClaim);
   WaitUntil("the first grant", [] { return Coins() == 110; });
 
-  Boot();
-  WaitForText("First");
+  Boot(Json::Object({{"level", "40"}}));
+  WaitForText("Collect");
+  EXPECT_TRUE(HasText("First"));
+  EXPECT_EQ(Look()["popups"].Items().size(), 1u);
   Collect();
   EXPECT_EQ(Coins(), 310);
   WaitForText("Second");
   Collect();
 
-  Boot();
+  Boot(Json::Object({{"level", "10"}}));
   Wait(2);
   EXPECT_FALSE(HasPopup(kClaim));
   EXPECT_EQ(Coins(), 3310);
+}
+
+TEST_F(RewardsTest, WhatIsLeftIsAlsoOfferedInALevel) {
+  Rewards().Owe("Gift", {{COIN, 5}}, "test");
+  Boot();
+  Collect();
+  EXPECT_EQ(Coins(), 105);
 }
 
 TEST_F(RewardsTest, AnUnknownKindKeepsNothingElseBackAndIsNotOfferedForEver) {

@@ -2,6 +2,7 @@
 
 #include "contracts/scene_flow.h"
 #include "engine/task/wait.h"
+#include "ui/popups/popups.h"
 
 namespace boltara {
 
@@ -24,6 +25,8 @@ Task<> MenuButtonController::ShowEvent() {
 }
 
 Task<> MenuPopupController::Show() {
+  // Rewards left from an earlier run are offered as soon as the menu is up, and come first.
+  co_await WaitWhile([] { return IPopupContainer::Service().HasPopupIsShowing(); });
   for (const Ref<IMenuPopup>& popup : Hooks()) {
     if (!IsPending(popup)) continue;
     popup->Show();
