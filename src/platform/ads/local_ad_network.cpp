@@ -13,16 +13,13 @@ namespace boltara {
 namespace {
 
 void OpenReport(const std::string& report) {
-  using namespace overlay;
-  Open("MediationDebugger", kDebuggerOrder, [&](Node& root) {
-    AddBackdrop(root, kInk, kInk);
-    AddHeading(root, "Local ad network", 68, {{760, 120}, {0, -160}, {0.5f, 1}});
-    Text& text = AddText(root, "", 40, {{960, 1500}, {0, -1040}, {0.5f, 1}});
-    text.SetPlainText(report);
-    text.format.align = TextAlign::Left;
-    text.format.verticalAlign = VerticalAlign::Top;
-    AddButton(root, "btnClose", "ui/close", "", {{112, 118}, {-96, -160}, {1, 1}})
-        .onClick.Subscribe(root, &Node::Destroy);
+  overlay::Open("MediationDebugger", overlay::kDebuggerOrder + 1, [&](Node& root) {
+    const TextFormat format{.font = FontWeight::Bold,
+                            .size = 40,
+                            .align = TextAlign::Left,
+                            .verticalAlign = VerticalAlign::Top,
+                            .shrinkToFit = true};
+    overlay::AddToolScreen(root, "Local ad network").Add<Text>("", format).SetPlainText(report);
   });
 }
 

@@ -67,4 +67,14 @@ TapButton& AddButton(Node& parent, std::string name, Sprite plate, std::string l
   return node.Add<TapButton>();
 }
 
+Node& AddToolScreen(Node& canvas, std::string title) {
+  AddBackdrop(canvas, Rgba::Hex(0x3a2f96), Rgba::Hex(0x241a56));
+  AddHeading(canvas, std::move(title), 68, {{760, 120}, {0, -130}, {0.5f, 1}});
+  AddButton(canvas, "btnClose", "ui/close", "", {{112, 118}, {-100, -130}, {1, 1}})
+      .onClick.Subscribe(canvas, &Node::Destroy);
+  Node& room = canvas.AddChild("room");
+  room.UiRect().Stretch().SetOffsets({50, 170}, {-50, -220});
+  return room;
+}
+
 }  // namespace boltara::overlay

@@ -14,8 +14,8 @@ namespace boltara::overlay {
 inline constexpr Rgba kInk = Rgba::Hex(0x2a1b5e);
 
 // Above all of the game's canvases.
-inline constexpr int kBannerOrder = 650;
 inline constexpr int kDebuggerOrder = 680;
+inline constexpr int kBannerOrder = 690;
 inline constexpr int kAdvertisementOrder = 700;
 inline constexpr int kStoreOrder = 720;
 
@@ -47,5 +47,8 @@ Text& AddHeading(Node& parent, std::string text, float size, const Place& place)
 // The label may be empty.
 TapButton& AddButton(Node& parent, std::string name, Sprite plate, std::string label,
                      const Place& place);
+// Makes a canvas a developer's screen, with a title and a btnClose that destroys it. Gives the room
+// that is left between the title and the banner.
+Node& AddToolScreen(Node& canvas, std::string title);
 
 }  // namespace boltara::overlay
