@@ -5,6 +5,7 @@
 #include "board/boxes/box.h"
 #include "board/boxes/box_effects.h"
 #include "board/boxes/box_slot.h"
+#include "board/boxes/show_if_popup_add_box.h"
 #include "board/boxes/hole.h"
 #include "board/boxes/horizontal_grid.h"
 #include "board/contracts/booster_hooks.h"
@@ -119,11 +120,20 @@ Element AboveScrews() {
       [](Node& node) { node.Add<Canvas>(kAboveFrontOrder).overrideSorting = true; });
 }
 
+// Tells what a tap leads to: the add-box popup, or an advertisement at once.
+Element UnlockIcon(const char* picture, bool withPopup) {
+  return Icon(picture, 104).At(anchor::kCenter, {0, 34}).Pulse(0.06f, 1.8f).Do([withPopup](Node& node) {
+    auto& rule = node.Add<Diversity_ShowIfShowPopupAddBox>();
+    rule.container = node;
+    rule.isShow = withPopup;
+  });
+}
+
 Element LockedBadge() {
   return Picture("board/slot_locked")
       .Name("btnUnlock")
       .BlockTouches()
-      .Add(Icon("icon/ad", 104).At(anchor::kCenter, {0, 34}).Pulse(0.06f, 1.8f),
+      .Add(UnlockIcon("icon/ad", false), UnlockIcon("icon/plus", true),
            Label("Unlock").At(anchor::kCenter, {0, -52}));
 }
 

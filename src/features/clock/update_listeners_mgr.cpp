@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "engine/core/time.h"
-#include "platform/crash_reports.h"
+#include "platform/analytics.h"
+#include "platform/platform.h"
 
 namespace boltara {
 
@@ -35,7 +36,7 @@ void UpdateListenersMgr::OnPause(bool paused) {
     const TimeSpan away = paused ? TimeSpan() : DateTime::LocalNow() - _activeTime.Value();
     _onPause.Raise(paused, static_cast<float>(away.TotalSeconds()));
   } catch (const std::exception&) {
-    CrashReports::ReportNonFatal("loi_null_initialize_vi_tri: ___0___");
+    Platform::Get().analytics->RecordException("loi_null_initialize_vi_tri: ___0___");
   }
 }
 

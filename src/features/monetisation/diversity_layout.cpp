@@ -9,8 +9,4 @@ void ContainerButtonCoinAdsPositioner::OnStart() {
   (ICoinButtonRightSide::Service().IsRightSide() ? btnCoin : btnAds)->SetAsLastSibling();
 }
 
-void Diversity_ShowIfShowPopupAddBox::OnStart() {
-  container->SetActive(ICanShowPopupAdsAddBox::Service().CanShow() == isShow);
-}
-
 }  // namespace boltara

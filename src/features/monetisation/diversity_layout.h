@@ -14,14 +14,4 @@ class ContainerButtonCoinAdsPositioner : public Component {
   void OnStart() override;
 };
 
-// Shows its container only to players who are offered the add-box popup, or only to the others.
-class Diversity_ShowIfShowPopupAddBox : public Component {
- public:
-  Ref<Node> container;
-  bool isShow = true;
-
- private:
-  void OnStart() override;
-};
-
 }  // namespace boltara

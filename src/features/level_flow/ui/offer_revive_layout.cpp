@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "features/coins/ui/coin_counter.h"
 #include "features/level_flow/ui/popup_offer_revive.h"
+#include "features/monetisation/diversity_layout.h"
 #include "framework/slots/slots.h"
 #include "ui/theme/theme.h"
 
@@ -22,6 +23,13 @@ Element LossPanel() {
       .FillWidth();
 }
 
+Element Choices(PopupOfferRevive& popup) {
+  return Widget<ContainerButtonCoinAdsPositioner>("Choices", [&popup](auto& order) {
+    return Row({.gap = 32}, AdButton(FIELD(popup.btnAds)).Bind(order.btnAds),
+               CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice).Bind(order.btnCoin));
+  });
+}
+
 }  // namespace
 
 void BuildOfferRevive(PopupOfferRevive& popup) {
@@ -34,8 +42,7 @@ void BuildOfferRevive(PopupOfferRevive& popup) {
              .FillWidth()
              .Bind(popup.groupOffer),
          LossPanel().Bind(popup.concaveLoseLiveOps),
-         Row({.gap = 32}, AdButton(FIELD(popup.btnAds)),
-             CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice)));
+         Choices(popup));
   Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130})));
 }
 
