@@ -5,9 +5,9 @@
 #include "board/boxes/box.h"
 #include "board/boxes/box_effects.h"
 #include "board/boxes/box_slot.h"
-#include "board/boxes/show_if_popup_add_box.h"
 #include "board/boxes/hole.h"
 #include "board/boxes/horizontal_grid.h"
+#include "board/boxes/show_if_popup_add_box.h"
 #include "board/contracts/booster_hooks.h"
 #include "board/generator/box_creator.h"
 #include "engine/canvas/canvas.h"
@@ -122,11 +122,14 @@ Element AboveScrews() {
 
 // Tells what a tap leads to: the add-box popup, or an advertisement at once.
 Element UnlockIcon(const char* picture, bool withPopup) {
-  return Icon(picture, 104).At(anchor::kCenter, {0, 34}).Pulse(0.06f, 1.8f).Do([withPopup](Node& node) {
-    auto& rule = node.Add<Diversity_ShowIfShowPopupAddBox>();
-    rule.container = node;
-    rule.isShow = withPopup;
-  });
+  return Icon(picture, 104)
+      .At(anchor::kCenter, {0, 34})
+      .Pulse(0.06f, 1.8f)
+      .Do([withPopup](Node& node) {
+        auto& rule = node.Add<Diversity_ShowIfShowPopupAddBox>();
+        rule.container = node;
+        rule.isShow = withPopup;
+      });
 }
 
 Element LockedBadge() {

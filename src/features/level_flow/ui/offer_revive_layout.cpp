@@ -41,8 +41,7 @@ void BuildOfferRevive(PopupOfferRevive& popup) {
                 Offer("booster/broom", "Sweep the holes and keep playing!").Bind(popup.groupVacuum))
              .FillWidth()
              .Bind(popup.groupOffer),
-         LossPanel().Bind(popup.concaveLoseLiveOps),
-         Choices(popup));
+         LossPanel().Bind(popup.concaveLoseLiveOps), Choices(popup));
   Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130})));
 }
 
