@@ -45,7 +45,6 @@ void InstallFeatures() {
   Rewards::Install();
   Lives::Install();
   LoseWarnings::Install();
-  Board::Install();
   Difficulty::Install();
   LevelFlow::Install();
   Boosters::Install();

@@ -54,8 +54,9 @@ Json Done() { return Json::Object({{"frame", Time::Frame()}}); }
 
 }  // namespace
 
-Driver::Driver(const GameOptions& options, DateTime utcNow)
+Driver::Driver(const GameOptions& options, DateTime utcNow, LogLevel printFrom)
     : _clock(utcNow.Ticks()), _game(options, _clock) {
+  Log::PrintFrom(printFrom);
   Log::OnLine().Subscribe(*this, [this](LogLevel level, const std::string& text) {
     constexpr const char* kNames[] = {"info", "warning", "error"};
     _log.Push(Json::Object({{"level", kNames[std::to_underlying(level)]}, {"text", text}}));

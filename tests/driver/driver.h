@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/render/renderer.h"
 
@@ -14,7 +15,7 @@ namespace boltara {
 // The whole game with no window, on a virtual clock, run by the commands of docs/driver.md.
 class Driver : public Object {
  public:
-  Driver(const GameOptions& options, DateTime utcNow);
+  Driver(const GameOptions& options, DateTime utcNow, LogLevel printFrom = LogLevel::Info);
 
   // A command that cannot be carried out answers {"error": why}.
   Json Execute(const Json& command);

@@ -42,9 +42,13 @@ void GameTest::Start(const Json& prefs, const Json& services) {
   std::ofstream(options.servicesFile) << (services.IsNull() ? "{}" : services.Dump());
   WritePrefs(data.Path() + "/prefs.db", prefs);
 
-  driver.emplace(options, now);
+  driver.emplace(options, now, LogLevel::Error);
   _journal.clear();
-  Log::PrintFrom(LogLevel::Error);
+  const Json startUp = Do("log");
+  for (const Json& line : startUp["log"].Items()) {
+    _lines.push_back(line["text"].AsString());
+    if (line["level"] == "error") _errors.push_back(_lines.back());
+  }
   Log::OnLine().Subscribe(*driver, [this](LogLevel level, const std::string& text) {
     _lines.push_back(text);
     if (level == LogLevel::Error) _errors.push_back(text);

@@ -13,6 +13,8 @@
 
 namespace boltara {
 
+inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+
 // The whole game under the driver, in this process, so that a test may also ask its services. A
 // step that cannot be done throws, and a test fails on any error line not taken with TakeErrors().
 class GameTest : public testing::Test {

@@ -75,7 +75,8 @@ TEST_F(LevelFlowTest, TheSameSeedAndTouchesGiveTheSameGame) {
   std::string looks[2];
   for (std::string& look : looks) {
     const TempFolder fresh;
-    Driver run({.dataFolder = fresh.Path(), .assetsFolder = BOLTARA_ASSETS_DIR, .seed = 7}, now);
+    Driver run({.dataFolder = fresh.Path(), .assetsFolder = BOLTARA_ASSETS_DIR, .seed = 7}, now,
+               LogLevel::Error);
     for (const char* command :
          {R"({"do": "wait", "seconds": 3})", R"({"do": "tap", "x": 500, "y": 900})",
           R"({"do": "wait", "seconds": 1})", R"({"do": "down", "x": 200, "y": 900})",
@@ -100,6 +101,17 @@ TEST_F(LevelFlowTest, AHardLevelShowsItsBannerAndPaysTwice) {
   Tap("claimButton");
 
   EXPECT_EQ(Pref("coin"), "120.0");
+}
+
+TEST_F(LevelFlowTest, CoinsLeftOnTheWinPopupArePaidOnceAtTheNextStart) {
+  BootIntoLevel();
+  WinAtOnce();
+
+  for (int restart = 0; restart < 2; ++restart) {
+    Boot();
+    EXPECT_EQ(Pref("level"), "11");
+    EXPECT_EQ(Pref("coin"), "120.0");
+  }
 }
 
 TEST_F(LevelFlowTest, TheCoinBarPaysItsZoneAndSurvivesASkippedAdvertisement) {

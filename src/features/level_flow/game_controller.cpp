@@ -21,6 +21,7 @@
 #include "features/level_flow/ui/page_in_game.h"
 #include "features/level_flow/ui/popup_offer_revive.h"
 #include "features/level_flow/ui/popup_win.h"
+#include "features/level_flow/win_coins.h"
 #include "framework/config/configs.h"
 #include "framework/config/scriptable_values.h"
 #include "framework/events/event_bus.h"
@@ -166,6 +167,7 @@ Task<> GameController::Celebrate() {
 
 void GameController::EndGame() {
   HandleLevelPersistentData(true);
+  WinCoins::Service().Earn(GlobalData::IsHardLevel());
   App::OpenPopup<PopupWin>(GlobalData::IsHardLevel());
 }
 

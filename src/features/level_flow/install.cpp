@@ -10,11 +10,13 @@
 #include "features/level_flow/ui/popup_offer_revive.h"
 #include "features/level_flow/ui/popup_pause.h"
 #include "features/level_flow/ui/popup_win.h"
+#include "features/level_flow/win_coins.h"
 #include "ui/popups/popups.h"
 
 namespace boltara::LevelFlow {
 
 void Install() {
+  Services::Create<WinCoins>();
   Scenes::Add(BOOT_SCENE, BuildBootScene);
   Scenes::Add(SERVICE_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("LevelFlow");

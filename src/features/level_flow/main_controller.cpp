@@ -10,6 +10,7 @@
 #include "contracts/lives.h"
 #include "contracts/monetisation.h"
 #include "contracts/scene_names.h"
+#include "features/level_flow/win_coins.h"
 
 namespace boltara {
 
@@ -25,6 +26,7 @@ void PrimeEventCounters(bool isHard) {
 }  // namespace
 
 void MainController::OnStart() {
+  WinCoins::Service().PayWhatWasLeft();
   // A tool was started during the boot.
   if (GlobalData::PlayType() == EPlayType::Test) return;
   const ILiveService& lives = ILiveService::Service();

@@ -7,13 +7,12 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
-#include "features/coins/coin_collector_handle.h"
+#include "features/level_flow/win_coins.h"
 
 namespace boltara {
 
 namespace {
 
-constexpr const char* kPlacement = "end_game";
 constexpr float kDefaultMultipliers[] = {3, 4, 5, 4, 3};
 constexpr float kMostCoins = 1e6f;
 constexpr float kSwingSeconds = 0.8f;
@@ -21,10 +20,6 @@ constexpr float kSwingSeconds = 0.8f;
 constexpr double kSecondsUntilCovered = 0.5;
 
 }  // namespace
-
-Task<> CollectWinCoins(int coins, Ref<VButton> from) {
-  return CoinCollectorHandle::CollectCoin(coins, from->GetNode().Position(), kPlacement);
-}
 
 void CoinBarMultiplier::SetMultiplier(float multiplier) {
   _multiplier = multiplier;
@@ -92,7 +87,8 @@ Task<> CoinBar::ClaimWithAdvertisement() {
     coinArrow->SetLocalPosition(stoppedAt);
     Run(Claim(coins, adButton));
   };
-  ads.ShowRewarded(kPlacement, WhileAlive(*this, pay), WhileAlive(*this, [this] { StartArrow(); }));
+  ads.ShowRewarded(WinCoins::kPlacement, WhileAlive(*this, pay),
+                   WhileAlive(*this, [this] { StartArrow(); }));
 
   // Nothing reports an advertisement that was skipped, so the arrow goes on behind it.
   co_await Delay(kSecondsUntilCovered);
@@ -103,7 +99,7 @@ Task<> CoinBar::Claim(int coins, Ref<VButton> from) {
   if (std::exchange(_isClaimed, true)) co_return;
   groupBtns->SetActive(false);
   StopArrow();
-  co_await CollectWinCoins(coins, from);
+  co_await WinCoins::Service().Collect(coins, from->GetNode().Position());
   Call(_claimAction);
 }
 

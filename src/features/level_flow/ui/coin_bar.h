@@ -58,7 +58,4 @@ class CoinBar final : public Component {
   Action _claimAction;
 };
 
-// Stores the coins of a won level, and flies them from a button to the counter.
-Task<> CollectWinCoins(int coins, Ref<VButton> from);
-
 }  // namespace boltara

@@ -6,12 +6,15 @@
 #include "contracts/scene_flow.h"
 #include "engine/text/text.h"
 #include "features/level_flow/ui/coin_bar.h"
+#include "features/level_flow/win_coins.h"
 #include "framework/config/configs.h"
 #include "framework/config/scriptable_values.h"
 #include "ui/app.h"
 #include "ui/transitions/feedback_steps.h"
 
 namespace boltara {
+
+int PopupWin::CoinReward() const { return WinCoins::For(PopupData()); }
 
 void PopupWin::OnAwake() {
   coinBar->SetOnClaim([this] { Run(Leave()); });
@@ -33,7 +36,7 @@ void PopupWin::StartEnter() {
 
 Task<> PopupWin::Continue() {
   btnContinue->GetNode().SetActive(false);
-  co_await CollectWinCoins(CoinReward(), btnContinue);
+  co_await WinCoins::Service().Collect(CoinReward(), btnContinue->GetNode().Position());
   co_await Leave();
 }
 

@@ -13,9 +13,7 @@ class TextAppearFeedback;
 // Pays for a won level and leads on. Its data says whether the level was hard.
 class PopupWin final : public PopupT<bool> {
  public:
-  static constexpr int BASE_COINS = 10;
-
-  int CoinReward() const { return PopupData() ? 2 * BASE_COINS : BASE_COINS; }
+  int CoinReward() const;
 
   Ref<FeedbackPlayer> enterFeedback;
   Ref<TextAppearFeedback> titleFeedback;
