@@ -1,0 +1,56 @@
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "features/coins/ui/coin_counter.h"
+#include "features/boosters/booster_extension.h"
+#include "features/boosters/ui/booster_layouts.h"
+#include "features/boosters/ui/popup_booster_unlocked.h"
+#include "features/boosters/ui/purchase_popups.h"
+#include "ui/theme/theme.h"
+
+namespace boltara {
+
+namespace {
+
+constexpr float kOfferSize = 360;
+
+// Over the backdrop, so that the player sees what there is to spend.
+void MountBalance(Popup& popup) {
+  Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-180, -130})));
+}
+
+}  // namespace
+
+void BuildPopupBooster(PopupBooster& popup) {
+  const Element amount = Title("", {.size = 110, .outline = palette::Dark(Tone::Green)})
+                             .MaxWidth(300)
+                             .At(anchor::kBottomRight, {20, 50})
+                             .Bind(popup.txtBoosterAmount);
+  Dialog(popup, {.title = "Booster", .close = ClosesPopup(), .titleField = &popup.txtTitle},
+         Spacer(10),
+         Glow(Stack(Vec2(kOfferSize), Icon({}, kOfferSize).Bob().Bind(popup.imgIcon), amount)),
+         Body("").Bind(popup.txtBoosterDesc),
+         Row({.gap = 32}, AdButton(FIELD(popup.btnAds)),
+             CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtCoinPrice)));
+  MountBalance(popup);
+}
+
+void BuildPopupAddBox(PopupAddBox& popup) {
+  const BoosterConfig& config = BoosterExtension::GetConfig(eBoosterType::AddBox);
+  Dialog(popup, {.title = config.boosterName, .close = ClosesPopup()}, Spacer(10),
+         Glow(Icon(config.sprIcon, kOfferSize).Bob()), Body(config.boosterDescription),
+         Row({.gap = 32}, AdButton(FIELD(popup.btnAds)),
+             CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice)));
+  MountBalance(popup);
+}
+
+void BuildPopupBoosterUnlocked(PopupBoosterUnlocked& popup) {
+  const Element picture =
+      Stack(Vec2(620), Element().Scale(1.4f).Add(Icon({}, kOfferSize).Bob().Sway().Bind(popup.imgIcon)));
+  Mount(popup.GetNode(),
+        FitToScreen(Column({.gap = 36}, Ribbon("New Booster!", Tone::Purple, 200), Glow(picture, {.size = 1000}),
+                           Title("", {.size = 116, .color = palette::kGold}).Bind(popup.txtTitle),
+                           Label("", {.size = 54, .wrap = true}).Width(820).Bind(popup.txtBoosterDesc),
+                           Spacer(40), Button(FIELD(popup.btnClaim), "Claim", {.width = 520, .height = 190}))));
+}
+
+}  // namespace boltara
