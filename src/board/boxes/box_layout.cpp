@@ -18,6 +18,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_animation.h"
 #include "ui/theme/lettering.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/pictures.h"
 
 namespace boltara {
@@ -81,10 +82,6 @@ ParticleSettings BurstGlow() {
           .startColor = Rgba().WithAlpha(0.55f),
           .sizeOverLifetime = {{0, 0.6f}, {0.3f, 1}, {1, 0}},
           .additive = true};
-}
-
-Element Particles(std::string name, ParticleSettings settings, Sprite sprite = {}) {
-  return Element(std::move(name)).Do([=](Node& node) { AddUiParticles(node, settings, sprite); });
 }
 
 Element CloseBurst(BoxCloseParticle& burst) {

@@ -11,6 +11,9 @@ namespace boltara {
 
 class Node;
 
+// Where a tool sets off from a button at that screen point: before the board's canvas.
+Vec3 ToolStart(Vec2 screenPoint);
+
 class IBroom {
  public:
   virtual ~IBroom() = default;

@@ -8,7 +8,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
 
@@ -16,11 +15,6 @@ namespace boltara {
 namespace {
 
 constexpr float kIntroSeconds = 0.5f;
-constexpr float kToolDistance = 10;
-
-Vec3 ToolStart(Vec2 screenPoint) {
-  return Ref(Camera::Main())->ScreenPointToRay(screenPoint).At(kToolDistance);
-}
 
 }  // namespace
 

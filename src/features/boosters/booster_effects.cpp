@@ -61,8 +61,7 @@ class GameBoosterController::EffectState {
 
   ~EffectState() {
     if (!_controller || --_controller->_effectsRunning > 0) return;
-    const Ref<BoosterBar>& bar = _controller->_bar;
-    if (bar && !bar->GetNode().IsBeingDestroyed()) bar->ShowButtons();
+    if (_controller->_bar) _controller->_bar->ShowButtons();
   }
 
  private:

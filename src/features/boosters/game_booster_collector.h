@@ -19,10 +19,13 @@ class IBoosterCollector : public IService<IBoosterCollector> {
 };
 
 // Flies granted boosters to their button, one grant at a time.
-class GameBoosterCollector : public Component, public IBoosterCollector, public Needs<IBoosterService> {
+class GameBoosterCollector : public Component,
+                             public IBoosterCollector,
+                             public Needs<IBoosterService> {
  public:
   void Init(IBoosterService& boosterService) override { _boosterService = boosterService; }
-  Task<> CollectBooster(eBoosterType type, int amount, std::string placement, Ref<View> source) override;
+  Task<> CollectBooster(eBoosterType type, int amount, std::string placement,
+                        Ref<View> source) override;
 
   Ref<Node> canvas;
   Ref<BoosterCollectorItem> itemAttractor;

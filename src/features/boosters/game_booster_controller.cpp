@@ -99,12 +99,13 @@ Task<> GameBoosterController::UseBooster(eBoosterType boosterType, EBoosterUsePl
 void GameBoosterController::DisableBtnsBooster() { _bar->containerBtnBoosters->SetActive(false); }
 
 Node* GameBoosterController::GetButton(eBoosterType boosterType) const {
-  const auto found = std::ranges::find(_bar->buttonBoosters, boosterType, &ButtonBooster::BoosterType);
+  const auto found =
+      std::ranges::find(_bar->buttonBoosters, boosterType, &ButtonBooster::BoosterType);
   return found == _bar->buttonBoosters.end() ? nullptr : &(*found)->GetNode();
 }
 
-Subscription GameBoosterController::RegisterOnUseBooster(const Object& owner,
-                                                         std::function<void(eBoosterType)> listener) {
+Subscription GameBoosterController::RegisterOnUseBooster(
+    const Object& owner, std::function<void(eBoosterType)> listener) {
   return _onUseBooster.Subscribe(owner, std::move(listener));
 }
 

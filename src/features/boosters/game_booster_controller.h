@@ -4,8 +4,8 @@
 #include "contracts/boosters.h"
 #include "contracts/game_controller.h"
 #include "engine/scene/component.h"
-#include "framework/services/needs.h"
 #include "features/boosters/ui/booster_bar.h"
+#include "framework/services/needs.h"
 
 namespace boltara {
 

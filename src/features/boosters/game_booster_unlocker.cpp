@@ -25,7 +25,8 @@ Task<> GameBoosterUnlocker::CheckUnlockBooster() {
 }
 
 Task<> GameBoosterUnlocker::UnlockBooster(eBoosterType type) {
-  if (const auto popup = co_await App::ShowPopup<PopupBoosterUnlocked>(type)) co_await popup->WaitForClose();
+  if (const auto popup = co_await App::ShowPopup<PopupBoosterUnlocked>(type))
+    co_await popup->WaitForClose();
   BoosterExtension::SetBoosterUnlock(type, true);
   co_await GrantBonus(type);
   co_await IBoosterTutorial::Service().ShowTutorial(type);

@@ -8,7 +8,9 @@ namespace boltara {
 
 namespace {
 
-VPrefs<std::vector<BoosterGrant>> Saved() { return VPrefs<std::vector<BoosterGrant>>("booster_pending"); }
+VPrefs<std::vector<BoosterGrant>> Saved() {
+  return VPrefs<std::vector<BoosterGrant>>("booster_pending");
+}
 
 }  // namespace
 

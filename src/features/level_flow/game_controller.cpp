@@ -107,7 +107,9 @@ Task<> GameController::StartGame() {
 
 void GameController::OnUpdate() {
   if (_state != GameState::Playing || Time::Frame() % kFramesBetweenChecks != 0) return;
-  if (_outOfHoleChecker && _outOfHoleChecker->CheckOutOfHole()) {
+  // A booster that is at work may be about to make room.
+  const bool isUsingBooster = Services::Get<IBoosterService>().IsUsingBooster();
+  if (_outOfHoleChecker && !isUsingBooster && _outOfHoleChecker->CheckOutOfHole()) {
     LevelRecords::TrackEventDie();
     Run(OfferRevive());
   }

@@ -8,6 +8,7 @@
 #include "features/boosters/tools/broom.h"
 #include "features/boosters/tools/drill.h"
 #include "features/boosters/tools/magnet.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 
 namespace boltara {
@@ -18,7 +19,8 @@ constexpr Rgba kMagnetBlue = Rgba::Hex(0x9fe8ff);
 
 // Over the screws and the lids.
 Element InFront() {
-  return Element().Do([](Node& node) { node.Add<Canvas>(kAboveFrontOrder + 1).overrideSorting = true; });
+  return Element().Do(
+      [](Node& node) { node.Add<Canvas>(kAboveFrontOrder + 1).overrideSorting = true; });
 }
 
 // --- The drill. Its node is the tip of the bit.
@@ -29,7 +31,8 @@ constexpr float kDrillIsThrough = 1.05f;
 Clip DrillClip() {
   constexpr float kGone = kDrillIsThrough + 0.42f;
   return Clip("Drill")
-      .Scale("Tool", {{0, 0.35f}, {0.3f, 1, Ease::OutBack}, {kGone - 0.2f, 1}, {kGone, 0, Ease::InBack}})
+      .Scale("Tool",
+             {{0, 0.35f}, {0.3f, 1, Ease::OutBack}, {kGone - 0.2f, 1}, {kGone, 0, Ease::InBack}})
       .Turn("Tool", {{0, 60}, {0.36f, 0, Ease::OutCubic}, {kDrillIsThrough, 0}, {kGone, 24}})
       .Move("Tool/Push", {{0, {0, 0}},
                           {0.3f, {-90, 0}},
@@ -103,8 +106,14 @@ Element DrillLayout(Drill& drill) {
 // It whisks on its way in, leans back, and drags its bristles through the stroke.
 Clip BroomClip() {
   return Clip("Brush2")
-      .Turn("Broom/Swing", {{0, 0}, {0.25f, 24}, {0.5f, -6}, {0.72f, 26}, {0.92f, 14}, {1.2f, -14},
-                      {1.42f, 30}, {1.7f, 62, Ease::OutQuad}})
+      .Turn("Broom/Swing", {{0, 0},
+                            {0.25f, 24},
+                            {0.5f, -6},
+                            {0.72f, 26},
+                            {0.92f, 14},
+                            {1.2f, -14},
+                            {1.42f, 30},
+                            {1.7f, 62, Ease::OutQuad}})
       .Stretch("Broom/Swing", {{1.1f, {1, 1}}, {1.25f, {1.08f, 0.92f}}, {1.5f, {1, 1}}});
 }
 
@@ -139,7 +148,9 @@ Element BroomLayout(Broom& broom) {
   constexpr Vec2 kGrip{0.66f, 0.76f};
   broom.clipSlash = {"broom"};
   return InFront()
-      .Add(Particles("Dust", Dust()).Bind(broom.gojSmokeParticle).Add(Particles("Gleam", Gleam(), "ui/sparkle")),
+      .Add(Particles("Dust", Dust())
+               .Bind(broom.gojSmokeParticle)
+               .Add(Particles("Gleam", Gleam(), "ui/sparkle")),
            Element("Broom")
                .At(anchor::kCenter, {70, 200})
                .Bind(broom.broomRenderer)
@@ -151,10 +162,20 @@ Element BroomLayout(Broom& broom) {
 
 Clip MagnetClip() {
   return Clip("Magnet")
-      .Turn("Horseshoe", {{0, -40}, {0.35f, 8}, {0.45f, -7}, {0.55f, 7}, {0.65f, -7}, {0.75f, 6},
-                          {0.85f, -5}, {0.95f, 3}, {1.05f, 0}})
-      .Stretch("Horseshoe", {{0.35f, {1, 1}}, {0.5f, {0.92f, 1.12f}}, {0.7f, {1.08f, 0.94f}},
-                             {0.9f, {0.96f, 1.06f}}, {1.05f, {1, 1}}})
+      .Turn("Horseshoe", {{0, -40},
+                          {0.35f, 8},
+                          {0.45f, -7},
+                          {0.55f, 7},
+                          {0.65f, -7},
+                          {0.75f, 6},
+                          {0.85f, -5},
+                          {0.95f, 3},
+                          {1.05f, 0}})
+      .Stretch("Horseshoe", {{0.35f, {1, 1}},
+                             {0.5f, {0.92f, 1.12f}},
+                             {0.7f, {1.08f, 0.94f}},
+                             {0.9f, {0.96f, 1.06f}},
+                             {1.05f, {1, 1}}})
       .Scale("Field", {{0.15f, 0}, {0.4f, 1}, {1, 1}, {1.2f, 0}})
       .Fade("", {{1.1f, 1}, {1.3f, 0}});
 }
@@ -174,9 +195,10 @@ ParticleSettings FieldLines() {
 
 Element MagnetLayout(Magnet& magnet) {
   magnet.clipMagnet = {"magnet"};
-  const Element field = Element("Field")
-                            .At(anchor::kCenter, {50, 90})
-                            .Add(Plate("ui/glow").Size(460).Tint(kMagnetBlue), Particles("Lines", FieldLines()));
+  const Element field =
+      Element("Field")
+          .At(anchor::kCenter, {50, 90})
+          .Add(Plate("ui/glow").Size(460).Tint(kMagnetBlue), Particles("Lines", FieldLines()));
   return InFront().Add(Element("root")
                            .Hidden()
                            .Bind(magnet.root)
@@ -197,7 +219,8 @@ IDrill& BoosterVisuals::CreateDrill(Node& parent) {
 }
 
 IMagnet& BoosterVisuals::CreateMagnet(Node& parent) {
-  return *Mount(parent, Widget<Magnet>("Magnet", MagnetLayout).At(anchor::kCenter, {20, 230})).Get<Magnet>();
+  return *Mount(parent, Widget<Magnet>("Magnet", MagnetLayout).At(anchor::kCenter, {20, 230}))
+              .Get<Magnet>();
 }
 
 }  // namespace boltara

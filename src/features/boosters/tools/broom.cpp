@@ -50,9 +50,8 @@ Task<> Broom::Use(Vec3 startPosition, Vec3 left, Vec3 right) {
 Task<> Broom::Sweep(Vec3 end) {
   const Tween stroke = tween::Move(GetNode(), end, kSweepSeconds).SetEase(Ease::InQuad);
   for (const Ref<Hole>& hole : _holesTemp->GetActiveHoles()) {
-    co_await WaitWhile([&] {
-      return stroke.IsActive() && GetNode().Position().x < hole->GetNode().Position().x;
-    });
+    co_await WaitWhile(
+        [&] { return stroke.IsActive() && GetNode().Position().x < hole->GetNode().Position().x; });
     if (Dovez* screw = hole->LinkingDovez()) Run(_awesomeBox->CollectDovez(screw));
   }
   co_await stroke;

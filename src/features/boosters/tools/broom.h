@@ -10,7 +10,9 @@ namespace boltara {
 class ParticleSystem;
 
 // Sweeps the parked screws into the holding box, from left to right.
-class Broom : public BoosterTool, public IBroom, public Needs<IAwesomeBoxService, IHolesTempService> {
+class Broom : public BoosterTool,
+              public IBroom,
+              public Needs<IAwesomeBoxService, IHolesTempService> {
  public:
   void Init(IAwesomeBoxService& awesomeBox, IHolesTempService& holesTemp) override;
   Task<> Use(Vec3 startPosition, Vec3 left, Vec3 right) override;

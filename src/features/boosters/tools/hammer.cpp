@@ -24,7 +24,8 @@ Task<> Hammer::UseHammer(Vec2 startScreenPoint, Vec3 targetPosition, Vec3 target
   node.SetActive(true);
   anim->Play();
   tween::Move(node, targetPosition, kFlightSeconds).SetEase(Ease::InOutSine);
-  tween::Rotate(node, FromToRotation(-kForward, targetNormal), kFlightSeconds).SetEase(Ease::InOutSine);
+  tween::Rotate(node, FromToRotation(-kForward, targetNormal), kFlightSeconds)
+      .SetEase(Ease::InOutSine);
   co_await WaitUntil([this] { return isHit; });
 }
 

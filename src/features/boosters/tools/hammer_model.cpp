@@ -24,7 +24,9 @@ Solid Mallet() {
 
   Solid head = solids::Cylinder(0.46f, kHeadLength - kCap, kRounded).Paint(kRed);
   for (const float end : {-1.0f, 1.0f}) {
-    head.Add(solids::Cylinder(0.56f, kCap, kRounded).Paint(kGold).Move(kUp * (end * (kHeadLength - kCap) / 2)));
+    head.Add(solids::Cylinder(0.56f, kCap, kRounded)
+                 .Paint(kGold)
+                 .Move(kUp * (end * (kHeadLength - kCap) / 2)));
   }
   return head.Turn(AngleAxis(90, kRight))
       .Move(kUp * kHandleLength)
@@ -39,7 +41,10 @@ struct HammerMesh {
 // It draws back on its way in, strikes, bounces off and shrinks away.
 Clip HammerClip() {
   return Clip("Hammer")
-      .Scale("Lean", {{0, 0.2f}, {0.35f, 1, Ease::OutQuad}, {kBlow + 0.25f, 1}, {kBlow + 0.5f, 0, Ease::InBack}})
+      .Scale("Lean", {{0, 0.2f},
+                      {0.35f, 1, Ease::OutQuad},
+                      {kBlow + 0.25f, 1},
+                      {kBlow + 0.5f, 0, Ease::InBack}})
       .Turn3D("Lean/Wrist", {{0, {0, 0, 0}},
                              {0.36f, {-48, 0, 0}},
                              {kBlow - 0.1f, {-72, 0, 0}},
@@ -112,7 +117,8 @@ void BuildHammer(Node& node) {
   wrist.Add<MeshRenderer>(Global<HammerMesh>().mesh, material);
 
   Node& burst = node.AddChild("vfxHit");
-  for (const auto& settings : {Smoke(), ShockWave(), Stars()}) burst.AddChild().Add<ParticleSystem>(settings);
+  for (const auto& settings : {Smoke(), ShockWave(), Stars()})
+    burst.AddChild().Add<ParticleSystem>(settings);
 
   auto& hammer = node.Add<Hammer>();
   hammer.clipHit = {"hammer"};

@@ -11,8 +11,8 @@ namespace boltara {
 
 namespace {
 
-constexpr eBoosterType kBarOrder[] = {eBoosterType::Drill, eBoosterType::Hammer, eBoosterType::Broom,
-                                      eBoosterType::Magnet};
+constexpr eBoosterType kBarOrder[] = {eBoosterType::Drill, eBoosterType::Hammer,
+                                      eBoosterType::Broom, eBoosterType::Magnet};
 constexpr int kButtonCount = std::size(kBarOrder);
 constexpr float kButtonSpacing = 248;
 constexpr Vec2 kButtonSize{192, 196};
@@ -24,7 +24,10 @@ Element UnlockedFace(ButtonBooster& button) {
       .Stretch()
       .Bind(button.containerUnlock)
       .Add(Icon({}, 152).At(anchor::kCenter, {0, 8}).Bind(button.imgBoosterIcon),
-           Badge("").At(anchor::kBottomRight, kBadgeOffset).Bind(button.containerAmount).Bind(button.txtAmount),
+           Badge("")
+               .At(anchor::kBottomRight, kBadgeOffset)
+               .Bind(button.containerAmount)
+               .Bind(button.txtAmount),
            Picture("ui/badge_green")
                .At(anchor::kBottomRight, kBadgeOffset)
                .Bind(button.containerPlus)
@@ -67,10 +70,11 @@ Element Bar(BoosterBar& bar) {
         .At(anchor::kCenter, {x, 0})
         .Add(BoosterButton(kBarOrder[index]).Bind(bar.buttonBoosters));
   };
-  return Overlay(
-      Plate("ui/bottom_bar").Stretch({.left = -8, .right = -8, .bottom = -kUnderhang}).BlockTouches(),
-      Element("Buttons").Add(Repeat(kButtonCount, place)).Bind(bar.containerBtnBoosters),
-      HammerHint().Hidden().Bind(bar.tutorialHammer));
+  return Overlay(Plate("ui/bottom_bar")
+                     .Stretch({.left = -8, .right = -8, .bottom = -kUnderhang})
+                     .BlockTouches(),
+                 Element("Buttons").Add(Repeat(kButtonCount, place)).Bind(bar.containerBtnBoosters),
+                 HammerHint().Hidden().Bind(bar.tutorialHammer));
 }
 
 }  // namespace

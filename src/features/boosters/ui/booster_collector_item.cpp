@@ -56,7 +56,9 @@ Task<> BoosterCollectorItem::Attractor(Ref<Node> target) {
   _disabling = Run(DisableObject(GetNode()));
 }
 
-void BoosterUnlockAttraction::SetBoosterIcon(Sprite sprite) { imgBooster->SetSprite(std::move(sprite)); }
+void BoosterUnlockAttraction::SetBoosterIcon(Sprite sprite) {
+  imgBooster->SetSprite(std::move(sprite));
+}
 
 Task<> BoosterUnlockAttraction::Play() {
   vfxUnlock->Play();

@@ -19,7 +19,8 @@ constexpr float kUnusableAlpha = 0.6f;
 
 }  // namespace
 
-Subscription ButtonBooster::RegisterOnClick(const Object& owner, std::function<void(eBoosterType)> listener) {
+Subscription ButtonBooster::RegisterOnClick(const Object& owner,
+                                            std::function<void(eBoosterType)> listener) {
   return _onUse.Subscribe(owner, std::move(listener));
 }
 
@@ -28,9 +29,10 @@ void ButtonBooster::OnCreate() {
   const BoosterConfig& config = BoosterExtension::GetConfig(boosterType);
   imgBoosterIcon->SetSprite(config.sprIcon);
   txtLevelUnlock->SetText(fmt::format("Level {}", config.levelUnlock));
-  IBoosterPersistentData::Service().OnBoosterAmountChanged().Subscribe(*this, [this](eBoosterType type, int) {
-    if (type == boosterType) RefreshState();
-  });
+  IBoosterPersistentData::Service().OnBoosterAmountChanged().Subscribe(
+      *this, [this](eBoosterType type, int) {
+        if (type == boosterType) RefreshState();
+      });
 }
 
 void ButtonBooster::OnEnable() {

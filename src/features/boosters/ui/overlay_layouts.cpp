@@ -10,6 +10,7 @@
 #include "features/boosters/ui/booster_collector_item.h"
 #include "features/boosters/ui/booster_layouts.h"
 #include "ui/popups/popup_back_drop.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 #include "ui/toolkit.h"
 
@@ -49,17 +50,18 @@ Element TouchArea(GameBoosterTutorialButton&) {
       .Size(230)
       .BlockTouches()
       .Do([](Node& node) { node.Add<Canvas>(kBoosterHighlightOrder + 1).overrideSorting = true; })
-      .Add(Element("Pointer").At(anchor::kTop, {0, 76}).Add(
-          Element().Bob(20, 0.8f).Add(Icon("icon/arrow_gold", 150).Rotate(-90))));
+      .Add(Element("Pointer")
+               .At(anchor::kTop, {0, 76})
+               .Add(Element().Bob(20, 0.8f).Add(Icon("icon/arrow_gold", 150).Rotate(-90))));
 }
 
 Element Hint(GameBoosterTutorial& tutorial) {
-  return Overlay(
-      SafeRoot(Panel({.padding = Padding::All(52)}, Body("", {.size = 56}).Bind(tutorial.txtTutorial))
-                   .Width(900)
-                   .At(anchor::kBottom, {0, 1060})),
-      Widget<GameBoosterTutorialButton>("gameBoosterTutorialButton", TouchArea)
-          .Bind(tutorial.gameBoosterTutorialButton));
+  return Overlay(SafeRoot(Panel({.padding = Padding::All(52)},
+                                Body("", {.size = 56}).Bind(tutorial.txtTutorial))
+                              .Width(900)
+                              .At(anchor::kBottom, {0, 1060})),
+                 Widget<GameBoosterTutorialButton>("gameBoosterTutorialButton", TouchArea)
+                     .Bind(tutorial.gameBoosterTutorialButton));
 }
 
 }  // namespace
@@ -73,7 +75,11 @@ void BuildBoosterCollector(GameBoosterCollector& collector) {
 void BuildBoosterTutorial(GameBoosterTutorial& tutorial) {
   Ref<Image> hole;
   Mount(AddCanvas(tutorial.GetNode(), "Tutorial", kBoosterTutorialOrder),
-        Overlay(Overlay().With<CutOut>().Tint(PopupBackDrop::kDimColor).BlockTouches().Bind(tutorial.dimming),
+        Overlay(Overlay()
+                    .With<CutOut>()
+                    .Tint(PopupBackDrop::kDimColor)
+                    .BlockTouches()
+                    .Bind(tutorial.dimming),
                 Rounded(palette::kClear, 56).BlockTouches().Hidden().Bind(hole),
                 Hint(tutorial).Hidden().Bind(tutorial.groupHint))
             .Hidden()

@@ -1,10 +1,10 @@
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
-#include "features/coins/ui/coin_counter.h"
 #include "features/boosters/booster_extension.h"
 #include "features/boosters/ui/booster_layouts.h"
 #include "features/boosters/ui/popup_booster_unlocked.h"
 #include "features/boosters/ui/purchase_popups.h"
+#include "features/coins/ui/coin_counter.h"
 #include "ui/theme/theme.h"
 
 namespace boltara {
@@ -44,13 +44,14 @@ void BuildPopupAddBox(PopupAddBox& popup) {
 }
 
 void BuildPopupBoosterUnlocked(PopupBoosterUnlocked& popup) {
-  const Element picture =
-      Stack(Vec2(620), Element().Scale(1.4f).Add(Icon({}, kOfferSize).Bob().Sway().Bind(popup.imgIcon)));
+  const Element picture = Stack(
+      Vec2(620), Element().Scale(1.4f).Add(Icon({}, kOfferSize).Bob().Sway().Bind(popup.imgIcon)));
   Mount(popup.GetNode(),
-        FitToScreen(Column({.gap = 36}, Ribbon("New Booster!", Tone::Purple, 200), Glow(picture, {.size = 1000}),
-                           Title("", {.size = 116, .color = palette::kGold}).Bind(popup.txtTitle),
-                           Label("", {.size = 54, .wrap = true}).Width(820).Bind(popup.txtBoosterDesc),
-                           Spacer(40), Button(FIELD(popup.btnClaim), "Claim", {.width = 520, .height = 190}))));
+        FitToScreen(Column(
+            {.gap = 36}, Ribbon("New Booster!", Tone::Purple, 200), Glow(picture, {.size = 1000}),
+            Title("", {.size = 116, .color = palette::kGold}).Bind(popup.txtTitle),
+            Label("", {.size = 54, .wrap = true}).Width(820).Bind(popup.txtBoosterDesc), Spacer(40),
+            Button(FIELD(popup.btnClaim), "Claim", {.width = 520, .height = 190}))));
 }
 
 }  // namespace boltara

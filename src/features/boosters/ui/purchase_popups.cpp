@@ -54,7 +54,9 @@ void PopupBooster::StartEnter() {
 void PopupBooster::BuyWithCoins() {
   IBoosterCollector* collector = IBoosterCollector::TryGet();
   const std::string placement = "purchase_booster_" + EnumName(PopupData());
-  if (!collector || !ICoinService::Service().CheckCoinEnoughAndConsume(_boosterCoinPrice, placement)) return;
+  if (!collector ||
+      !ICoinService::Service().CheckCoinEnoughAndConsume(_boosterCoinPrice, placement))
+    return;
   Run(collector->CollectBooster(PopupData(), _earnAmount, "purchase_by_coin", this));
   Close();
 }
@@ -83,11 +85,13 @@ void PopupAddBox::OnAwake() {
 }
 
 void PopupAddBox::BuyWithCoins() {
-  if (ICoinService::Service().CheckCoinEnoughAndConsume(_price, kAddBoxPlacement)) RunDetached(Finish());
+  if (ICoinService::Service().CheckCoinEnoughAndConsume(_price, kAddBoxPlacement))
+    RunDetached(Finish());
 }
 
 void PopupAddBox::BuyWithAdvertisement() {
-  IAdsService::Service().ShowRewarded(kAddBoxPlacement, WhileAlive(*this, [this] { RunDetached(Finish()); }));
+  IAdsService::Service().ShowRewarded(kAddBoxPlacement,
+                                      WhileAlive(*this, [this] { RunDetached(Finish()); }));
 }
 
 Task<> PopupAddBox::Finish() {
