@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <fstream>
 #include <map>
 
 #include "devtools/tool_scenes.h"
@@ -48,6 +49,15 @@ Vec2 PointOfButton(const Json& command) {
     if (button["name"] == command["name"] && inView) return PointOf(button);
   }
   throw std::runtime_error("no button " + command["name"].Dump() + " can be reached");
+}
+
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") status >> kilobytes;
+  }
+  return kilobytes / 1024;
 }
 
 Json Done() { return Json::Object({{"frame", Time::Frame()}}); }
@@ -191,7 +201,8 @@ Json Driver::TakeStats(const Json&) {
                        {"draw_calls", _renderer.DrawCalls()},
                        {"objects", Object::Count()},
                        {"tasks", TaskOwner::TaskCount()},
-                       {"tweens", tween::Count()}});
+                       {"tweens", tween::Count()},
+                       {"peak_resident_mb", PeakResidentMegabytes()}});
 }
 
 Json Driver::SaveScreenshot(const Json& command) {

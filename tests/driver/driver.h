@@ -22,6 +22,7 @@ class Driver : public Object {
   bool HasQuit() const { return _hasQuit; }
 
   void Step(bool draw = false);
+  Renderer& GetRenderer() { return _renderer; }
 
  private:
   Json Wait(const Json& command);

@@ -24,4 +24,8 @@ void TempFolder::Write(const std::string& name, std::string_view text) const {
   if (!WriteFile(PathOf(name), text)) throw std::runtime_error("Cannot write " + PathOf(name));
 }
 
+void TempFolder::CopyFrom(const std::string& folder) const {
+  fs::copy(folder, _path, fs::copy_options::recursive);
+}
+
 }  // namespace boltara

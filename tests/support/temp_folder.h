@@ -16,6 +16,8 @@ class TempFolder {
   std::string PathOf(const std::string& name) const { return _path + "/" + name; }
   // Makes the folders on the way too.
   void Write(const std::string& name, std::string_view text) const;
+  // Everything in and below that folder.
+  void CopyFrom(const std::string& folder) const;
 
  private:
   std::string _path;

@@ -22,7 +22,7 @@ constexpr const char* kUsage = R"(usage: boltara-level COMMAND [--assets DIR] [-
   show   four views of each level: as it starts, from behind, from below, and opened
   sheet  one view of each level
   icons  write art/levels/ID.png
-Without an ID, all but make take every level.
+Without an ID, all but make take every level. To play levels, use boltara-playtest.
 )";
 
 constexpr size_t kMostProblemsShown = 14;

@@ -217,7 +217,7 @@ std::string TestPlayer::DescribeRemains() const {
   }
   causes.resize(std::min(causes.size(), kMostRemainsShown));
   if (_screws.empty()) return "no box takes the screws that are parked";
-  return fmt::format("{} screws stay: {}", _screws.size(), fmt::join(causes, ", "));
+  return fmt::format("{} ({} left)", fmt::join(causes, ", "), _screws.size());
 }
 
 }  // namespace boltara

@@ -1,0 +1,137 @@
+#include "bench/bench_game.h"
+
+#include <ctime>
+
+#include "board/contracts/box_services.h"
+#include "board/contracts/view_services.h"
+#include "board/dovez/dovez.h"
+#include "board/level/level.h"
+#include "board/level_file/level_file.h"
+#include "contracts/game_controller.h"
+#include "contracts/global_data.h"
+#include "contracts/level_collection.h"
+#include "contracts/scene_flow.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "level_tool/level_maker.h"
+#include "platform/preferences/preference_file.h"
+
+namespace boltara {
+namespace {
+
+constexpr int kPlayerLevel = 52;
+constexpr int kBootFrames = 300;
+constexpr size_t kMostFrames = 60'000;
+
+constexpr const char* kSwingingBoard = R"({"screws":300,"colors":8,"radius":4.2,"parts":[
+"core: cyl 1.2,.9 at 0,-2,0 sand ; rep 5 0,1,0",
+"mid: cyl 1.8,.95 wall .3 arc -28,28 at 0,-2,0 mint ; ring 6 rep 5 0,1,0",
+"out: cyl 2.6,.95 wall .3 arc -20,20 at 0,-2,0 coral ; ring 8 rep 5 0,1,0",
+"bar: box .7,.8,.2 at 0,-2,-2.9 sky + ball .15 at .25,-1.7,-3 ; ring 12 rep 5 0,1,0 | 2",
+"top: dome 2,.8 at 0,2.6,0 lemon + torus 2,.15 at 0,2.7,0"]})";
+
+double ThreadMilliseconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+bool IsPlaying() {
+  const IGameController* controller = IGameController::TryGet();
+  return controller && controller->State() == GameState::Playing;
+}
+
+}  // namespace
+
+double FrameTimes::Percentile(double share) const {
+  std::vector<double> sorted = *this;
+  std::ranges::sort(sorted);
+  return sorted.at(static_cast<size_t>(share * static_cast<double>(size() - 1)));
+}
+
+BenchGame::BenchGame(glm::ivec2 size) {
+  _assets.CopyFrom(kBuiltAssets);
+  PreferenceFile(_data.PathOf("prefs.db"), PreferenceFile::Access::ReadWrite)
+      .Write({"level"}, {{"level", std::to_string(kPlayerLevel)}});
+  _driver.emplace(
+      GameOptions{.dataFolder = _data.Path(), .assetsFolder = _assets.Path(), .size = size},
+      DateTime(2026, 3, 7, 10, 0, 0, DateTimeKind::Utc));
+  Log::PrintFrom(LogLevel::Error);
+  Wait(kBootFrames);
+}
+
+double BenchGame::Step(const Action& action) {
+  const double start = ThreadMilliseconds();
+  Call(action);
+  _driver->Step();
+  _driver->GetRenderer().Prepare();
+  return ThreadMilliseconds() - start;
+}
+
+FrameTimes BenchGame::StepUntil(const std::function<bool()>& condition) {
+  FrameTimes times;
+  while (!condition()) {
+    if (times.size() == kMostFrames) throw std::runtime_error("the game does not go on");
+    times.push_back(Step());
+  }
+  return times;
+}
+
+void BenchGame::Wait(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+double BenchGame::StepAndDraw() {
+  const SystemClock clock;
+  const double start = clock.SteadySeconds();
+  _driver->Step(true);
+  return (clock.SteadySeconds() - start) * 1e3;
+}
+
+int BenchGame::LargestLevel() const {
+  std::vector<size_t> screws;
+  for (const LevelConfig& level : ILevelDatabase::Service().GetLevels()) {
+    screws.push_back(LoadLevelFile(level.levelTemplate).screws.size());
+  }
+  return static_cast<int>(std::ranges::max_element(screws) - screws.begin()) + 1;
+}
+
+FrameTimes BenchGame::PlayLargestLevel() {
+  return Play(ILevelCollection::Service().GetLevel(LargestLevel()).levelTemplate);
+}
+
+FrameTimes BenchGame::PlaySwingingBoard() {
+  _assets.Write("levels/swinging_board.json", MakeLevel(kSwingingBoard).text);
+  return Play("swinging_board");
+}
+
+FrameTimes BenchGame::Play(const std::string& address) {
+  const Task<> change = IMainController::Service().PlayLevel(kPlayerLevel);
+  GlobalData::SetLevelAssetReference(address);
+  return StepUntil([&] { return change.IsDone() && IsPlaying(); });
+}
+
+void BusyPlayer::Act() {
+  constexpr int kFramesPerMove = 15;
+  IRotateService::Service().Rotate(_spin);
+  if (Time::Frame() % kFramesPerMove != 0) return;
+  _spin = {_rng.Range(-15.0f, 15.0f), _rng.Range(-8.0f, 8.0f)};
+
+  const DovezList& screws = Services::Get<Level>().Screws();
+  const size_t first = _rng.Next() % screws.size();
+  for (size_t i = 0; i < screws.size(); ++i) {
+    const Ref<Dovez>& screw = screws[(first + i) % screws.size()];
+    if (!screw || screw->State() != DovezState::Idle || !screw->BlockScrews().empty()) continue;
+    if (!screw->TryMoveBox()) screw->Run(IAwesomeBoxService::Service().CollectDovez(screw));
+    return;
+  }
+}
+
+bool BusyPlayer::IsDone() {
+  return !IsPlaying() ||
+         std::ranges::none_of(Services::Get<Level>().Screws(), [](const Ref<Dovez>& screw) {
+           return screw && screw->State() == DovezState::Idle;
+         });
+}
+
+}  // namespace boltara

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "engine/core/rng.h"
+#include "support/temp_folder.h"
+
+namespace boltara {
+
+inline constexpr const char* kBuiltAssets = BOLTARA_BUILD_DIR "/assets";
+
+// Milliseconds, one for each frame.
+struct FrameTimes : std::vector<double> {
+  // 0.5 is the median, 1 the worst.
+  double Percentile(double share) const;
+};
+
+// The whole game of a player who is past every tutorial, at the home screen.
+class BenchGame {
+ public:
+  explicit BenchGame(glm::ivec2 size = {1080, 2340});
+
+  // One frame, with whatever the action does before it. Answers the game's own work: this thread's
+  // processor time up to the gathered picture, which other programs do not distort.
+  double Step(const Action& action = {});
+  FrameTimes StepUntil(const std::function<bool()>& condition);
+  void Wait(int frames);
+  // One frame and its picture, by the wall clock.
+  double StepAndDraw();
+  int DrawCalls() { return _driver->GetRenderer().DrawCalls(); }
+
+  // Each answers the frames from the request to the end of the intro.
+  FrameTimes PlayLargestLevel();
+  // A board of 300 screws, with many parts that hang on two.
+  FrameTimes PlaySwingingBoard();
+
+  // Of the fixed levels, the one with the most screws.
+  int LargestLevel() const;
+
+ private:
+  FrameTimes Play(const std::string& address);
+
+  TempFolder _data, _assets;
+  std::optional<Driver> _driver;
+};
+
+// Spins the board and takes a random free screw every so often, as a fast and careless player
+// would. What no box takes goes to the holding box, so the level never stops.
+class BusyPlayer {
+ public:
+  void Act();
+  static bool IsDone();
+
+ private:
+  Rng _rng{1};
+  Vec2 _spin;
+};
+
+}  // namespace boltara

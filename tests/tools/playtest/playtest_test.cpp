@@ -1,0 +1,112 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+#include "playtest/trial.h"
+#include "support/faulty_levels.h"
+#include "support/temp_folder.h"
+
+namespace boltara {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* kAssets = BOLTARA_BUILT_ASSETS;
+constexpr int kShards = 10;
+
+// Of all four lists, each once.
+std::vector<LevelConfig> ShippedLevels() {
+  const Session session(kAssets, 1);
+  const ILevelDatabase& database = ILevelDatabase::Service();
+  std::vector<LevelConfig> levels;
+  std::set<std::string> ids{""};
+  for (const auto* list : {&database.GetLevels(), &database.GetLevels_Test(),
+                           &database.GetLoopLevelsCube(), &database.GetLoopLevelsModel()}) {
+    for (const LevelConfig& level : *list) {
+      if (ids.insert(level.id).second) levels.push_back(level);
+    }
+  }
+  return levels;
+}
+
+class EveryLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, PassesTheSolvabilityCheck) {
+  const std::vector<LevelConfig> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  for (size_t i = GetParam(); i < levels.size(); i += kShards) {
+    Session session(kAssets, 1);
+    EXPECT_TRUE(session.RunSolvabilityCheck(levels[i])) << levels[i].id;
+    EXPECT_EQ(session.Errors(), Lines()) << levels[i].id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, EveryLevel, testing::Range(0, kShards));
+
+class AFewLevels : public testing::TestWithParam<int> {};
+
+TEST_P(AFewLevels, PassTheAutoTestAndAreWonHonestly) {
+  constexpr int kSeeds = 4;
+  const int number = GetParam();
+  const auto idOf = [number] {
+    const Session session(kAssets, 1);
+    return ILevelCollection::Service().GetLevel(number).id;
+  };
+  const TrialReport report = RunTrial(kAssets, {idOf(), number}, kSeeds);
+  EXPECT_TRUE(report.isAutoTested);
+  EXPECT_EQ(report.faults, Lines());
+  EXPECT_EQ(report.games, kSeeds);
+  EXPECT_GT(report.wins, 0);
+}
+
+// The tutorial, a cube level, and the first level of each mechanic.
+INSTANTIATE_TEST_SUITE_P(Level, AFewLevels, testing::Values(1, 3, 12, 16, 22, 28, 34));
+
+TEST(Trial, TellsAScrewThatIsNeverInSightFromALoss) {
+  const TempFolder assets;
+  assets.CopyFrom(kAssets);
+  assets.Write("levels/buried.json", kLevelWithABuriedScrew);
+  const TrialReport report = RunTrial(assets.Path(), {"buried", 20}, 1);
+
+  EXPECT_FALSE(report.isSolvable || report.isAutoTested);
+  EXPECT_EQ(report.wins, 0);
+  EXPECT_TRUE(report.losses.empty());
+  ASSERT_FALSE(report.faults.empty());
+  EXPECT_EQ(report.faults.back(), "dead end: a screw of \"block\" is never in sight (1 left)");
+}
+
+TEST(Trial, EachTargetCanBeMissed) {
+  const Entry entries[] = {{"a", 10}, {"b", 11}, {"c", 12}, {"d", 15, true}};
+  const auto missed = [&](std::array<int, 4> wins, bool isSolvable = true) {
+    std::vector<TrialReport> reports;
+    for (const int won : wins) {
+      reports.push_back({.isSolvable = isSolvable, .isAutoTested = true, .games = 20, .wins = won});
+    }
+    std::string marks;
+    for (const Target& target : JudgeTargets(entries, reports)) marks += target.isMet ? '.' : 'x';
+    return marks;
+  };
+  EXPECT_EQ(missed({18, 5, 15, 4}), ".....");
+  EXPECT_EQ(missed({18, 5, 15, 12}, false), "x....");
+  EXPECT_EQ(missed({18, 0, 20, 4}), ".x...");
+  EXPECT_EQ(missed({17, 5, 14, 3}), "..xxx");
+  EXPECT_EQ(missed({18, 5, 15, 13}), "....x");
+}
+
+TEST(Strategy, FillsABoxOrElseParksOnTheShortestWayToOne) {
+  using enum eColorType;
+  Position position{.screws = {{.kind = {Blue}, .canTake = true, .screwsOnBody = 1},
+                               {.kind = {Blue}, .canTake = true, .screwsOnBody = 1},
+                               {.kind = {Green}, .canTake = true, .screwsOnBody = 5},
+                               {.kind = {Red}, .waitsFor = {0, 1}, .screwsOnBody = 5},
+                               {.kind = {Red}, .waitsFor = {2}, .screwsOnBody = 5}},
+                    .boxes = {{{Red}}}};
+  Rng rng;
+  EXPECT_EQ(ChooseScrew(position, rng), 2);
+  position.screws[3].canTake = true;
+  EXPECT_EQ(ChooseScrew(position, rng), 3);
+}
+
+}  // namespace
+}  // namespace boltara
