@@ -18,6 +18,8 @@ class Device {
 
   // The game's own, as "1.0.0".
   static std::string AppVersion();
+  // By which the store knows the game.
+  static std::string AppId() { return "com.example.boltara3d"; }
 
   virtual std::string OperatingSystem() const { return "Virtual OS"; }
   virtual std::string Model() const { return "Virtual device"; }

@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "platform/journal.h"
+#include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/service_settings.h"
 
 namespace boltara {
 namespace {
@@ -40,6 +42,12 @@ bool DesktopLinkOpener::Launch(const std::string& url) {
   Log::Warning("Cannot open {}: {}", url, SDL_GetError());
   return false;
 }
+
+std::string OutsideAddress(std::string_view name) {
+  return Platform::Settings()["addresses"][name].Or("");
+}
+
+void OpenStorePage() { Platform::Get().links->Open(OutsideAddress("store") + Device::AppId()); }
 
 std::string EscapeUrl(std::string_view text) {
   std::string escaped;

@@ -23,6 +23,11 @@ class DesktopLinkOpener : public LinkOpener {
   bool Launch(const std::string& url) override;
 };
 
+// One of the "addresses" of the service settings: "support", "community" or "store".
+std::string OutsideAddress(std::string_view name);
+// The game's own page in the store.
+void OpenStorePage();
+
 // Percent-encodes a text for use as one value inside a link.
 std::string EscapeUrl(std::string_view text);
 

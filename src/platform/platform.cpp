@@ -12,6 +12,7 @@
 #include "platform/local/local_attribution.h"
 #include "platform/local/local_document_store.h"
 #include "platform/local/local_purchase_store.h"
+#include "platform/local/local_in_app_review.h"
 #include "platform/local/local_remote_values.h"
 #include "platform/preferences/sqlite_preference_store.h"
 #include "platform/service_settings.h"
@@ -24,6 +25,7 @@ Platform::Platform()
       settings(std::make_unique<ServiceSettings>()),
       links(std::make_unique<LinkOpener>()),
       clipboard(std::make_unique<Clipboard>()),
+      review(std::make_unique<LocalInAppReview>()),
       analytics(std::make_unique<LocalAnalytics>()),
       remoteValues(std::make_unique<LocalRemoteValues>()),
       documents(std::make_unique<LocalDocumentStore>()),

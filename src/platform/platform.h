@@ -13,6 +13,7 @@ class IAnalytics;
 class IAttribution;
 class IDocumentStore;
 class IPurchaseStore;
+class IInAppReview;
 class IRemoteValues;
 class IAdNetwork;
 class Journal;
@@ -49,6 +50,7 @@ class Platform {
   std::unique_ptr<ServiceSettings> settings;
   std::unique_ptr<LinkOpener> links;
   std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<IInAppReview> review;
   std::unique_ptr<IAnalytics> analytics;
   std::unique_ptr<IRemoteValues> remoteValues;
   std::unique_ptr<IDocumentStore> documents;

@@ -42,10 +42,10 @@ Element Sky() {
   return Overlay(
       Solid(kHighSky).Height(kHighSkyDepth).StretchX().Dock(anchor::kTop),
       Gradient(kHighSky, kLowSky).Stretch({.top = kHighSkyDepth, .bottom = kHorizon}),
-      Overlay(Cloud("home/cloud_low", 210, -120, 0.86f), Cloud("home/cloud_low", 250, 420, 0.3f),
-              Cloud("home/cloud_tall", 170, -430, 0.22f),
-              Picture("home/balloon", {.width = 130}).At({0.5f, 0.5f}, {300, 0}).Bob(22, 7),
-              Cloud("home/cloud_tall", 300, 330, 0.8f), Cloud("home/cloud_tall", 340, -330, 0.52f))
+      Overlay(Cloud("home/cloud_low", 210, -470, 0.98f), Cloud("home/cloud_low", 250, 380, 0.42f),
+              Cloud("home/cloud_tall", 170, -520, 0.3f),
+              Picture("home/balloon", {.width = 130}).At({0.5f, 0.74f}, {370, 0}).Bob(22, 7),
+              Cloud("home/cloud_tall", 280, 250, 0.95f), Cloud("home/cloud_tall", 320, -440, 0.66f))
           .Stretch({.top = kHighSkyDepth, .bottom = kHorizon}));
 }
 
