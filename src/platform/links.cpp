@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "platform/journal.h"
 #include "platform/device.h"
+#include "platform/journal.h"
 #include "platform/platform.h"
 #include "platform/service_settings.h"
 

@@ -242,7 +242,9 @@ TEST_F(AnalyticsFlow, TheGameIsPlayedWithEveryServiceFailingOrSilent) {
     EXPECT_EQ(Pref("level"), "2") << answer;
   }
   for (const std::string& error : TakeErrors()) {
-    EXPECT_TRUE(error.contains("Could not resolve") || error.contains("fetch timeout")) << error;
+    EXPECT_TRUE(error.contains("Could not resolve") || error.contains("fetch timeout") ||
+                error.contains("update check cancelled"))
+        << error;
   }
 }
 

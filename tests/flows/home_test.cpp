@@ -106,8 +106,8 @@ TEST_F(HomeTest, AGiftCodePaysOnceAlsoAcrossARestart) {
 }
 
 TEST_F(HomeTest, TheRatingPromptComesBeforeTheWinPopup) {
-  Boot(Json::Object({{"level", 2}}),
-       Json::Parse(R"({"remote": {"values": {"scriptable_rate_game_level": "2|3"}}})"));
+  Boot(Json::Object({{"level", 1}}),
+       Json::Parse(R"({"remote": {"values": {"scriptable_rate_game_level": "1|2"}}})"));
   PlayToWin();
   Tap("Star4", "PopupRateStep1");
   Tap("btnSubmit", "PopupRateStep2");

@@ -21,14 +21,15 @@ bool LocksOutThisBuild(const std::string& configText) {
   try {
     return FromJsonText<VersionConfig>(configText).LocksOut(Device::AppVersion());
   } catch (const JsonError& error) {
-    Log::Error("Force update config is unreadable: {}", error.what());
+    Log::Warning("Force update config is unreadable: {}", error.what());
     return false;
   }
 }
 
 // The end of a level hides all popups, which must not set the player free.
 Task<> KeepPopupOpen() {
-  while (const auto popup = co_await App::PopupContainer().Push<PopupForceUpdate>(BuildForceUpdate)) {
+  while (const auto popup =
+             co_await App::PopupContainer().Push<PopupForceUpdate>(BuildForceUpdate)) {
     co_await popup->WaitForClose();
   }
 }

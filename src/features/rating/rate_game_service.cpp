@@ -22,7 +22,8 @@ bool RateGameService::CanShowRateGame() const {
 void RateGameService::ShowRateGame(Action onDone) {
   _onDone = std::move(onDone);
   Run(_popupContainer->Push<PopupRateStep1>(
-      {.onRate = WhileAlive(*this, [this](int stars) { Rate(stars); }), .onClose = FinishAction()}));
+      {.onRate = WhileAlive(*this, [this](int stars) { Rate(stars); }),
+       .onClose = FinishAction()}));
 }
 
 void RateGameService::Rate(int stars) {

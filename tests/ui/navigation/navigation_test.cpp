@@ -93,7 +93,7 @@ TEST_F(NavigationTest, NarrowPagesAreCentredAndAResizeReturnsToTheStartingPage) 
   Build([](Pager& it) { it.widthMultiplier = 0.5f; });
   pager->SetPage(0);
   EXPECT_NEAR(ScreenCenterOf(*Content().Children()[0]).x, 540, 1);
-  Screen::Resize({1600, 2000});
+  Screen::Resize(1600, 2000);
   Step(5);
   EXPECT_EQ(pager->CurrentPage(), 1);
   EXPECT_NEAR(ScreenCenterOf(*Content().Children()[1]).x, 800, 1);

@@ -32,8 +32,9 @@ void SupportButton::OnClick() {
       fmt::format("App Version: {0}\nOS: {1}\nDevice: {2}\nLevel: {3}\nLevel Id: {4}",
                   Device::AppVersion(), SystemFamily(device), device.Model(),
                   _levelService->GetCurrentLevel(), _mainController->GetCurrentLevelId());
-  Platform::Get().links->Open(fmt::format("mailto:{} ?subject={}&body={}", OutsideAddress("support"),
-                                          EscapeUrl(kSubject), EscapeUrl(body)));
+  Platform::Get().links->Open(fmt::format("mailto:{} ?subject={}&body={}",
+                                          OutsideAddress("support"), EscapeUrl(kSubject),
+                                          EscapeUrl(body)));
 }
 
 }  // namespace boltara

@@ -19,7 +19,10 @@ Element JoinButton(ButtonJoinWithUs& button) {
   const Element reward =
       Amount("icon/coin", "+" + std::to_string(ButtonJoinWithUs::CoinEarn), 116).Sway(8, 1.6f);
   return Button("btnJoinWithUs", "Join us",
-                {.tone = Tone::Orange, .width = kWhole, .height = kHeight, .icon = "support/community"})
+                {.tone = Tone::Orange,
+                 .width = kWhole,
+                 .height = kHeight,
+                 .icon = "support/community"})
       .Add(Element(reward).At(anchor::kRight, {-84, 20}).Bind(button.gojCoinEarn));
 }
 
@@ -31,9 +34,10 @@ void BuildSupportRows(Node& column) {
                   {.tone = Tone::Blue, .width = kHalf, .height = kHeight, .icon = std::move(icon)});
   };
   Mount(column, Widget<ButtonJoinWithUs>("btnJoinWithUs", JoinButton));
-  Mount(column, Row({.gap = kWhole - 2 * kHalf},
-                    half(ButtonOf<SupportButton>("btnSupport"), "Support", "icon/mail"),
-                    half(ButtonOf<ButtonOpenFeedbackForm>("btnFeedback"), "Feedback", "icon/pencil")));
+  Mount(column,
+        Row({.gap = kWhole - 2 * kHalf},
+            half(ButtonOf<SupportButton>("btnSupport"), "Support", "icon/mail"),
+            half(ButtonOf<ButtonOpenFeedbackForm>("btnFeedback"), "Feedback", "icon/pencil")));
   Mount(column, Caption("", {.size = 28, .color = palette::kLightBrown, .wrap = false})
                     .Name("txtIdfa")
                     .Size(kWhole, 48)
