@@ -3,6 +3,7 @@
 #include "board/contracts/ignore_click.h"
 #include "engine/canvas/pointer.h"
 #include "engine/core/signal.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component.h"
 
 namespace boltara {
@@ -11,7 +12,7 @@ class IDragHandle {
  public:
   virtual ~IDragHandle() = default;
 
-  // With the pixels that a finger has moved since its last drag event.
+  // With the phone pixels that a finger has moved since its last drag event.
   virtual Signal<Vec2>& OnDeltaDrag() = 0;
 };
 
@@ -19,7 +20,9 @@ class IDragHandle {
 class DragHandle : public Component, public IDragHandle, public IDragHandler, public IIgnoreClick {
  public:
   Signal<Vec2>& OnDeltaDrag() override { return _onDeltaDrag; }
-  void OnDrag(const PointerEvent& pointer) override { _onDeltaDrag.Raise(pointer.delta); }
+  void OnDrag(const PointerEvent& pointer) override {
+    _onDeltaDrag.Raise(pointer.delta * Screen::ToPhonePixels(1));
+  }
 
  private:
   Signal<Vec2> _onDeltaDrag;

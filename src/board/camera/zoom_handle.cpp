@@ -2,15 +2,16 @@
 
 #include "engine/canvas/slider.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 
 namespace boltara {
 namespace {
 
-// By how many pixels the two have moved apart in this frame.
+// By how many phone pixels the two have moved apart in this frame.
 float Spread(const Touch& a, const Touch& b) {
-  return glm::distance(a.position, b.position) -
-         glm::distance(a.position - a.delta, b.position - b.delta);
+  return Screen::ToPhonePixels(glm::distance(a.position, b.position) -
+                               glm::distance(a.position - a.delta, b.position - b.delta));
 }
 
 }  // namespace

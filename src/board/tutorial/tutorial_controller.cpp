@@ -3,12 +3,13 @@
 #include "board/dovez/dovez.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 
 namespace boltara {
 namespace {
 
-constexpr float kDragToLearn = 200;  // Pixels.
+constexpr float kDragToLearn = 200;  // Phone pixels.
 constexpr float kPauseSeconds = 0.5f;
 
 }  // namespace
@@ -67,7 +68,7 @@ void TutorialController::UpdateTapStep() {
 void TutorialController::UpdateDragStep() {
   const Vec2 pointer = Input::PointerPosition();
   if (Input::PointerHeld() && !Input::PointerDown()) {
-    _dragValue += glm::distance(_lastMousePos, pointer);
+    _dragValue += Screen::ToPhonePixels(glm::distance(_lastMousePos, pointer));
   }
   _lastMousePos = pointer;
   if (_dragValue > kDragToLearn) _pause = Run(EndStep(eTutorialStep::Step3));

@@ -6,7 +6,6 @@ namespace boltara {
 namespace {
 
 constexpr Vec2 kDefaultSize{1080, 2340};
-constexpr float kPhoneWidthInches = 2.7f;
 
 struct ScreenState {
   Vec2 size = kDefaultSize;
@@ -19,7 +18,9 @@ Vec2 Screen::Size() { return Global<ScreenState>().size; }
 
 Rect Screen::SafeArea() { return Global<ScreenState>().safeArea; }
 
-float Screen::Dpi() { return std::min(Size().x, Size().y) / kPhoneWidthInches; }
+float Screen::ToPhonePixels(float pixels) {
+  return pixels * kDefaultSize.x / std::min(Size().x, Size().y);
+}
 
 void Screen::Resize(int width, int height) {
   const Vec2 size(std::max(width, 1), std::max(height, 1));

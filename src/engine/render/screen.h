@@ -16,8 +16,8 @@ class Screen {
   // The part that no notch or system bar covers.
   static Rect SafeArea();
 
-  // Pixels per inch, taking the picture for a phone's display whatever its size on a desktop.
-  static float Dpi();
+  // A movement in the pixels of a phone 1080 wide, so that a gesture does the same in any window.
+  static float ToPhonePixels(float pixels);
 
   // Also makes the whole screen safe.
   static void Resize(int width, int height);

@@ -21,6 +21,12 @@ bool IsUnaskedBlindDriver() {
   return (driver == "offscreen" || driver == "dummy") && (!asked || driver != asked);
 }
 
+// Without a runtime folder the Wayland library prints an error of its own when it is tried.
+const char* DriverToInsistOn() {
+  const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+  return mayHaveWayland || SDL_GetHint(SDL_HINT_VIDEODRIVER) ? nullptr : "x11";
+}
+
 glm::ivec2 FitDesktop(glm::ivec2 size) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
@@ -31,7 +37,8 @@ glm::ivec2 FitDesktop(glm::ivec2 size) {
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> size) : Surface(nullptr) {
+Window::Window(const std::string& title, std::optional<glm::ivec2> size)
+    : Surface(DriverToInsistOn()) {
   if (IsUnaskedBlindDriver()) throw DisplayError("No display to draw on: no desktop was found");
 
   const glm::ivec2 fitted = FitDesktop(size.value_or(kPhoneSize));
