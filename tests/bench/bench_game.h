@@ -34,6 +34,7 @@ class BenchGame {
   int DrawCalls() { return _driver->GetRenderer().DrawCalls(); }
 
   // Each answers the frames from the request to the end of the intro.
+  FrameTimes Play(const std::string& address);
   FrameTimes PlayLargestLevel();
   // A board of 300 screws, with many parts that hang on two.
   FrameTimes PlaySwingingBoard();
@@ -42,8 +43,6 @@ class BenchGame {
   int LargestLevel() const;
 
  private:
-  FrameTimes Play(const std::string& address);
-
   TempFolder _data, _assets;
   std::optional<Driver> _driver;
 };

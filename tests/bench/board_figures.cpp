@@ -2,6 +2,7 @@
 #include "bench/figures.h"
 #include "board/level/level.h"
 #include "board/obstacles/obstacle.h"
+#include "contracts/level_collection.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/services/services.h"
 
@@ -38,6 +39,18 @@ Figures OwnWork(Opening open) {
           {"p99_ms", play.Percentile(0.99)}};
 }
 
+Figures BuildEveryLevel() {
+  BenchGame game;
+  FrameTimes worst;
+  for (const LevelConfig& level : ILevelDatabase::Service().GetLevels()) {
+    worst.push_back(game.Play(level.levelTemplate).Percentile(1));
+  }
+  const auto slowest = std::ranges::max_element(worst) - worst.begin() + 1;
+  return {{"median_ms", worst.Percentile(0.5)},
+          {"worst_ms", worst.Percentile(1)},
+          {"worst_level", static_cast<double>(slowest)}};
+}
+
 Figures Draw(BenchGame& game, const Action& beforeFrame) {
   // The first frames compile the shaders and fill the atlas.
   constexpr int kWarmUpFrames = 20, kFrames = 120;
@@ -66,6 +79,7 @@ void AddBoardFigures() {
       {"LargestLevel", &BenchGame::PlayLargestLevel},
       {"SwingingBoard", &BenchGame::PlaySwingingBoard}};
   for (const auto& [name, open] : boards) AddFigures("OwnWork/" + name, std::bind(OwnWork, open));
+  AddFigures("WorstBuildStep/EveryLevel", BuildEveryLevel);
   for (const auto& [name, open] : boards)
     AddFigures("WholeFrame/" + name, std::bind(DrawLevel, open));
   AddFigures("WholeFrame/Home", [] {

@@ -78,6 +78,17 @@ TEST_F(ToolScenesTest, AToolReplacesAPausedLevelAndThenAnotherTool) {
   EXPECT_THROW(Open("Menu", 1, 1), std::runtime_error);
 }
 
+TEST_F(ToolScenesTest, TheAutoTestRunsFromTheStartAndBesideTheMenu) {
+  Start();
+  Open("AutoTestLevel", 1, 2);
+  WaitForLines("Level is done", 2);
+
+  Boot(Json::Object({{"level", "30"}}));
+  Open("AutoTestLevel", 9, 10);
+  WaitForLines("Level is done", 4);
+  EXPECT_TRUE(Scenes::IsLoaded("Menu"));
+}
+
 TEST_F(ToolScenesTest, TheCheckGoesOnPastEveryFailure) {
   BootWithFaultyLevels();
   Open("AutoCheckLevel", 1, 4);

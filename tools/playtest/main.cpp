@@ -27,7 +27,7 @@ takes the database's fixed levels, and holds them against the targets.
 )";
 
 constexpr int kUnlistedNumber = 50;
-constexpr size_t kMostFaultsShown = 3;
+constexpr size_t kMostFaultsShown = 5;
 
 struct Options {
   int seeds = 20;

@@ -25,6 +25,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 // The longest that the engine takes in one step. The physics still moves in its own small ones.
 constexpr double kLongFrame = 0.1;
+// Errors are collected and reported once, not printed for every seed.
+constexpr LogLevel kAboveEveryLevel{std::to_underlying(LogLevel::Error) + 1};
 constexpr int kMostFrames = 200'000;
 
 Task<bool> TakeOver() {
@@ -70,7 +72,7 @@ T Session::Finish(Task<T> task, double secondsPerFrame) {
 
 Session::Session(const std::string& assets, std::uint64_t seed)
     : _clock(DateTime(2026, 3, 7, 10, 0, 0, DateTimeKind::Utc).Ticks()), _engine(_clock, seed) {
-  Log::PrintFrom(LogLevel::Error);
+  Log::PrintFrom(kAboveEveryLevel);
   Log::OnLine().Subscribe(*this, [this](LogLevel level, const std::string& text) {
     if (level == LogLevel::Error) _errors.push_back(text);
   });

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "board/dovez/dovez.h"
+#include "board/level/level.h"
 #include "board/level_file/level_file.h"
+#include "board/obstacles/obstacle.h"
+#include "engine/scene/node.h"
 #include "playtest/session.h"
 
 namespace boltara {
@@ -15,6 +19,19 @@ constexpr float kLeastHardRate = 0.2f, kMostHardRate = 0.6f;
 
 void AddFault(TrialReport& report, const std::string& fault) {
   if (!std::ranges::count(report.faults, fault)) report.faults.push_back(fault);
+}
+
+// The bodies with a screw that stayed although it waits for no other.
+std::string StuckParts() {
+  const auto isFirstInLine = [](const Ref<Dovez>& screw) {
+    return screw->BlockScrews().empty() || std::ranges::count(screw->BlockScrews(), screw) > 0;
+  };
+  std::vector<std::string> names;
+  for (const Ref<Obstacle>& body : Services::Get<Level>().Obstacles()) {
+    if (std::ranges::any_of(body->LinkedScrews(), isFirstInLine))
+      names.push_back(body->GetNode().Name());
+  }
+  return fmt::format("\"{}\"", fmt::join(names, "\", \""));
 }
 
 void Count(TrialReport& report, const GameResult& result) {
@@ -66,6 +83,7 @@ TrialReport RunTrial(const std::string& assets, const Entry& entry, int seeds) {
       file = LoadLevelFile(entry.id);
       report.screws = static_cast<int>(file.screws.size());
       report.isSolvable = session.RunSolvabilityCheck(config);
+      if (!report.isSolvable) AddFault(report, "the check is stopped at " + StuckParts());
     });
     inSession(1, [&](Session& session) { report.isAutoTested = session.RunAutoTest(config); });
     for (int seed = 1; seed <= seeds; ++seed) {

@@ -73,6 +73,7 @@ TEST(Trial, TellsAScrewThatIsNeverInSightFromALoss) {
   EXPECT_EQ(report.wins, 0);
   EXPECT_TRUE(report.losses.empty());
   ASSERT_FALSE(report.faults.empty());
+  EXPECT_EQ(report.faults.front(), "the check is stopped at \"block\"");
   EXPECT_EQ(report.faults.back(), "dead end: a screw of \"block\" is never in sight (1 left)");
 }
 
