@@ -3,6 +3,7 @@
 #include "contracts/home_navigation.h"
 #include "contracts/rating.h"
 #include "engine/assets/files.h"
+#include "engine/render/screen.h"
 #include "flows/game_test.h"
 #include "platform/clipboard.h"
 #include "platform/device.h"
@@ -57,6 +58,20 @@ TEST_F(HomeTest, ThePathStartsAtThePlayersLevelAndPlayStartsIt) {
   BootToMenu(12);
   for (const char* text : {"12", "13", "15", "HARD"}) EXPECT_TRUE(HasText(text)) << text;
   for (const char* text : {"11", "HARD LEVEL"}) EXPECT_FALSE(HasText(text)) << text;
+  const auto heightOverPlay = [this] {
+    const Json look = Look();
+    double height = 0;
+    for (const Json& text : look["texts"].Items()) {
+      if (text["text"] == "Play") height += text["y"].AsDouble();
+      if (text["text"] == "12") height -= text["y"].AsDouble();
+    }
+    return height;
+  };
+  const double before = heightOverPlay();
+  Screen::Resize(1080, 1920);
+  Wait(1);
+  EXPECT_NEAR(heightOverPlay(), before, 5);
+
   BootToMenu(15);
   EXPECT_TRUE(HasText("HARD LEVEL"));
   Tap("btnPlay");

@@ -6,7 +6,7 @@ namespace boltara {
 void BuildForceUpdate(PopupForceUpdate& popup) {
   Dialog(popup, {.title = "New version!"},
          Glow(Picture("force_update/rocket", {.height = 400}).Bob()),
-         Body("This version is too old to play. Please update the game to carry on."),
+         Body("This version is too old to play.<br>Please update to carry on."),
          Button(FIELD(popup.btnUpdate), "Update", {.width = 520}));
 }
 

@@ -6,7 +6,7 @@ namespace boltara {
 
 void BuildGiftCode(PopupGiftCode& popup) {
   Dialog(popup, {.title = "Gift code", .close = ClosesPopup(), .frame = Tone::Purple},
-         Glow(Icon("icon/gift", 340).Bob()), Body("Have a code? Type it here for your gift!"),
+         Glow(Icon("icon/gift", 340).Bob()), Body("Have a code?<br>Type it here for your gift!"),
          InputBox("inputField", "Enter code", {.characterLimit = 64}).Bind(popup.inputField),
          Button(FIELD(popup.btnClaim), "Claim", {.width = 480}));
 }

@@ -69,7 +69,11 @@ Element PathLayout(ScrollLevel& path) {
   const float length = StopPlace(kStops - 1).y + kAboveLastStop;
   return ScrollList<NavigationScrollRect>({.padding = {}}, Spacer(length),
                                           Repeat(kStops + 2, plank), Repeat(kStops, stop))
-      .Bind(path.scrollRect);
+      .Bind(path.scrollRect)
+      .Set<ScrollView>([length](ScrollView& view) {
+        // Held at the bottom, the player's level stays in sight when a banner takes room away.
+        view.content->UiRect().SetAnchors({0, 0}, {1, 0}).SetAnchoredPosition({0, length});
+      });
 }
 
 }  // namespace

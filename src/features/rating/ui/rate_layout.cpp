@@ -39,7 +39,7 @@ void BuildRateStep2(PopupRateStep2& popup) {
 void BuildRateStep3(PopupRateStep3& popup) {
   popup.isBackDropClickedExitPopup = true;
   Dialog(popup, {.title = "Thank you!"}, Glow(Icon("icon/heart", 340).Pulse()),
-         Body("Thanks for playing and for rating us."),
+         Body("Thanks for playing,<br>and for rating us."),
          Button(ClosesPopup(), "Continue", {.width = 480}));
 }
 

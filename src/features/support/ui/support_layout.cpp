@@ -48,7 +48,7 @@ void BuildSupportRows(Node& column) {
 void BuildFeedback(PopupFeedback& popup) {
   Dialog(popup, {.title = "Feedback", .close = ClosesPopup(), .gap = 32},
          Glow(Icon("support/community", 260).Bob(), {.size = 440}),
-         Body("Found a bug, or have an idea? Tell us!"),
+         Body("Found a bug, or have an idea?<br>We would love to hear it!"),
          InputBox("inputField", "Write here...", {.characterLimit = 240, .lines = 9})
              .Bind(popup.inputField),
          Button(FIELD(popup.btnSubmit), "Send", {.width = 480}));
