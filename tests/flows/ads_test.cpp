@@ -116,6 +116,9 @@ TEST_F(AdsTest, SilentRemoteConfigurationEndsInTheDefaultProvider) {
   Ads().ShowRewarded("revive", count);
   WatchAdvertisement();
   EXPECT_EQ(calls, 1);
+  for (const std::string& error : TakeErrors()) {
+    EXPECT_TRUE(error.contains("update check cancelled")) << error;
+  }
 }
 
 TEST_F(AdsTest, WithoutFillLoadsBackOffUntilItReturns) {
