@@ -152,7 +152,7 @@ Element BroomLayout(Broom& broom) {
                .Bind(broom.gojSmokeParticle)
                .Add(Particles("Gleam", Gleam(), "ui/sparkle")),
            Element("Broom")
-               .At(anchor::kCenter, {70, 200})
+               .At(anchor::kCenter, {130, 200})
                .Bind(broom.broomRenderer)
                .Add(Icon("booster/broom", 400).Name("Swing").Pivot(kGrip)))
       .Finally([&broom](Node& node) { broom.anim = node.Add<ClipPlayer>().Add(BroomClip()); });

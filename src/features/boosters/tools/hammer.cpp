@@ -10,6 +10,16 @@
 #include "engine/tween/node_tweens.h"
 
 namespace boltara {
+namespace {
+
+// A blow along the normal would mostly be seen end on. This one slants in from above and from the
+// middle of the screen, so that the whole swing shows.
+Quat SlantingBlow(Vec3 target, Vec3 normal) {
+  const Vec3 from = normal * 0.4f + Vec3(std::copysign(1.0f, -target.x), 0.55f, -0.2f);
+  return LookRotation(-from);
+}
+
+}  // namespace
 
 void Hammer::OnCreate() {
   anim->On("OnHit", *this, [this] { OnHit(); });
@@ -24,8 +34,9 @@ Task<> Hammer::UseHammer(Vec2 startScreenPoint, Vec3 targetPosition, Vec3 target
   node.SetActive(true);
   anim->Play();
   tween::Move(node, targetPosition, kFlightSeconds).SetEase(Ease::InOutSine);
-  tween::Rotate(node, FromToRotation(-kForward, targetNormal), kFlightSeconds)
-      .SetEase(Ease::InOutSine);
+  const Quat facing = FromToRotation(-kForward, targetNormal);
+  tween::Rotate(node, facing, kFlightSeconds).SetEase(Ease::InOutSine);
+  lean->SetLocalRotation(glm::inverse(facing) * SlantingBlow(targetPosition, targetNormal));
   co_await WaitUntil([this] { return isHit; });
 }
 

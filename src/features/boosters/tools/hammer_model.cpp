@@ -107,9 +107,7 @@ ParticleSettings ShockWave() {
 }
 
 void BuildHammer(Node& node) {
-  // A blow straight at the screen would be seen end on; a slanting one shows the swing.
   Node& lean = node.AddChild("Lean");
-  lean.SetLocalRotation(AngleAxis(20, kForward) * AngleAxis(-52, kUp));
   Node& wrist = lean.AddChild("Wrist");
   wrist.SetLocalPosition({0, -kHandleLength, -kHeadLength / 2});
   Material material = Material::Glossy();
@@ -121,6 +119,7 @@ void BuildHammer(Node& node) {
     burst.AddChild().Add<ParticleSystem>(settings);
 
   auto& hammer = node.Add<Hammer>();
+  hammer.lean = lean;
   hammer.clipHit = {"hammer"};
   hammer.vfxHit = burst.Add<ParticleSystem>(Splinters());
   hammer.anim = node.Add<ClipPlayer>().Add(HammerClip());
