@@ -53,7 +53,7 @@ class BoostersTest : public GameTest {
   void TapAPart() {
     const Json look = Look();
     for (const Json& screw : look["board"]["screws"].Items()) {
-      if (screw["state"] != "Idle" || !screw["tappable"].AsBool()) continue;
+      if (screw["state"] != "Idle") continue;
       Do("tap", Json::Object({{"x", screw["x"]}, {"y", screw["y"]}}));
       if (!HasText(kHammerHint)) return;
     }
@@ -68,8 +68,8 @@ class BoostersTest : public GameTest {
   std::vector<std::string> Uses() const {
     std::vector<std::string> placements;
     for (const Json& event : Events("booster_track")) {
- if (event["placement"].IsString()) placements.push_back(event["placement"].AsString());
-}
+      if (event["placement"].IsString()) placements.push_back(event["placement"].AsString());
+    }
     return placements;
   }
 };
@@ -79,7 +79,8 @@ TEST(BoosterCoinPrice, RoundsHalvesToEvenAndTamesWildValues) {
     int price;
     float rate;
     int coins;
-  } cases[] = {{100, 1.25f, 125}, {5, 0.5f, 2}, {7, 0.5f, 4}, {50, -1, 0}, {50, 1e30f, 1'000'000'000}};
+  } cases[] = {
+      {100, 1.25f, 125}, {5, 0.5f, 2}, {7, 0.5f, 4}, {50, -1, 0}, {50, 1e30f, 1'000'000'000}};
   for (const auto& c : cases) EXPECT_EQ(BoosterCoinPrice(c.price, c.rate), c.coins) << c.rate;
 }
 
@@ -181,8 +182,10 @@ TEST_F(BoostersTest, APurchaseIsCreditedOnceWhateverCutsItsFlightShort) {
   const std::pair<const char*, Action> interruptions[] = {
       {"the scene changes", [] { App::GoHome(); }},
       {"the app closes", [this] { Boot(); }},
-      {"another starts",
-       [] { Scenes::KeepAlive().Run(IBoosterCollector::Service().CollectBooster(eBoosterType::Broom, 2, "test")); }}};
+      {"another starts", [] {
+         Scenes::KeepAlive().Run(
+             IBoosterCollector::Service().CollectBooster(eBoosterType::Broom, 2, "test"));
+       }}};
   for (const auto& [what, interrupt] : interruptions) {
     BootWithStock("0");
     Tap("btnDrill");
@@ -196,7 +199,8 @@ TEST_F(BoostersTest, APurchaseIsCreditedOnceWhateverCutsItsFlightShort) {
   EXPECT_EQ(Stock("Broom"), "2");
 
   // As a run that was killed leaves it.
-  Boot(Json::Object({{"booster_pending", R"([{"type": "Drill", "amount": 3, "placement": "test"}])"}}));
+  Boot(Json::Object(
+      {{"booster_pending", R"([{"type": "Drill", "amount": 3, "placement": "test"}])"}}));
   EXPECT_EQ(Stock("Drill"), "4");
   EXPECT_EQ(Pref("booster_pending"), "");
 }
@@ -235,10 +239,12 @@ TEST_F(BoostersTest, TheWaitingHammerIgnoresTapsOnAPopupAndGivesWayToAWin) {
   BootWithStock("1");
   const size_t parts = Parts();
   AimTheHammer();
-  const Json screw = Look()["board"]["screws"].Items()[0];
   Tap("btnPause");
   Wait(1);
-  Do("tap", Json::Object({{"x", screw["x"]}, {"y", screw["y"]}}));
+  for (int y = 600; y < 1500; y += 100) {
+    // Pressed and dragged off, so that no button of the popup is clicked.
+    Drag({540, y}, {5, 5}, 2);
+  }
   Wait(2);
   EXPECT_EQ(Parts(), parts);
   EXPECT_TRUE(Boosters().IsUsingBooster());

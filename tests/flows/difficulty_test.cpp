@@ -1,6 +1,7 @@
 #include "board/config/difficult_config.h"
 #include "contracts/global_data.h"
 #include "contracts/level_data.h"
+#include "contracts/scene_flow.h"
 #include "engine/scene/scenes.h"
 #include "features/difficulty/history_components.h"
 #include "features/difficulty/level_diff_dynamic_handle.h"
@@ -8,7 +9,6 @@
 #include "flows/game_test.h"
 #include "framework/events/event_bus.h"
 #include "ui/app.h"
-#include "contracts/scene_flow.h"
 
 namespace boltara {
 
@@ -40,10 +40,14 @@ class DifficultyTest : public GameTest {
 
 TEST(DifficultConfigVer2, StairsHoldUntilJustBeforeTheirKeyAndTheStartIsNeverReplaced) {
   DifficultConfigVer2 config;
-  config.keyFrames = {{80, 0.5f, EKeyFrameType::Linear}, {50, 1, EKeyFrameType::Stair}, {0, 0, EKeyFrameType::Linear}};
+  config.keyFrames = {{80, 0.5f, EKeyFrameType::Linear},
+                      {50, 1, EKeyFrameType::Stair},
+                      {0, 0, EKeyFrameType::Linear}};
   config.GenerateCurve();
-  const std::pair<float, float> expected[] = {{0, 0}, {0.49f, 0}, {0.5f, 1}, {0.65f, 0.75f}, {1, 0.5f}};
-  for (const auto& [progress, value] : expected) EXPECT_NEAR(config.GetDifficult(progress), value, 1e-4) << progress;
+  const std::pair<float, float> expected[] = {
+      {0, 0}, {0.49f, 0}, {0.5f, 1}, {0.65f, 0.75f}, {1, 0.5f}};
+  for (const auto& [progress, value] : expected)
+    EXPECT_NEAR(config.GetDifficult(progress), value, 1e-4) << progress;
 
   config.keyFrames = {{0, 1, EKeyFrameType::Linear}};
   config.GenerateCurve();
@@ -64,22 +68,26 @@ TEST_F(DifficultyTest, TheShippedValuesEaseAfterLossesAndAbsenceAndTightenAfterW
   EXPECT_NEAR(BaseOf<LoseStreakComponent>(), 0.52f, 1e-5);
   EXPECT_EQ(Events("dda_track").back()["k_lose_streak"], "3");
 
-  EXPECT_GT(difficultyAfter(R"({"dynamic_diff_win_streak": "4.0", "dynamic_diff_last_game_result": "true"})"),
+  EXPECT_GT(difficultyAfter(
+                R"({"dynamic_diff_win_streak": "4.0", "dynamic_diff_last_game_result": "true"})"),
             plain * 1.3f);
   EXPECT_EQ(BaseOf<WinStreakComponent>(), 3);
 
-  EXPECT_GT(difficultyAfter(R"({"coin": "250.0", "booster_amount_Drill": "1", "booster_amount_Broom": "1",
+  EXPECT_GT(
+      difficultyAfter(R"({"coin": "250.0", "booster_amount_Drill": "1", "booster_amount_Broom": "1",
                                 "booster_amount_Magnet": "1", "booster_amount_Hammer": "1"})"),
-            plain);
+      plain);
   EXPECT_NEAR(BaseOf<ResourcesStorageComponent>(), 1.9f, 1e-5);
 
-  EXPECT_TRUE(std::isfinite(difficultyAfter(R"({"dynamic_diff_win_streak": "1e30", "dynamic_diff_lose_streak": "-1e30",
+  EXPECT_TRUE(std::isfinite(
+      difficultyAfter(R"({"dynamic_diff_win_streak": "1e30", "dynamic_diff_lose_streak": "-1e30",
                                                "dynamic_diff_booster_use_last_game": "-3e38"})")));
 
   difficultyAfter("{}");
   Do("clock", Json::Object({{"seconds", 3 * 24 * 3600}}));
   Scenes::KeepAlive().Run(App::Main().PlayLevel(52));
-  WaitUntil("the easy return", [] { return Services::TryGet<IDDAStat>() && Stat().CurrentDifficult() < 0.01f; });
+  WaitUntil("the easy return",
+            [] { return Services::TryGet<IDDAStat>() && Stat().CurrentDifficult() < 0.01f; });
 }
 
 TEST_F(DifficultyTest, OnlyThreeLevelsInFiveFromTheTwelfthOnAreDynamic) {
