@@ -12,7 +12,7 @@ namespace boltara {
 namespace {
 
 // A few milliseconds of rasterising.
-constexpr std::int64_t kPixelsPerFrame = 80'000;
+constexpr std::int64_t kPixelsPerFrame = 50'000;
 constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
 
 // Meshes may come between two sort orders before a camera, but never between overlays.
