@@ -14,6 +14,7 @@ class IBattlePassService : public IService<IBattlePassService> {
   // Whether a season is running, and of which type.
   virtual bool IsActive() const = 0;
   virtual BattlePassType Type() const = 0;
+  virtual bool BoughtBPLastMonth() const = 0;
 };
 
 // Opens the popups of the running season.

@@ -13,7 +13,7 @@ struct IAPConfig : IIapConfig {
   int GetPriceInDollar() const override { return priceInDollar; }
   std::string GetPriceInDollarDefault() const override { return defaultPriceStringInDollar; }
   std::string FirebaseTrackingId() const override { return firebaseTrackingId; }
-  std::string AdjustTrackingToken() const override { return adjustTrackingTokenAndroid; }
+  std::string AdjustTrackingToken() const override;
 
   // The product's identifier on every platform.
   std::string skuAndroid;

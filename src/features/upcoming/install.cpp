@@ -20,6 +20,7 @@ struct NothingToLose : Contract {
 struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter, IMaxLiveConfig {
   bool IsActive() const override { return false; }
   BattlePassType Type() const override { return BattlePassType::Dovez; }
+  bool BoughtBPLastMonth() const override { return false; }
   bool CanShowOffer() const override { return false; }
   void ShowPopupMain() override {}
   void ShowPopupWarningLose(ELosePopupType, Action onContinue) override { onContinue(); }

@@ -15,13 +15,17 @@ constexpr float kFlickSeconds = 0.3f;
 Node& HorizontalScrollSnap::AddScreen() {
   if (!content) BuildContent(kAxisX);
   Node& added = content->AddChild("Screen");
+  LayOutScreens();
+  return added;
+}
+
+void HorizontalScrollSnap::LayOutScreens() {
   const float count = ScreenCount();
   content->UiRect().SetAnchors({0, 0}, {count, 1});
   for (Node* screen : content->Children()) {
     const float index = screen->SiblingIndex();
     screen->UiRect().SetAnchors({index / count, 0}, {(index + 1) / count, 1});
   }
-  return added;
 }
 
 int HorizontalScrollSnap::ScreenCount() const {
@@ -35,6 +39,11 @@ void HorizontalScrollSnap::GoToScreen(int screen) {
   tween::Kill(*content);
   tween::AnchoredMoveX(*content, -screen * ScreenWidth(), snapSeconds).SetEase(Ease::OutCubic);
   if (std::exchange(_screen, screen) != screen) onScreenChanged.Raise(screen);
+}
+
+void HorizontalScrollSnap::JumpToFirstScreen() {
+  GoToScreen(0);
+  if (content) tween::Complete(*content);
 }
 
 void HorizontalScrollSnap::NextScreen() {

@@ -9,11 +9,14 @@ class HorizontalScrollSnap : public ScrollView {
  public:
   // An empty node at the end of the row.
   Node& AddScreen();
+  // For screens that were put into the content, or taken out of it, by hand.
+  void LayOutScreens();
   int ScreenCount() const;
   // The one that it rests on or is moving to.
   int CurrentScreen() const { return _screen; }
 
   void GoToScreen(int screen);
+  void JumpToFirstScreen();
   // After the last comes the first. It does nothing while a finger holds the row.
   void NextScreen();
 

@@ -37,6 +37,10 @@ void RewardFlyUpContainer::ClaimRewardFlyUp(GameRewardData reward, Vec2 position
   SpawnItem(reward, position, std::move(placement), size, OwedId::None);
 }
 
+void RewardFlyUpContainer::ClaimRewardFlyUp(OwedId owed, GameRewardData reward, Vec2 position) {
+  SpawnItem(reward, position, OwedRewards::Service().Get(owed).placement, 1, owed);
+}
+
 Task<> RewardFlyUpContainer::FlyBatch(OwedId owed, Vec2 position) {
   const RewardBatch batch = OwedRewards::Service().Get(owed);
   for (const GameRewardData& reward : batch.rewards) {

@@ -18,6 +18,8 @@ class IRewardFlyUpContainer : public IService<IRewardFlyUpContainer> {
   virtual Task<> ClaimRewardFlyUp(OwedId owed, Vec2 position) = 0;
   virtual void ClaimRewardFlyUp(GameRewardData reward, Vec2 position, std::string placement,
                                 float size) = 0;
+  // One reward of an owed batch, for a caller that places and times the icons itself.
+  virtual void ClaimRewardFlyUp(OwedId owed, GameRewardData reward, Vec2 position) = 0;
 };
 
 class RewardFlyUpContainer final : public BasePool<GameRewardItemFlyUp>,
@@ -30,6 +32,7 @@ class RewardFlyUpContainer final : public BasePool<GameRewardItemFlyUp>,
   Task<> ClaimRewardFlyUp(OwedId owed, Vec2 position) override;
   void ClaimRewardFlyUp(GameRewardData reward, Vec2 position, std::string placement,
                         float size) override;
+  void ClaimRewardFlyUp(OwedId owed, GameRewardData reward, Vec2 position) override;
 
  private:
   Task<> FlyBatch(OwedId owed, Vec2 position);

@@ -1,0 +1,48 @@
+#include "features/sales/offer_countdown.h"
+#include <algorithm>
+#include "contracts/update_listener.h"
+#include "framework/helpers/time_helpers.h"
+
+namespace boltara {
+namespace {
+
+// The timer shows hours above a day and minutes above an hour; each limit is one step more.
+float SecondsToNextLook(int secondsLeft) {
+  constexpr int kMinute = 60, kHour = 3600, kDay = 24 * kHour;
+  return secondsLeft > kDay + kHour ? kHour : secondsLeft > kHour + kMinute ? kMinute : 1;
+}
+
+}  // namespace
+
+std::int64_t UnixNow() { return GameHelper::ToUnixTimeSeconds(DateTimeExtension::Now()); }
+
+void OfferCountdown::Start(IUpdateListenerService& updates, std::function<int()> secondsLeft) {
+  Stop();
+  _secondsLeft = std::move(secondsLeft);
+  _timeWait = 0;
+  _ticks = updates.RegisterOnUpdate(*this, [this](float interval) { Tick(interval); });
+  _pauses = updates.RegisterOnPause(
+      *this, [this](bool, float secondsAway) { _timeWait -= std::max(secondsAway, 0.0f); });
+}
+
+void OfferCountdown::End() {
+  onEnd.Raise();
+  Stop();
+}
+
+void OfferCountdown::Stop() {
+  _ticks.Cancel();
+  _pauses.Cancel();
+}
+
+void OfferCountdown::Tick(float interval) {
+  _timeWait -= interval;
+  if (_timeWait > 0) return;
+
+  const int secondsLeft = _secondsLeft();
+  onUpdateTime.Raise(secondsLeft);
+  if (secondsLeft <= 0) return End();
+  _timeWait = SecondsToNextLook(secondsLeft);
+}
+
+}  // namespace boltara

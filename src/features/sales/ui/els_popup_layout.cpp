@@ -1,0 +1,63 @@
+#include "features/sales/ui/els_popup_main.h"
+#include "features/sales/ui/sale_widgets.h"
+#include "ui/theme/theme.h"
+
+namespace boltara {
+namespace {
+
+constexpr Vec2 kPitch = ELS_Pack_View::kSize + Vec2(80, 76);
+constexpr Vec2 kPathSize{kPitch.x + ELS_Pack_View::kSize.x, 2 * kPitch.y + ELS_Pack_View::kSize.y};
+constexpr float kArrowSize = 76;
+
+// Two to a row, winding downwards, and then a point off the side of the screen.
+std::vector<Vec2> PathPoints() {
+  const float x = kPitch.x / 2, y = kPitch.y;
+  return {{-x, y}, {x, y}, {x, 0}, {-x, 0}, {-x, -y}, {x, -y}, {x + 2 * kPitch.x, -y}};
+}
+
+Element Arrow(ELS_Popup_Main& popup, Vec2 from, Vec2 to) {
+  const Vec2 way = to - from;
+  return Stack(Vec2(kArrowSize), Icon("icon/arrow", kArrowSize).Bind(popup._Arrows),
+               Icon("icon/arrow_gold", kArrowSize).Bind(popup._ArrowsLight))
+      .At(anchor::kCenter, from + way / 2.0f)
+      .Rotate(glm::degrees(std::atan2(way.y, way.x)));
+}
+
+Element AllClaimed() {
+  return Column({.gap = 40}, Glow(Picture("shop/treasure", {.height = 420}).Bob()),
+                Title("All claimed!"), Body("Come back soon for more."));
+}
+
+Element WithTimer(Element look) {
+  return look.Set<Text>([](Text& time) { time.GetNode().Add<ELS_Timer>(); });
+}
+
+}  // namespace
+
+void ELS_Popup_Main::Build(ELS_Popup_Main& popup) {
+  popup.recyclePopup = true;
+  popup._TransitionPoints = PathPoints();
+  popup.packTemplate.emplace("Step", [](Node& node) {
+    Widget<ELS_Pack_View>("Step", ELS_Pack_View::Look).ApplyTo(node);
+  });
+
+  const std::vector<Vec2>& points = popup._TransitionPoints;
+  const Elements arrows =
+      Repeat(kSlots - 1, [&](int i) { return Arrow(popup, points[i], points[i + 1]); });
+  Dialog(popup,
+         {.close = ClosesPopup(),
+          .frame = Tone::Purple,
+          .width = kPathSize.x + kDialogMargins,
+          .gap = 28,
+          .titleField = &popup._TxtTitle},
+         Row({}, Body("Each offer unlocks the next!", {.size = 40}), WithTimer(TimerPill()))
+             .FillWidth(),
+         Stack(kPathSize, arrows, AllClaimed().Hidden().Bind(popup._OBFinish),
+               Overlay().Bind(popup._PackParent)));
+}
+
+Element EndlessSaleHomeButton() {
+  return WithTimer(MedallionButton(ButtonOf<ELS_Button>("btnEndlessSale"), "shop/sale_tag"));
+}
+
+}  // namespace boltara
