@@ -19,8 +19,8 @@ struct StoreProduct {
   std::string priceText;
 };
 
-enum class StoreFailure { PurchasingUnavailable, NoProductsAvailable };
-BOOST_DESCRIBE_ENUM(StoreFailure, PurchasingUnavailable, NoProductsAvailable)
+enum class StoreFailure { Unavailable, Unreachable };
+BOOST_DESCRIBE_ENUM(StoreFailure, Unavailable, Unreachable)
 
 enum class PurchaseFailure { UserCancelled, PaymentDeclined, PurchaseInProgress };
 BOOST_DESCRIBE_ENUM(PurchaseFailure, UserCancelled, PaymentDeclined, PurchaseInProgress)

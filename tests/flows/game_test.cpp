@@ -23,6 +23,14 @@ void WritePrefs(const std::string& path, const Json& prefs) {
   PreferenceFile(path, PreferenceFile::Access::ReadWrite).Write(keys, entries);
 }
 
+Json WithoutSales(Json services) {
+  Json remote = services["remote"], values = remote["values"];
+  for (const char* key : {"scriptable_starter_pack", "scriptable_endless_Sale"}) {
+    if (!values.Contains(key)) values.Set(key, nullptr);
+  }
+  return services.Set("remote", remote.Set("values", values));
+}
+
 bool Any(const Json& list, const std::function<bool(const Json&)>& matches) {
   return std::ranges::any_of(list.Items(), matches);
 }
@@ -39,7 +47,8 @@ void GameTest::Start(const Json& prefs, const Json& services) {
   options.dataFolder = data.Path();
   options.assetsFolder = BOLTARA_ASSETS_DIR;
   options.servicesFile = data.Path() + "/services_patch.json";
-  std::ofstream(options.servicesFile) << (services.IsNull() ? "{}" : services.Dump());
+  const Json patch = withSales ? services : WithoutSales(services);
+  std::ofstream(options.servicesFile) << (patch.IsNull() ? "{}" : patch.Dump());
   WritePrefs(data.Path() + "/prefs.db", prefs);
 
   driver.emplace(options, now, LogLevel::Error);

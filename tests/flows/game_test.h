@@ -63,6 +63,8 @@ class GameTest : public testing::Test {
   TempFolder data;
   GameOptions options;
   DateTime now{2026, 3, 7, 10, 0, 0, DateTimeKind::Utc};
+  // Off, the timed sales keep their popups out of the way of a test that is not about them.
+  bool withSales = false;
   std::optional<Driver> driver;
 
  private:

@@ -95,8 +95,9 @@ void LocalPurchaseStore::Initialize(std::vector<std::string> productIds,
 Task<> LocalPurchaseStore::Connect() {
   const bool answered = co_await LocalAnswer(kService);
   if (!_listener) co_return;
-  if (!answered || !Setting("available").Or(true)) {
-    co_return _listener->OnInitializeFailed(StoreFailure::PurchasingUnavailable);
+  if (!answered) co_return _listener->OnInitializeFailed(StoreFailure::Unreachable);
+  if (!Setting("available").Or(true)) {
+    co_return _listener->OnInitializeFailed(StoreFailure::Unavailable);
   }
   _listener->OnInitialized();
   DeliverUnconsumed();

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kChests = 3;
 constexpr int kMostRewards = 3;
-constexpr ButtonOptions kButton{.width = 300, .height = 116};
-constexpr Vec2 kGoodsSize{360, 200};
+constexpr ButtonOptions kButton{.width = 290, .height = 116};
+constexpr Vec2 kGoodsSize{336, 200};
 constexpr Vec2 kGoodsCenter{0, -120};
 constexpr Vec2 kButtonCenter{0, 92};
 
@@ -86,7 +86,7 @@ Element ELS_Pack_View::Look(ELS_Pack_View& view) {
       Goods(view).At(anchor::kTop, kGoodsCenter),
       Button(FIELD(view._BtnCollect), "Free", kButton).At(anchor::kBottom, kButtonCenter),
       PaidButton(view).At(anchor::kBottom, kButtonCenter),
-      Padlock().At(anchor::kBottomRight, {-52, 128}).Bind(view._UILocks),
+      Padlock().At(anchor::kBottomRight, {-44, 138}).Bind(view._UILocks),
       Tick().At(anchor::kBottom, kButtonCenter).Bind(view._Finish));
   return Stack(kSize, card.Name("Card")).Do([&view](Node& node) {
     view._Anim = node.Add<ClipPlayer>();

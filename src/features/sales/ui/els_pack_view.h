@@ -24,7 +24,7 @@ class ELS_Pack_View final : public Component {
   static constexpr const char* Spawn = "ELS_Spawn";
   static constexpr const char* Idle = "ELS_Idle";
   static constexpr const char* Despawn = "ELS_Despawn";
-  static constexpr Vec2 kSize{392, 380};
+  static constexpr Vec2 kSize{372, 390};
 
   using CollectHandler = std::function<void(ELS_Pack_View&)>;
 

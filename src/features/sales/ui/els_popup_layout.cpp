@@ -50,7 +50,7 @@ void ELS_Popup_Main::Build(ELS_Popup_Main& popup) {
           .width = kPathSize.x + kDialogMargins,
           .gap = 28,
           .titleField = &popup._TxtTitle},
-         Row({}, Body("Each offer unlocks the next!", {.size = 40}), WithTimer(TimerPill()))
+         Row({}, Body("Each unlocks the next!", {.size = 40, .wrap = false}), WithTimer(TimerPill()))
              .FillWidth(),
          Stack(kPathSize, arrows, AllClaimed().Hidden().Bind(popup._OBFinish),
                Overlay().Bind(popup._PackParent)));

@@ -30,7 +30,7 @@ void StarterPack_Popup_Main::Build(StarterPack_Popup_Main& popup) {
          Present("shop/gift_premium")
              .Add(Tag("PREMIUM", Tone::Purple, 76).At(anchor::kBottom, {0, 20}))
              .Bind(popup._DecorPremiums),
-         Body("A one-time offer to get you going!"),
+         Body("A one-time offer for you!"),
          Well({.gap = 4, .padding = Padding::Sides(12, 28), .direction = kAxisX},
               RewardWidgets(popup._RewardRds, 148))
              .FillWidth(),

@@ -1,0 +1,45 @@
+#include "flows/store_test.h"
+#include <filesystem>
+#include "contracts/coins.h"
+#include "engine/canvas/event_system.h"
+#include "engine/scene/node.h"
+#include "engine/render/screen.h"
+
+namespace boltara {
+
+void StoreTest::Install(const std::string& prefs, const std::string& services) {
+  Stop();
+  std::filesystem::remove_all(data.Path());
+  std::filesystem::create_directory(data.Path());
+  Boot(Json::Parse(prefs), Json::Parse(services));
+}
+
+void StoreTest::PatchStore(const char* settings) {
+  Do("services", Json::Object({{"patch", Json::Object({{"store", Json::Parse(settings)}})}}));
+}
+
+void StoreTest::TapIn(const std::string& node, const std::string& button) {
+  WaitUntil(node + "/" + button, [&] {
+    for (const auto& [clickable, point] : EventSystem::Clickables()) {
+      if (clickable->Name() != button || clickable->Parent()->Name() != node) continue;
+      Do("tap", Json::Object({{"x", point.x}, {"y", Screen::Size().y - point.y}}));
+      return true;
+    }
+    return false;
+  });
+}
+
+void StoreTest::Collect() {
+  Tap("btnCollect", "PopupClaimReward");
+  WaitUntil("the end of the claim", [this] { return !HasPopup("PopupClaimReward"); });
+  Wait(2);
+}
+
+void StoreTest::ClosePopup(const std::string& type) {
+  Tap("btnClose", type);
+  WaitUntil("the end of " + type, [&] { return !HasPopup(type); });
+}
+
+int StoreTest::Coins() { return ICoinService::Service().GetCoin(); }
+
+}  // namespace boltara
