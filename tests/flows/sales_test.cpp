@@ -1,10 +1,10 @@
+#include "contracts/coins.h"
 #include "contracts/level_data.h"
 #include "contracts/starter_pack.h"
 #include "engine/scene/scenes.h"
 #include "features/sales/endless_sale.h"
 #include "features/sales/ui/bundles_scroll_hz.h"
 #include "flows/store_test.h"
-#include "contracts/coins.h"
 #include "ui/widgets/horizontal_scroll_snap.h"
 
 namespace boltara {

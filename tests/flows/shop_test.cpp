@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 #include "contracts/ads.h"
+#include "contracts/coins.h"
 #include "contracts/diversity.h"
 #include "contracts/game_controller.h"
 #include "contracts/remove_ads_offer.h"
@@ -13,7 +14,6 @@
 #include "features/shop/ui/iap_pack.h"
 #include "flows/store_test.h"
 #include "platform/platform.h"
-#include "contracts/coins.h"
 #include "platform/purchase_store.h"
 
 namespace boltara {
@@ -51,7 +51,8 @@ TEST_F(ShopTest, EveryProductIsPricedAndGrantsWhatItsOfferShows) {
     EXPECT_EQ(grants(CatalogueEntry(pack.iap).GetSku()), pack.rewards) << pack.iap;
     EXPECT_TRUE(offered.insert(pack.iap).second) << pack.iap;
   };
-  for (int tier = 1; tier <= 4; ++tier) expectHonest(Services::Get<IStarterPackConfig>().GetPack(tier));
+  for (int tier = 1; tier <= 4; ++tier)
+    expectHonest(Services::Get<IStarterPackConfig>().GetPack(tier));
   const IEndlessSaleConfig& sale = Services::Get<IEndlessSaleConfig>();
   for (const EndlessSaleChain& chain : {sale.Packs_1(), sale.Packs_2(), sale.Packs_3()}) {
     for (int id = 1; const EndlessSalePack& step : chain) {
@@ -133,9 +134,12 @@ TEST_F(ShopTest, AKillAtAnyFrameNeitherLosesNorDoublesAPurchase) {
     Install(fmt::format(R"({{"level": 12, "coin": 100, "booster_amount_Drill": 0,
         "StarterPack_FirstActive": false, "StarterPack_SessionFirstActive": -9,
         "StarterPack": {{"isActivated": true, "endDate": 1772900000, "packIndex": 1}},
-        "EndlessSale": {{"endDate": 1772900000, "packIndex": {}}}}})", c.step));
+        "EndlessSale": {{"endDate": 1772900000, "packIndex": {}}}}})",
+                        c.step));
     const std::string popup = c.popup;
-    Tap(popup == kStarter ? "btnStarterPack" : popup == kEndless ? "btnEndlessSale" : "btnCoinShop");
+    Tap(popup == kStarter   ? "btnStarterPack"
+        : popup == kEndless ? "btnEndlessSale"
+                            : "btnCoinShop");
     Wait(1.5);
     popup == "PopupShop" ? TapIn("coin_pack_1", c.button) : Tap(c.button, popup);
     if (c.purchases > 0) Pay();

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include "contracts/coins.h"
 #include "engine/canvas/event_system.h"
-#include "engine/scene/node.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
 
 namespace boltara {
 

@@ -32,7 +32,8 @@ int PurchaseHistory::TotalPrice() const {
 
 int PurchaseHistory::MaxPrice() const {
   int highest = 0;
-  for (const PurchasedData& purchase : Stored().Value()) highest = std::max(highest, purchase.price);
+  for (const PurchasedData& purchase : Stored().Value())
+    highest = std::max(highest, purchase.price);
   return highest;
 }
 

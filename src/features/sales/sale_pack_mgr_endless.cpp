@@ -63,9 +63,12 @@ void SalePackMgr::OnConfirmActiveSale() {
 
 const EndlessSaleChain& SalePackMgr::GetPacks() const {
   switch (_sale.RuntimeValue().scriptIndex) {
-    case 1: return _saleConfig->Packs_1();
-    case 2: return _saleConfig->Packs_2();
-    default: return _saleConfig->Packs_3();
+    case 1:
+      return _saleConfig->Packs_1();
+    case 2:
+      return _saleConfig->Packs_2();
+    default:
+      return _saleConfig->Packs_3();
   }
 }
 

@@ -37,8 +37,9 @@ class IapControlTest : public EngineTest {
 
   static void Patch(const char* text) { Platform::Settings().Patch(Json::Parse(text)); }
   void Listen() {
-    control->RegisterOnIapSuccess(
-        catalogue, [this](const IIapConfig& product) { calls.push_back("heard " + product.GetSku()); });
+    control->RegisterOnIapSuccess(catalogue, [this](const IIapConfig& product) {
+      calls.push_back("heard " + product.GetSku());
+    });
   }
   void Buy(const std::string& sku) {
     control->BuyProduct(

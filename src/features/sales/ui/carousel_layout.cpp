@@ -39,9 +39,10 @@ Element OfferCarousel() {
   return Widget<BundlesScrollHZ>("Carousel", [](BundlesScrollHZ& carousel) {
     const Element markers =
         Row({.gap = 10}, Repeat(kMostPages, [&](int) { return Marker(carousel); }));
-    return Column({.gap = 0}, Offers(carousel).Bind(carousel._ParentBundle),
-                  Stack(kOfferCardSize, Pager(carousel), Element(markers).At(anchor::kBottom, {0, 16}))
-                      .Bind(carousel._OBMultiBundle));
+    return Column(
+        {.gap = 0}, Offers(carousel).Bind(carousel._ParentBundle),
+        Stack(kOfferCardSize, Pager(carousel), Element(markers).At(anchor::kBottom, {0, 16}))
+            .Bind(carousel._OBMultiBundle));
   });
 }
 

@@ -1,5 +1,6 @@
 #include "features/sales/ui/els_pack_view.h"
 #include "contracts/tooltips.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/clip/clip_player.h"
@@ -112,11 +113,12 @@ Task<> ELS_Pack_View::FlyRewards() {
   const std::vector<GameRewardData> rewards = _pack.rewards;
   const OwedId owed = IGameRewardService::Service().Owe(
       IEndlessSaleService::Service().NameTitleEls(), rewards, kPlacement);
-  const Vec2 base = Vec2(_ChestsParent->Position()) + Vec2(0, kRewardRise);
+  const Vec2 base = _ChestsParent->Position();
   float offset = _pack.isChest ? kChestRewardOffset : 0;
   for (const GameRewardData& reward : rewards) {
     offset = -offset;
-    IRewardFlyUpContainer::Service().ClaimRewardFlyUp(owed, reward, base + Vec2(offset, 0));
+    const Vec2 position = base + Vec2(offset, kRewardRise) * Canvas::ScaleFactor();
+    IRewardFlyUpContainer::Service().ClaimRewardFlyUp(owed, reward, position);
     co_await Delay(kSecondsBetweenRewards);
   }
 }

@@ -23,9 +23,15 @@ Element Arrow(ELS_Popup_Main& popup, Vec2 from, Vec2 to) {
       .Rotate(glm::degrees(std::atan2(way.y, way.x)));
 }
 
+Element Hollow(Vec2 slot) {
+  const Vec2 size = ELS_Pack_View::kSize - Vec2(24);
+  return Rounded(palette::kSand.WithAlpha(0.45f)).Size(size.x, size.y).At(anchor::kCenter, slot);
+}
+
 Element AllClaimed() {
-  return Column({.gap = 40}, Glow(Picture("shop/treasure", {.height = 420}).Bob()),
-                Title("All claimed!"), Body("Come back soon for more."));
+  return Panel({.gap = 40}, Glow(Picture("shop/treasure", {.height = 420}).Bob()),
+               Title("All claimed!"), Body("Come back soon for more."))
+      .Stretch(Padding::All(-8));
 }
 
 Element WithTimer(Element look) {
@@ -37,23 +43,23 @@ Element WithTimer(Element look) {
 void ELS_Popup_Main::Build(ELS_Popup_Main& popup) {
   popup.recyclePopup = true;
   popup._TransitionPoints = PathPoints();
-  popup.packTemplate.emplace("Step", [](Node& node) {
-    Widget<ELS_Pack_View>("Step", ELS_Pack_View::Look).ApplyTo(node);
-  });
+  popup.packTemplate.emplace(
+      "Step", [](Node& node) { Widget<ELS_Pack_View>("Step", ELS_Pack_View::Look).ApplyTo(node); });
 
   const std::vector<Vec2>& points = popup._TransitionPoints;
   const Elements arrows =
       Repeat(kSlots - 1, [&](int i) { return Arrow(popup, points[i], points[i + 1]); });
-  Dialog(popup,
-         {.close = ClosesPopup(),
-          .frame = Tone::Purple,
-          .width = kPathSize.x + kDialogMargins,
-          .gap = 28,
-          .titleField = &popup._TxtTitle},
-         Row({}, Body("Each unlocks the next!", {.size = 40, .wrap = false}), WithTimer(TimerPill()))
-             .FillWidth(),
-         Stack(kPathSize, arrows, AllClaimed().Hidden().Bind(popup._OBFinish),
-               Overlay().Bind(popup._PackParent)));
+  Dialog(
+      popup,
+      {.close = ClosesPopup(),
+       .frame = Tone::Purple,
+       .width = kPathSize.x + kDialogMargins,
+       .gap = 28,
+       .titleField = &popup._TxtTitle},
+      Row({}, Body("Each unlocks the next!", {.size = 40, .wrap = false}), WithTimer(TimerPill()))
+          .FillWidth(),
+      Stack(kPathSize, Repeat(kSlots, [&](int i) { return Hollow(points[i]); }), arrows,
+            AllClaimed().Hidden().Bind(popup._OBFinish), Overlay().Bind(popup._PackParent)));
 }
 
 Element EndlessSaleHomeButton() {

@@ -129,7 +129,8 @@ Task<> ELS_Popup_Main::MovePacks() {
     Run(MoveToSlot(_LtPacks[slot], slot));
     co_await Delay(kSecondsBetweenMoves);
   }
-  if (const int step = _shownStep + kSlots - 1; ViewCount() < kSlots && step <= _sale->MaxPackELS()) {
+  if (const int step = _shownStep + kSlots - 1;
+      ViewCount() < kSlots && step <= _sale->MaxPackELS()) {
     ELS_Pack_View& newcomer = AddView(step);
     newcomer.GetNode().UiRect().SetAnchoredPosition(_TransitionPoints.back());
     Run(MoveToSlot(newcomer, kSlots - 1));

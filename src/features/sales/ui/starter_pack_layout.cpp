@@ -47,9 +47,10 @@ Element StarterPackHomeButton() {
 
 Element StarterPackCard(IBundleScroll& carousel) {
   return Widget<StarterPackBundle>("StarterPack", [&carousel](StarterPackBundle& bundle) {
-    return OfferCard({.title = "Starter Pack", .picture = "shop/gift_starter", .tone = Tone::Purple},
-                     CardRewards(RewardWidgets(bundle._RewardRds, kCardRewardSize)),
-                     PriceButton(kCardButton).With<IapTrack_BundleParasite>(StarterPackConst::Id))
+    return OfferCard(
+               {.title = "Starter Pack", .picture = "shop/gift_starter", .tone = Tone::Purple},
+               CardRewards(RewardWidgets(bundle._RewardRds, kCardRewardSize)),
+               PriceButton(kCardButton).With<IapTrack_BundleParasite>(StarterPackConst::Id))
         .Add(WithTimer(Pill("", 52).Width(190)).At(anchor::kTopLeft, {168, -222}))
         .Set<IapPackBase>([&](IapPackBase& pack) { bundle.Init(pack, carousel); });
   });
