@@ -144,7 +144,9 @@ void Structure::ExamineCover(size_t body, size_t other, Vec3 position, float mar
     any = true;
     away -= offset;
     buried |= enter < kScrewHeadHeight + slack;
-    pokes |= leave < kScrewHeadHeight + slack;
+    // The probe may leave one piece of a curved wall only to go on in the next.
+    const Ray atTopOfHead{ray.At(kScrewHeadHeight + slack - kClearOfSurface), seat.normal};
+    pokes |= leave < kScrewHeadHeight + slack && !Hit(other, atTopOfHead, 0);
     return enter;
   };
   std::vector<Vec3> middle = RingAbout(seat.normal, kProbeRadius + margin, 4);
