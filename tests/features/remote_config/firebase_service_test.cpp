@@ -14,6 +14,8 @@ namespace {
 struct FirebaseServiceTest : JournalTest {
   FirebaseServiceTest() {
     RemoteConfig::Install();
+    // The bound assets belong to features that are not installed here.
+    Configs::Get<SdkSetting>(SdkSetting::CONFIG_NAME).remoteData.clear();
     Scenes::Load(SERVICE_SCENE);
   }
 
