@@ -34,6 +34,8 @@ CommandLine::CommandLine(std::span<char* const> arguments,
     const std::string option = arguments[i];
     if (option == "--help" || option == "--version") {
       _values[option] = {};
+    } else if (!option.starts_with('-') && std::ranges::count(others, kWords) > 0) {
+      _words.push_back(option);
     } else if (std::ranges::count(kGameOptions, option) + std::ranges::count(others, option) == 0) {
       throw UsageError("unknown option " + option + " (try --help)");
     } else if (++i == arguments.size() || *arguments[i] == '\0') {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -21,14 +22,19 @@ class UsageError : public std::runtime_error {
 // The "--name value" pairs of a command line, besides --help and --version.
 class CommandLine {
  public:
+  // Among the other options, this lets in words that belong to no option.
+  static constexpr std::string_view kWords = "...";
+
   // Takes the options of GameOptions and any others named here.
   CommandLine(std::span<char* const> arguments,
               std::initializer_list<std::string_view> others = {});
 
   bool Has(const std::string& option) const { return _values.contains(option); }
   std::string Value(const std::string& option, std::string fallback = {}) const;
+  const std::vector<std::string>& Words() const { return _words; }
 
  private:
+  std::vector<std::string> _words;
   std::map<std::string, std::string> _values;
 };
 

@@ -30,18 +30,18 @@ constexpr const char* kSwingingBoard = R"({"screws":300,"colors":8,"radius":4.2,
 "bar: box .7,.8,.2 at 0,-2,-2.9 sky + ball .15 at .25,-1.7,-3 ; ring 12 rep 5 0,1,0 | 2",
 "top: dome 2,.8 at 0,2.6,0 lemon + torus 2,.15 at 0,2.7,0"]})";
 
-double ThreadMilliseconds() {
-  timespec time;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 bool IsPlaying() {
   const IGameController* controller = IGameController::TryGet();
   return controller && controller->State() == GameState::Playing;
 }
 
 }  // namespace
+
+double ThreadMilliseconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 double FrameTimes::Percentile(double share) const {
   std::vector<double> sorted = *this;

@@ -13,6 +13,9 @@ namespace boltara {
 
 inline constexpr const char* kBuiltAssets = BOLTARA_BUILD_DIR "/assets";
 
+// The processor time that this thread has had, which other programs do not distort.
+double ThreadMilliseconds();
+
 // Milliseconds, one for each frame.
 struct FrameTimes : std::vector<double> {
   // 0.5 is the median, 1 the worst.
@@ -25,7 +28,7 @@ class BenchGame {
   explicit BenchGame(glm::ivec2 size = {1080, 2340});
 
   // One frame, with whatever the action does before it. Answers the game's own work: this thread's
-  // processor time up to the gathered picture, which other programs do not distort.
+  // processor time up to the gathered picture.
   double Step(const Action& action = {});
   FrameTimes StepUntil(const std::function<bool()>& condition);
   void Wait(int frames);

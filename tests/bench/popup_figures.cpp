@@ -1,68 +1,65 @@
 #include "bench/bench_game.h"
 #include "bench/figures.h"
-#include "contracts/game_controller.h"
-#include "contracts/scene_flow.h"
-#include "features/boosters/ui/popup_booster_unlocked.h"
-#include "features/boosters/ui/purchase_popups.h"
-#include "features/gift_codes/ui/popup_gift_code.h"
-#include "features/home/ui/popup_setting.h"
-#include "features/level_flow/ui/popup_offer_revive.h"
-#include "features/profile/ui/change_name_popup.h"
-#include "features/profile/ui/profile_popup_main.h"
-#include "features/rating/ui/rate_popups.h"
-#include "features/shop/ui/remove_ads.h"
-#include "features/shop/ui/shop.h"
-#include "ui/app.h"
+#include "gallery/gallery_scenes.h"
+#include "session/game_session.h"
+#include "ui/popups/popups.h"
 
 namespace boltara {
 namespace {
 
-enum class Over { Home, Level };
+// Times a game's frames, and keeps the worst since a popup of one class began to open.
+class OpeningWatch : public Object {
+ public:
+  OpeningWatch(GameSession& game, std::string popup) : _game(game), _popup(std::move(popup)) {
+    game.onStarted.Subscribe(*this, [this] {
+      _game.driver->onStepping.Subscribe(*this, [this] { _start = ThreadMilliseconds(); });
+      _game.driver->onStepped.Subscribe(*this, [this] { EndFrame(); });
+    });
+  }
 
-struct PopupCase {
-  const char* name;
-  Over scene;
-  void (*open)();
-};
+  double Worst() const {
+    if (!_openedAt) throw std::runtime_error("it did not open");
+    // A popup is built a frame or two before it counts as open.
+    constexpr size_t kLead = 2;
+    return *std::max_element(_times.begin() + (*_openedAt - kLead), _times.end());
+  }
 
-// A row for each popup: how the game opens it.
-constexpr PopupCase kPopups[] = {
-    {"Pause", Over::Level, [] { Services::Get<IPopupPause>().ShowPopup(); }},
-    {"OfferRevive", Over::Level, [] { App::OpenPopup<PopupOfferRevive>(ReviveOffer{}); }},
-    {"Win", Over::Level, [] { IGameController::Service().Win(); }},
-    {"Lose", Over::Level, [] { IGameController::Service().Die(); }},
-    {"Booster", Over::Level, [] { App::OpenPopup<PopupBooster>(eBoosterType::Drill); }},
-    {"BoosterUnlocked", Over::Level,
-     [] { App::OpenPopup<PopupBoosterUnlocked>(eBoosterType::Drill); }},
-    {"AddBox", Over::Level, [] { App::OpenPopup<PopupAddBox>(Action()); }},
-    {"Setting", Over::Home, [] { App::OpenPopup<PopupSetting>(); }},
-    {"GiftCode", Over::Home, [] { App::OpenPopup<PopupGiftCode>(); }},
-    {"Profile", Over::Home, [] { App::OpenPopup<Profile_Popup_Main>(); }},
-    {"ChangeName", Over::Home, [] { App::OpenPopup<ChangeName_Popup>(); }},
-    {"Rate", Over::Home, [] { App::OpenPopup<PopupRateStep1>(RateStep1Data{}); }},
-    {"Shop", Over::Level, [] { App::OpenPopup<PopupShop>(); }},
-    {"RemoveAds", Over::Home, [] { App::OpenPopup<PopupRemoveAds>(); }},
+ private:
+  void EndFrame() {
+    _game.driver->GetRenderer().Prepare();
+    _times.push_back(ThreadMilliseconds() - _start);
+    if (!_openedAt && IsOpen()) _openedAt = _times.size() - 1;
+  }
+
+  bool IsOpen() const {
+    const IPopupContainer* stack = IPopupContainer::TryGet();
+    return stack && std::ranges::any_of(stack->ActivePopups(), [this](const Popup* popup) {
+             return TypeName(typeid(*popup)) == _popup;
+           });
+  }
+
+  GameSession& _game;
+  std::string _popup;
+  double _start = 0;
+  FrameTimes _times;
+  std::optional<size_t> _openedAt;
 };
 
 // Its first opening in a run, when none of its pictures and letters has been drawn yet.
-Figures Open(const PopupCase& popup) {
-  constexpr int kFrames = 180;
-  BenchGame game;
-  if (popup.scene == Over::Level) game.PlayLargestLevel();
-  App::PopupContainer().HideAll();
-  game.Wait(kFrames);
-
-  double worst = game.Step(popup.open);
-  for (int frame = 0; frame < kFrames; ++frame) worst = std::max(worst, game.Step());
-  if (App::PopupContainer().ActivePopups().empty()) throw std::runtime_error("it did not open");
-  return {{"worst_frame_ms", worst}};
+Figures Open(const GalleryScene& scene) {
+  GameSession game;
+  OpeningWatch watch(game, scene.sign);
+  scene.Reach(game);
+  game.Wait(scene.seconds);
+  return {{"worst_frame_ms", watch.Worst()}};
 }
 
 }  // namespace
 
 void AddPopupFigures() {
-  for (const PopupCase& popup : kPopups) {
-    AddFigures(std::string("OpenPopup/") + popup.name, [&popup] { return Open(popup); });
+  for (const GalleryScene& scene : GalleryScenes()) {
+    if (!scene.IsPopup()) continue;
+    AddFigures("OpenPopup/" + scene.name, [&scene] { return Open(scene); });
   }
 }
 

@@ -107,7 +107,9 @@ void Driver::Step(bool draw) {
   _clock.Advance(kFrameSeconds);
   const SystemClock stopwatch;
   const double start = stopwatch.SteadySeconds();
+  onStepping.Raise();
   _game.Step();
+  onStepped.Raise();
   if (draw) _renderer.Prepare();
   _frameMilliseconds.Push(static_cast<float>((stopwatch.SteadySeconds() - start) * 1000));
   if (draw) _renderer.Draw();

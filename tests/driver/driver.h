@@ -24,6 +24,9 @@ class Driver : public Object {
   void Step(bool draw = false);
   Renderer& GetRenderer() { return _renderer; }
 
+  // Around the game's work in each frame.
+  Signal<> onStepping, onStepped;
+
  private:
   Json Wait(const Json& command);
   Json Look(const Json& command);

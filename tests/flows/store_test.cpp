@@ -1,9 +1,6 @@
 #include "flows/store_test.h"
 #include <filesystem>
 #include "contracts/coins.h"
-#include "engine/canvas/event_system.h"
-#include "engine/render/screen.h"
-#include "engine/scene/node.h"
 
 namespace boltara {
 
@@ -16,17 +13,6 @@ void StoreTest::Install(const std::string& prefs, const std::string& services) {
 
 void StoreTest::PatchStore(const char* settings) {
   Do("services", Json::Object({{"patch", Json::Object({{"store", Json::Parse(settings)}})}}));
-}
-
-void StoreTest::TapIn(const std::string& node, const std::string& button) {
-  WaitUntil(node + "/" + button, [&] {
-    for (const auto& [clickable, point] : EventSystem::Clickables()) {
-      if (clickable->Name() != button || clickable->Parent()->Name() != node) continue;
-      Do("tap", Json::Object({{"x", point.x}, {"y", Screen::Size().y - point.y}}));
-      return true;
-    }
-    return false;
-  });
 }
 
 void StoreTest::Collect() {

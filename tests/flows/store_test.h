@@ -15,8 +15,6 @@ class StoreTest : public GameTest {
   // On a fresh install. Both texts are JSON.
   void Install(const std::string& prefs, const std::string& services = "{}");
   void PatchStore(const char* settings);
-  // The button of that name below the node of that name.
-  void TapIn(const std::string& node, const std::string& button);
   void Pay() { Tap("btnBuy", "StoreSheet"); }
   void Collect();
   void ClosePopup(const std::string& type);

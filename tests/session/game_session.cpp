@@ -1,9 +1,12 @@
-#include "flows/game_test.h"
+#include "session/game_session.h"
 
 #include <fstream>
 
 #include "driver/touch_player.h"
+#include "engine/canvas/event_system.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
 #include "platform/journal.h"
 #include "platform/platform.h"
 #include "platform/preferences/preference_file.h"
@@ -37,12 +40,9 @@ bool Any(const Json& list, const std::function<bool(const Json&)>& matches) {
 
 }  // namespace
 
-GameTest::~GameTest() {
-  Stop();
-  for (const std::string& error : _errors) ADD_FAILURE() << "Unexpected error line: " << error;
-}
+GameSession::~GameSession() { Stop(); }
 
-void GameTest::Start(const Json& prefs, const Json& services) {
+void GameSession::Start(const Json& prefs, const Json& services) {
   Stop();
   options.dataFolder = data.Path();
   options.assetsFolder = BOLTARA_ASSETS_DIR;
@@ -64,9 +64,10 @@ void GameTest::Start(const Json& prefs, const Json& services) {
   });
   Platform::Get().journal->onEntry.Subscribe(
       *driver, [this](const Json& entry) { _journal.push_back(entry); });
+  onStarted.Raise();
 }
 
-void GameTest::Boot(const Json& prefs, const Json& services) {
+void GameSession::Boot(const Json& prefs, const Json& services) {
   Start(prefs, services);
   WaitUntil("the end of loading", [this] {
     const Json look = Look();
@@ -74,21 +75,21 @@ void GameTest::Boot(const Json& prefs, const Json& services) {
   });
 }
 
-void GameTest::Stop() {
+void GameSession::Stop() {
   if (driver) now = DateTime::UtcNow();
   driver.reset();
 }
 
-Json GameTest::Do(std::string_view command, Json members) {
+Json GameSession::Do(std::string_view command, Json members) {
   Json answer = driver->Execute(members.Set("do", command));
   if (answer.Contains("error")) throw std::runtime_error(members.Dump() + ": " + answer.Dump());
   return answer;
 }
 
-void GameTest::Wait(double seconds) { Do("wait", Json::Object({{"seconds", seconds}})); }
+void GameSession::Wait(double seconds) { Do("wait", Json::Object({{"seconds", seconds}})); }
 
-void GameTest::WaitUntil(const std::string& what, const std::function<bool()>& condition,
-                         double seconds) {
+void GameSession::WaitUntil(const std::string& what, const std::function<bool()>& condition,
+                            double seconds) {
   for (double left = seconds * 60; !condition(); left -= kFramesBetweenLooks) {
     if (left <= 0) {
       Json look = Look();
@@ -99,80 +100,93 @@ void GameTest::WaitUntil(const std::string& what, const std::function<bool()>& c
   }
 }
 
-void GameTest::WaitForPopup(const std::string& type) {
+void GameSession::WaitForPopup(const std::string& type) {
   WaitUntil(type, [&] { return HasPopup(type); });
 }
 
-void GameTest::WaitForText(const std::string& text) {
+void GameSession::WaitForText(const std::string& text) {
   WaitUntil(text, [&] { return HasText(text); });
 }
 
-void GameTest::WaitForPlay() {
+void GameSession::WaitForPlay() {
   WaitUntil("play", [this] {
     const Json look = Look();
     return look["state"] == "Playing" && !look["loading"].AsBool();
   });
 }
 
-void GameTest::WaitForMenu() {
+void GameSession::WaitForMenu() {
   WaitUntil("the menu", [this] {
     const Json look = Look();
     return look["scene"] == "Menu" && !look["loading"].AsBool();
   });
 }
 
-void GameTest::Tap(const std::string& name, const std::string& view) {
+void GameSession::Tap(const std::string& name, const std::string& view) {
   WaitUntil(name, [&] { return HasButton(name, view); });
   Json members = Json::Object({{"name", name}});
   if (!view.empty()) members.Set("view", view);
   Do("tap", members);
 }
 
-void GameTest::Drag(Vec2 from, Vec2 to, int frames) { TouchPlayer(*driver).Drag(from, to, frames); }
+void GameSession::TapIn(const std::string& node, const std::string& button) {
+  WaitUntil(node + "/" + button, [&] {
+    for (const auto& [clickable, point] : EventSystem::Clickables()) {
+      if (clickable->Name() != button || clickable->Parent()->Name() != node) continue;
+      Do("tap", Json::Object({{"x", point.x}, {"y", Screen::Size().y - point.y}}));
+      return true;
+    }
+    return false;
+  });
+}
 
-void GameTest::PlayToWin() { PlayUntilPopup(true); }
+void GameSession::Drag(Vec2 from, Vec2 to, int frames) {
+  TouchPlayer(*driver).Drag(from, to, frames);
+}
 
-void GameTest::PlayUntilStuck() { PlayUntilPopup(false); }
+void GameSession::PlayToWin() { PlayUntilPopup(true); }
 
-void GameTest::PlayUntilPopup(bool toWin) {
+void GameSession::PlayUntilStuck() { PlayUntilPopup(false); }
+
+void GameSession::PlayUntilPopup(bool toWin) {
   if (!TouchPlayer(*driver).PlayUntilPopup(toWin ? TouchPlayer::Aim::Win
                                                  : TouchPlayer::Aim::Lose)) {
     throw std::runtime_error("The level does not end: " + Look().Dump());
   }
 }
 
-void GameTest::WatchAdvertisement() {
+void GameSession::WatchAdvertisement() {
   WaitUntil("an advertisement", [this] { return HasButton("btnClose", "Advertisement"); });
   Wait(3.2);
   Tap("btnClose", "Advertisement");
 }
 
-bool GameTest::HasPopup(const std::string& type) {
+bool GameSession::HasPopup(const std::string& type) {
   return Any(Look()["popups"], [&](const Json& popup) { return popup == type; });
 }
 
-bool GameTest::HasText(const std::string& text) {
+bool GameSession::HasText(const std::string& text) {
   return Any(Look()["texts"], [&](const Json& entry) { return entry["text"] == text; });
 }
 
-bool GameTest::HasButton(const std::string& name, const std::string& view) {
+bool GameSession::HasButton(const std::string& name, const std::string& view) {
   return Any(Look()["buttons"], [&](const Json& button) {
     return button["name"] == name && (view.empty() || button["view"] == view);
   });
 }
 
-std::string GameTest::Pref(const std::string& key) {
+std::string GameSession::Pref(const std::string& key) {
   const Json value = Do("prefs")["prefs"][key];
   return value.IsNull() ? "" : value.IsString() ? value.AsString() : value.Dump();
 }
 
-std::vector<Json> GameTest::Journal(const std::string& service) const {
+std::vector<Json> GameSession::Journal(const std::string& service) const {
   std::vector<Json> entries = _journal;
   std::erase_if(entries, [&](const Json& entry) { return !(entry["service"] == service); });
   return entries;
 }
 
-std::vector<Json> GameTest::Events(const std::string& name) const {
+std::vector<Json> GameSession::Events(const std::string& name) const {
   std::vector<Json> events;
   for (const Json& entry : Journal("analytics")) {
     if (entry["call"] == "event" && entry["name"] == name) events.push_back(entry["params"]);
@@ -180,11 +194,11 @@ std::vector<Json> GameTest::Events(const std::string& name) const {
   return events;
 }
 
-int GameTest::Logged(std::string_view text) const {
+int GameSession::Logged(std::string_view text) const {
   return static_cast<int>(
       std::ranges::count_if(_lines, [&](const std::string& line) { return line.contains(text); }));
 }
 
-std::vector<std::string> GameTest::TakeErrors() { return std::exchange(_errors, {}); }
+std::vector<std::string> GameSession::TakeErrors() { return std::exchange(_errors, {}); }
 
 }  // namespace boltara
