@@ -155,6 +155,17 @@ TEST_F(BoostersTest, EachWorksAndCostsOne) {
   EXPECT_EQ(Uses(), std::vector<std::string>(4, "consume"));
 }
 
+TEST_F(BoostersTest, TheMagnetLeavesAStarForTheHoleOfItsShape) {
+  BootWithStock("1");
+  const Box& box = *IBoxCreatorService::Service().GetSlot(0)->LinkBox();
+  const Ref<Dovez> star = Services::Get<Level>().GetRandomDovez(box.Color());
+  star->SetShape(EDovezShape::Star);
+  Tap("btnMagnet");
+  WaitForEffect();
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->State(), DovezState::Idle);
+}
+
 TEST_F(BoostersTest, WithNoneInStockItIsSoldForCoinsOrAnAdvertisement) {
   BootWithStock("0", "60.0");
   Tap("btnMagnet");

@@ -92,6 +92,11 @@ Element CloseBurst(BoxCloseParticle& burst) {
            Particles("spark", BurstSparks()).Bind(burst.spark));
 }
 
+// They would show through the lid when the box fades away.
+void HideHoles(const Box& box) {
+  for (const Ref<Hole>& hole : box.holes) hole->picture->GetNode().SetActive(false);
+}
+
 // The lid drops from above and in front; the box gives under the blow.
 Tween LidClip(Node& boxNode) {
   constexpr float kDrop = 0.26f;
@@ -104,6 +109,7 @@ Tween LidClip(Node& boxNode) {
       .Join(tween::Scale(lid, 1, kDrop).From(1.3f).SetEase(Ease::InCubic))
       .Join(tween::Fade(cover, 1, kDrop / 3).From(0.0f))
       .AppendCallback([animation = box.boxAnimation] { animation->OnHit(); })
+      .AppendCallback([&box] { HideHoles(box); })
       .Append(tween::Scale(*box.root, {1.1f, 0.88f, 1}, 0.06f))
       .Append(tween::Scale(*box.root, 1, 0.22f).SetEase(Ease::OutBack));
 }

@@ -139,10 +139,10 @@ Task<> Level::PlayIntroLevel() {
   co_await tween::Turn(Root(), kUp, 360, kIntroSeconds).SetEase(Ease::InOutQuad);
 }
 
-Dovez* Level::GetRandomDovez(eColorType color) const {
-  const auto found = std::ranges::find_if(_screws, [color](const Ref<Dovez>& screw) {
+Dovez* Level::GetRandomDovez(eColorType color, EDovezShape shape) const {
+  const auto found = std::ranges::find_if(_screws, [color, shape](const Ref<Dovez>& screw) {
     return screw && screw->GetNode().IsActiveSelf() && screw->State() == DovezState::Idle &&
-           screw->Color() == color;
+           screw->Color() == color && (shape == EDovezShape::Any || screw->Shape() == shape);
   });
   return found == _screws.end() ? nullptr : found->Get();
 }

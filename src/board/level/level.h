@@ -37,8 +37,8 @@ class Level : public Component {
   void StartGame();
   Task<> PlayIntroLevel();
 
-  // The first screw of that colour that is still on the board, or null.
-  Dovez* GetRandomDovez(eColorType color) const;
+  // The first screw of that colour and shape that is still on the board, or null.
+  Dovez* GetRandomDovez(eColorType color, EDovezShape shape = EDovezShape::Any) const;
 
   // Each is called at most once.
   void SetOnFirstMove(Action action) { _onFirstMove = std::move(action); }

@@ -52,6 +52,46 @@ ParticleSettings MagnetSparks(Rgba color) {
           .sizeOverLifetime = {{0, 0.4f}, {0.25f, 1}, {1, 0.3f}}};
 }
 
+ParticleSettings IceShards() {
+  return {.shape = ParticleShape::Confetti,
+          .burst = 16,
+          .duration = 0.1f,
+          .emitter = EmitterShape::Ring,
+          .radius = 0.22f,
+          .lifetime = {0.45f, 0.7f},
+          .speed = {1.4f, 3},
+          .size = {0.16f, 0.28f},
+          .rotation = {0, 360},
+          .spin = {-500, 500},
+          .gravity = 9,
+          .drag = 2.5f,
+          .palette = {Rgba::Hex(0xffffff), Rgba::Hex(0x8fdcff), Rgba::Hex(0x2fa8ff)},
+          .worldSpace = true};
+}
+
+ParticleSettings LockGlints() {
+  return {.shape = ParticleShape::Spark,
+          .burst = 12,
+          .duration = 0.1f,
+          .emitter = EmitterShape::Ring,
+          .radius = 0.1f,
+          .lifetime = {0.4f, 0.6f},
+          .speed = {1.8f, 3.2f},
+          .size = {0.3f, 0.48f},
+          .spin = {-200, 200},
+          .drag = 5,
+          .palette = {Rgba::Hex(0xffb400), Rgba::Hex(0xffd93b), Rgba::Hex(0xffffff)},
+          .sizeOverLifetime = {{0, 0.5f}, {0.2f, 1}, {1, 0.3f}},
+          .worldSpace = true};
+}
+
+ParticleSystem& AddBurst(Node& screw, ParticleSettings settings) {
+  constexpr float kAboveHead = 0.25f;
+  Node& node = screw.AddChild("Burst");
+  node.SetLocalPosition(kUp * kAboveHead);
+  return node.Add<ParticleSystem>(std::move(settings));
+}
+
 GameMechanic_MagnetParticle& CreateMagnet(Node& parent, const MeshPtr& horseshoe, Rgba color) {
   return Create<GameMechanic_MagnetParticle>(parent, "Magnet", [&](Node& node, auto& magnet) {
     magnet.horseshoe = AddModel(node, "Horseshoe", horseshoe);
@@ -65,8 +105,10 @@ GameMechanic_MagnetParticle& CreateMagnet(Node& parent, const MeshPtr& horseshoe
 }  // namespace
 
 GameMechanic_LockRenderer& GameFactory::CreateLock(Node& parent) {
-  return Create<GameMechanic_LockRenderer>(
-      parent, "Lock", [](Node& node, auto&) { Upright(AddModel(node, "Padlock", Meshes().lock)); });
+  return Create<GameMechanic_LockRenderer>(parent, "Lock", [&](Node& node, auto& lock) {
+    Upright(AddModel(node, "Padlock", Meshes().lock));
+    lock.burst = AddBurst(parent, LockGlints());
+  });
 }
 
 GameMechanic_KeyRender& GameFactory::CreateKey(Node& parent) {
@@ -75,12 +117,13 @@ GameMechanic_KeyRender& GameFactory::CreateKey(Node& parent) {
 }
 
 GameMechanic_IceRender& GameFactory::CreateIce(Node& parent) {
-  return Create<GameMechanic_IceRender>(parent, "Ice", [](Node& node, auto& ice) {
+  return Create<GameMechanic_IceRender>(parent, "Ice", [&](Node& node, auto& ice) {
     Material clear = Material::Translucent();
     clear.color.a = 1;  // The mesh knows where it is clear.
     ice.ices = {AddModel(node, "Block", Meshes().iceBlock, clear),
                 AddModel(node, "Frost", Meshes().iceFrost),
                 AddModel(node, "Spikes", Meshes().iceSpikes)};
+    ice.burst = AddBurst(parent, IceShards());
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/dovez/dovez.h"
 #include "board/mechanics/game_factory.h"
+#include "engine/render/particle_system.h"
 
 namespace boltara {
 
@@ -19,6 +20,7 @@ void GameMechanic_Ice::FeedbackBlocked() { _render->ShakeBlocked(); }
 void GameMechanic_Ice::Melt() {
   if (_currentIceCount == 0) return;
   _render->ShowCount(--_currentIceCount);
+  _render->burst->Play();
   if (_currentIceCount > 0) return;
   _render->Remove();
   Destroy();

@@ -3,6 +3,8 @@
 #include "board/dovez/dovez.h"
 #include "board/mechanics/game_factory.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 
 namespace boltara {
@@ -23,6 +25,7 @@ void GameMechanic_Lock::FeedbackBlocked() { _renderer->ShakeBlocked(); }
 void GameMechanic_Lock::Unlock(GameMechanic_Key& key) {
   std::erase(_keys, Ref(key));
   if (!_keys.empty() || !_renderer) return;
+  _renderer->burst->Play();
   _renderer->Remove();
   Destroy();
 }
@@ -39,6 +42,8 @@ Task<> GameMechanic_Key::FlyToLock() {
   constexpr float kArrivalDistance = 0.1f, kApproachRate = 10;
   // From here on it goes with the lock, not with its own screw's flight.
   if (_lock) _keyRender->GetNode().SetParent(_lock->GetNode());
+  // Its straight way may lead through the part.
+  SetDrawStage(_keyRender->GetNode(), DrawStage::Front);
   while (_lock && _keyRender) {
     Node& key = _keyRender->GetNode();
     const Vec3 target = _lock->GetNode().Position();

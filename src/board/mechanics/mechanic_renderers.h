@@ -7,6 +7,8 @@
 
 namespace boltara {
 
+class ParticleSystem;
+
 // The look of a mechanic, on a node of its own below the screw's.
 class MechanicRenderer : public Component {
  public:
@@ -14,6 +16,9 @@ class MechanicRenderer : public Component {
   void ShakeBlocked();
   // Destroys the whole look.
   void Remove();
+
+  // What flies off when ice cracks or a lock opens. It lies beside the look, which it outlasts.
+  Ref<ParticleSystem> burst;
 };
 
 class GameMechanic_LockRenderer : public MechanicRenderer {};

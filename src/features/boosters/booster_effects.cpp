@@ -41,10 +41,11 @@ std::optional<HammerTarget> PressedObstacle() {
   return HammerTarget{obstacle, hit->point, hit->normal};
 }
 
-// False when the box is full or gone, or no screw of its colour is left on the board.
+// False when the box is full or gone, or no screw on the board fits its next hole. One of another
+// shape will not do: a second box may hold the only hole for it, which would then stay empty.
 bool PullScrewInto(const Ref<Box>& box, const Level& level) {
   Hole* hole = box ? box->GetEmptyHole() : nullptr;
-  Dovez* screw = hole ? level.GetRandomDovez(hole->Color()) : nullptr;
+  Dovez* screw = hole ? level.GetRandomDovez(hole->Color(), hole->Shape()) : nullptr;
   if (screw) screw->ForceMoveToBoxHole(*hole);
   return screw != nullptr;
 }
