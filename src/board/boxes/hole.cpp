@@ -15,6 +15,10 @@ constexpr float kFlattenSeconds = 0.2f;
 
 void Hole::SetShape(EDovezShape shape) {
   _shape = shape;
+  ShowShape(shape);
+}
+
+void Hole::ShowShape(EDovezShape shape) {
   if (!picture) return;
   picture->SetSprite(shape == EDovezShape::Star ? "board/hole_star" : "board/hole");
   picture->SetNativeSize();
@@ -31,6 +35,8 @@ void Hole::UnlinkDovez(Dovez& screw) {
 
 void Hole::EndMove(Dovez&) {
   _movingDovez = nullptr;
+  // Every head is round, and needs the dark ring around it to stand out from a box of its colour.
+  ShowShape(EDovezShape::None);
   _onLinked.Raise();
 }
 

@@ -39,10 +39,12 @@ class Hole : public Component, public IColor, public IHole {
   void ResetHandle();
 
   Ref<Node> dovezRoot;
-  // Shows a star for that shape.
+  // Shows a star for that shape, until its screw is in.
   Ref<Image> picture;
 
  private:
+  void ShowShape(EDovezShape shape);
+
   DovezState _state;
   eColorType _color = eColorType::None;
   EDovezShape _shape = EDovezShape::None;
