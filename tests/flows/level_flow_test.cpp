@@ -2,6 +2,7 @@
 #include "contracts/game_controller.h"
 #include "contracts/global_data.h"
 #include "contracts/level_collection.h"
+#include "contracts/lose_flow.h"
 #include "contracts/scene_flow.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/scenes.h"
@@ -189,6 +190,52 @@ TEST_F(LevelFlowTest, AWinTakesTheReviveOfferAwayEvenAsItIsDeclined) {
   EXPECT_EQ(Look()["state"], "End");
   EXPECT_EQ(Pref("level"), "11");
   EXPECT_NE(Pref("live_system_left"), "4");
+}
+
+TEST_F(LevelFlowTest, APauseThatIsStillOpeningDoesNotOutlastAWin) {
+  BootIntoLevel();
+  IGameController::Service().Win();
+  Wait(0.45);
+  Tap("btnPause");
+  WaitForPopup("PopupWin");
+  Wait(1);
+
+  EXPECT_EQ(Look()["popups"], Json::Array({"PopupWin"}));
+}
+
+TEST_F(LevelFlowTest, QuittingOverTheReviveOfferTakesItAway) {
+  BootIntoLevel();
+  GetStuck();
+  Services::Get<IPopupPause>().ShowPopup();
+  Tap("btnHome");
+  Tap("btnQuit");
+  WaitForMenu();
+
+  EXPECT_FALSE(HasPopup("PopupOfferRevive"));
+  EXPECT_EQ(Pref("live_system_left"), "4");
+}
+
+TEST_F(LevelFlowTest, AWinUnderTheQuitWarningCostsNoLife) {
+  BootIntoLevel();
+  ILoseFlow::Service().StartLoseFlow(ELosePopupType::Quit, {});
+  Tap("btnQuit");
+  WinAtOnce();
+
+  EXPECT_EQ(Look()["scene"], "Game");
+  EXPECT_EQ(Pref("live_system_left"), "");
+}
+
+TEST_F(LevelFlowTest, AnAdvertisementCanBeClosedWhileItsCoinsFly) {
+  BootIntoLevel();
+  WinAtOnce();
+  Tap("adButton");
+  WaitUntil("the reward", [this] { return Pref("coin") != "100.0"; });
+  Wait(0.3);
+
+  ASSERT_TRUE(HasButton("btnClose", "Advertisement"));
+  Tap("btnClose", "Advertisement");
+  EXPECT_FALSE(HasButton("btnClose", "Advertisement"));
+  EXPECT_FALSE(HasButton("btnCoinShop"));
 }
 
 TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReplaced) {

@@ -13,6 +13,7 @@
 #include "features/rewards/game_reward_config.h"
 #include "features/rewards/owed_rewards.h"
 #include "flows/game_test.h"
+#include "ui/popups/popups.h"
 #include "ui/sort_order.h"
 #include "ui/toolkit.h"
 
@@ -47,6 +48,17 @@ class RewardsTest : public GameTest {
     return coins;
   }
 };
+
+TEST_F(RewardsTest, AClaimThatIsClosedUncollectedComesBack) {
+  Rewards().ClaimReward("Gift", {{COIN, 250}}, "test");
+  WaitForText("Collect");
+  IPopupContainer::Service().HideAll();
+  Wait(1);
+
+  Collect();
+  EXPECT_EQ(Coins(), 350);
+  EXPECT_FALSE(HasPopup(kClaim));
+}
 
 TEST_F(RewardsTest, TheClaimPopupGrantsAtCollectAndNotOnTheBackdrop) {
   const int drills = IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Drill);

@@ -51,6 +51,9 @@ class Canvas final : public Component {
   int sortOrder;
   // An inner canvas is then drawn at its own sortOrder, free of the clipping around it.
   bool overrideSorting = false;
+  // Of an outermost canvas that is the phone's rather than the game's, such as an advertisement:
+  // it takes touches even while the event system is off.
+  bool isSystemOverlay = false;
 
  protected:
   void OnEnable() override;

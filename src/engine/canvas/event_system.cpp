@@ -1,4 +1,5 @@
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/canvas.h"
 
 #include <algorithm>
 #include <map>
@@ -43,11 +44,18 @@ void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&),
   }
 }
 
+bool IsSwitchedOn(const Node* node) {
+  const Canvas* canvas = node ? Canvas::RootOf(*node) : nullptr;
+  return EventSystem::IsEnabled() || (canvas && canvas->isSystemOverlay);
+}
+
+// The node that a touch at the point reaches now, or null.
 Node* TopHit(const std::vector<VisibleGraphic>& graphics, Vec2 point) {
   const auto top = std::find_if(graphics.rbegin(), graphics.rend(), [&](const VisibleGraphic& it) {
     return it.takesTouches && it.Contains(point);
   });
-  return top == graphics.rend() ? nullptr : &top->graphic->GetNode();
+  Node* hit = top == graphics.rend() ? nullptr : &top->graphic->GetNode();
+  return IsSwitchedOn(hit) ? hit : nullptr;
 }
 
 // One finger, from going down to going up.
@@ -57,12 +65,15 @@ class Press {
       : _pointer{
             .finger = touch.finger, .position = touch.position, .pressPosition = touch.position} {
     Node* hit = TopHit(VisibleGraphics(), touch.position);
+    _hit = hit;
     _pressed = NearestWith<IPressHandler>(hit);
     _clicked = NearestWith<IClickHandler>(hit);
     _dragged = NearestWith<IDragHandler>(hit);
     Send(_pressed, &IPressHandler::OnPointerDown, _pointer);
     Send(_dragged, &IDragHandler::OnDragPossible, _pointer);
   }
+
+  bool IsCutOff() const { return !IsSwitchedOn(_hit.Get()); }
 
   void Move(const Touch& touch) {
     _pointer.position = touch.position;
@@ -93,7 +104,7 @@ class Press {
   }
 
   PointerEvent _pointer;
-  Ref<Node> _pressed, _clicked, _dragged;
+  Ref<Node> _hit, _pressed, _clicked, _dragged;
   bool _isDragging = false;
 };
 
@@ -108,11 +119,11 @@ class Dispatcher : public Object {
 
  private:
   void Dispatch() {
-    for (const Touch& touch : Input::Touches()) {
-      if (enabled) Handle(touch);
+    for (const Touch& touch : Input::Touches()) Handle(touch);
+    for (auto next = _presses.begin(); next != _presses.end();) {
+      const auto press = next++;
+      if (press->second.IsCutOff()) _presses.extract(press).mapped().End(false);
     }
-    if (enabled) return;
-    for (auto& [finger, press] : std::exchange(_presses, {})) press.End(false);
   }
 
   void Handle(const Touch& touch) {
@@ -121,7 +132,7 @@ class Dispatcher : public Object {
       return;
     }
     const auto found = _presses.find(touch.finger);
-    if (found == _presses.end()) return;
+    if (found == _presses.end() || found->second.IsCutOff()) return;
     found->second.Move(touch);
     if (touch.IsOver()) _presses.extract(found).mapped().End(touch.phase == TouchPhase::Ended);
   }
@@ -161,12 +172,11 @@ std::vector<Node*> EventSystem::HitsAt(Vec2 screenPoint) {
 }
 
 Node* EventSystem::ClickTargetAt(Vec2 screenPoint) {
-  return IsEnabled() ? NearestWith<IClickHandler>(TopHit(VisibleGraphics(), screenPoint)) : nullptr;
+  return NearestWith<IClickHandler>(TopHit(VisibleGraphics(), screenPoint));
 }
 
 std::vector<EventSystem::Clickable> EventSystem::Clickables() {
   std::vector<Clickable> clickables;
-  if (!IsEnabled()) return clickables;
   const std::vector<VisibleGraphic> graphics = VisibleGraphics();
   for (const VisibleGraphic& graphic : graphics) {
     if (!graphic.takesTouches) continue;

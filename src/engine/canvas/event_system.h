@@ -17,7 +17,8 @@ class EventSystem {
   // Hooks the event system into the frame; every other call does so too.
   static void Start();
 
-  // While off no touch reaches the UI, and presses and drags in progress are ended.
+  // While off no touch reaches the UI, and presses and drags in progress are ended. System
+  // overlays are exempt.
   static bool IsEnabled();
   static void SetEnabled(bool enabled);
 

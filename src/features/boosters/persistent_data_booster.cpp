@@ -16,7 +16,8 @@ void PersistentDataBooster::AddBoosterAmount(eBoosterType type, int value,
 }
 
 bool PersistentDataBooster::IsBoosterUnlocked(eBoosterType type) const {
-  const int level = ILevelPersistentDataService::Service().GetCurrentLevel();
+  // A saved level below 1 is played as level 1.
+  const int level = std::max(ILevelPersistentDataService::Service().GetCurrentLevel(), 1);
   return level > BoosterExtension::GetConfig(type).levelUnlock || _unlocks.GetValue(type);
 }
 

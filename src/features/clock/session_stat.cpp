@@ -1,17 +1,15 @@
 #include "features/clock/session_stat.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
 #include "features/clock/time_detector.h"
 
 namespace boltara {
 namespace {
 
-void Increment(PrefsInt& count) {
-  count.SetValue(std::min(count.Value(), std::numeric_limits<int>::max() - 1) + 1);
-}
+void Increment(PrefsInt& count) { count.SetValue(SaturatedSum(count.Value(), 1)); }
 
 }  // namespace
 

@@ -48,6 +48,20 @@ void HandleLevelPersistentData(bool isWin) {
   if (isWin) progress.IncreaseLevel();
 }
 
+void WithdrawReviveOffer() {
+  if (auto* offer = App::PopupContainer().GetPopup<PopupOfferRevive>()) offer->Withdraw();
+}
+
+// A popup opened while the last screw was flying must not outlast the level. One that is still
+// entering would ignore the request, and one that is leaving may open another.
+Task<> CloseEveryPopup() {
+  const auto isAnyAnimating = [] {
+    return std::ranges::any_of(App::PopupContainer().ActivePopups(), &View::IsAnimating);
+  };
+  if (isAnyAnimating()) co_await WaitWhile(isAnyAnimating);
+  App::PopupContainer().HideAll();
+}
+
 }  // namespace
 
 void GameController::Init(IPageInGame& pageInGame) { _pageInGame = pageInGame; }
@@ -106,7 +120,7 @@ Task<> GameController::StartGame() {
 }
 
 void GameController::OnUpdate() {
-  if (_state != GameState::Playing || Time::Frame() % kFramesBetweenChecks != 0) return;
+  if (_state != GameState::Playing || IsOver() || Time::Frame() % kFramesBetweenChecks != 0) return;
   // A booster that is at work may be about to make room.
   const bool isUsingBooster = Services::Get<IBoosterService>().IsUsingBooster();
   if (_outOfHoleChecker && !isUsingBooster && _outOfHoleChecker->CheckOutOfHole()) {
@@ -119,7 +133,7 @@ void GameController::OnUpdate() {
 Task<> GameController::OfferRevive() {
   _state = GameState::OfferRevive;
   co_await Delay(kSecondsBeforeOffer);
-  if (_state == GameState::End) co_return;
+  if (IsOver()) co_return;
 
   IAudioService::Service().PlaySoundUI({"out_of_holes"});
   const bool isEverySlotOpen = IBoxCreatorService::Service().IsFullBoxUnlocked();
@@ -144,11 +158,15 @@ Task<> GameController::OnClearObstacle() {
   Win();
 }
 
-bool GameController::End() { return std::exchange(_state, GameState::End) != GameState::End; }
+bool GameController::End() {
+  if (IsOver()) return false;
+  _state = GameState::End;
+  return true;
+}
 
 void GameController::Win() {
   if (!End()) return;
-  if (auto* offer = App::PopupContainer().GetPopup<PopupOfferRevive>()) offer->Withdraw();
+  WithdrawReviveOffer();
   Run(Celebrate());
 }
 
@@ -184,6 +202,8 @@ Task<> GameController::ShowDefeat() {
 }
 
 void GameController::Lose() {
+  _isLost = true;
+  WithdrawReviveOffer();
   RaiseFlow(GameFlowEvent::EFlowType::Lose);
   HandleLevelPersistentData(false);
 }
@@ -191,8 +211,7 @@ void GameController::Lose() {
 Task<> GameController::HideUI() {
   co_await _pageInGame->Exit();
   _pageInGame->Active(false);
-  // A pause opened while the last screw was flying must not outlast the level.
-  App::PopupContainer().HideAll();
+  co_await CloseEveryPopup();
 }
 
 }  // namespace boltara

@@ -30,7 +30,7 @@ class GameController final : public Component,
   void Win() override;
   // Ends the level with the lose popup.
   void Die() override;
-  // Only records the loss.
+  // Records the loss and leaves the state alone; the level can no longer be won or revived.
   void Lose() override;
 
   Ref<BackgroundMusic> bgm;
@@ -48,7 +48,8 @@ class GameController final : public Component,
   Task<> OfferRevive();
   Task<> OnAcceptRevive(EReviveType reviveType);
 
-  // False when the level had ended already.
+  bool IsOver() const { return _state == GameState::End || _isLost; }
+  // False when the level was over already.
   bool End();
   Task<> OnClearObstacle();
   Task<> Celebrate();
@@ -57,6 +58,7 @@ class GameController final : public Component,
 
   GameState _state = GameState::Prepare;
   bool _isFirstMove = false;
+  bool _isLost = false;
   Ref<Level> _level;
   Ref<IPageInGame> _pageInGame;
   std::optional<OutOfHoleChecker> _outOfHoleChecker;

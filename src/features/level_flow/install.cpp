@@ -30,6 +30,7 @@ void Install() {
   Scenes::OnFirstSceneLoaded().Subscribe(Scenes::KeepAlive(), ReviveManager::CheckRevive);
 
   Popups::Add<PopupWin>(BuildWin);
+  Popups::Add<PopupLevelComplete>(BuildLevelComplete);
   Popups::Add<PopupLose>(BuildLose);
   Popups::Add<PopupOfferRevive>(BuildOfferRevive);
   Popups::Add<PopupPause>(BuildPause, BackMenuPermission::kPauseKey);

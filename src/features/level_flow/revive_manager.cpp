@@ -1,7 +1,6 @@
 #include "features/level_flow/revive_manager.h"
 
-#include <climits>
-
+#include "engine/core/saturate.h"
 #include "framework/helpers/time_helpers.h"
 #include "framework/prefs/vprefs.h"
 
@@ -15,9 +14,7 @@ PrefsInt RevivesToday() { return PrefsInt("revive_today"); }
 
 int ReviveManager::GetReviveAds() { return RevivesToday().Value(); }
 
-void ReviveManager::AddReviveAds() {
-  RevivesToday().SetValue(std::min(GetReviveAds(), INT_MAX - 1) + 1);
-}
+void ReviveManager::AddReviveAds() { RevivesToday().SetValue(SaturatedSum(GetReviveAds(), 1)); }
 
 void ReviveManager::CheckRevive() {
   PrefsInt lastDay("revive_last_day_check");

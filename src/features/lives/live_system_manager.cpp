@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "engine/core/saturate.h"
 #include "features/clock/time_detector.h"
 #include "features/lives/live_system_config.h"
 #include "features/lives/ui/popup_refill_live_offer.h"
 #include "ui/app.h"
 
 namespace boltara {
-namespace {
-
-int ClampToInt(std::int64_t value) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-}  // namespace
 
 void LiveSystem_Manager::Init(ILiveSystemConfig& config, IMaxLiveConfig& maxLive,
                               ILivePersistentData& data) {
@@ -37,7 +29,7 @@ bool LiveSystem_Manager::IsEnoughLive() const {
 int LiveSystem_Manager::LiveLeft() const { return std::min(Stored(), Max()); }
 
 int LiveSystem_Manager::GetLiveToMaxLive() const {
-  return ClampToInt(std::int64_t{Max()} - Stored());
+  return SaturateToInt(std::int64_t{Max()} - Stored());
 }
 
 TimeSpan LiveSystem_Manager::AutoRefillTimeLeft() const {
@@ -55,7 +47,7 @@ void LiveSystem_Manager::RefillLive() {
 
 void LiveSystem_Manager::IncreaseLive(int amount) {
   if (!IsEnable() || IsFullLive()) return;
-  _data->SetLive(std::min(ClampToInt(std::int64_t{Stored()} + amount), Max()));
+  _data->SetLive(std::min(SaturatedSum(Stored(), amount), Max()));
 }
 
 void LiveSystem_Manager::DecreaseLive() {
@@ -73,7 +65,7 @@ void LiveSystem_Manager::CheckAutoRefillLife() {
   const std::int64_t waited = (now - last).Ticks();
   if (waited < interval) return;
 
-  const int due = interval > 0 ? ClampToInt(waited / interval) : GetLiveToMaxLive();
+  const int due = interval > 0 ? SaturateToInt(waited / interval) : GetLiveToMaxLive();
   IncreaseLive(due);
   const bool hasRest = interval > 0 && !IsFullLive();
   _data->SetTimeAutoRefillLive(hasRest ? last + TimeSpan(due * interval) : now);

@@ -4,7 +4,6 @@
 
 #include "contracts/lives.h"
 #include "contracts/scene_flow.h"
-#include "engine/scene/scenes.h"
 #include "ui/app.h"
 
 namespace boltara::PlayGate {
@@ -13,9 +12,9 @@ void Play(Action onReject) { Pass(App::Play, std::move(onReject)); }
 
 void Retry(const std::string& position) {
   if (ILiveService::Service().IsEnoughLive()) {
-    Scenes::KeepAlive().Run(App::Main().RetryLevel(position));
+    App::Retry(position);
   } else {
-    Play([] { Scenes::KeepAlive().Run(App::Main().Menu()); });
+    Play(App::GoHome);
   }
 }
 

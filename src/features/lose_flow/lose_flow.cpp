@@ -7,6 +7,7 @@
 
 #include "contracts/battle_pass.h"
 #include "contracts/event_warnings.h"
+#include "contracts/game_controller.h"
 #include "contracts/live_events.h"
 #include "contracts/lives.h"
 #include "contracts/scene_flow.h"
@@ -22,6 +23,12 @@ std::array<ILoseWarning*, 5> LiveOpsWarnings() {
   return {&IKeyCollectorGameBridge::Service(), &IWinStreakGameBridge::Service(),
           &IDuckRaceGameBridge::Service(), &IMagicCauldronGameBridge::Service(),
           &IPinataPartyGameBridge::Service()};
+}
+
+// The last screw may land while a warning is open.
+bool HasLevelEnded() {
+  const IGameController* game = IGameController::TryGet();
+  return game && game->State() == GameState::End;
 }
 
 }  // namespace
@@ -64,6 +71,7 @@ void LoseFlow::NextStep() {
 }
 
 void LoseFlow::OnLose() {
+  if (HasLevelEnded()) return;
   Lose();
   LeaveLevel();
   CallOnce(_onLose);
@@ -72,7 +80,7 @@ void LoseFlow::OnLose() {
 void LoseFlow::LeaveLevel() {
   switch (_type) {
     case ELosePopupType::Quit:
-      Run(App::Main().Menu());
+      App::GoHome();
       return;
     case ELosePopupType::Replay:
       PlayGate::Retry("lose_flow");

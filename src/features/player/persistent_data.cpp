@@ -5,6 +5,7 @@
 
 #include "contracts/records/event_hard_currency.h"
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
 
 namespace boltara {
 namespace {
@@ -25,7 +26,7 @@ PersistentData::PersistentData() {
 int PersistentData::GetCoin() const { return ToInt(_coin.Value()); }
 
 void PersistentData::ConsumeCoin(int amount, const std::string& placement) {
-  AddCoin(ToInt(-static_cast<double>(amount)), placement);
+  AddCoin(SaturateToInt(-std::int64_t{amount}), placement);
 }
 
 void PersistentData::AddCoin(int amount, const std::string& placement) {
@@ -39,7 +40,7 @@ Subscription PersistentData::RegisterOnCoinChange(const Object& owner,
   return _onCoinChange.Subscribe(owner, std::move(listener));
 }
 
-void PersistentData::IncreaseLevel() { SetLevel(ToInt(GetCurrentLevel() + 1.0)); }
+void PersistentData::IncreaseLevel() { SetLevel(SaturatedSum(GetCurrentLevel(), 1)); }
 
 Subscription PersistentData::RegisterOnLevelChanged(const Object& owner, Listener<int> listener) {
   return _level.RegisterOnValueChange(owner, std::move(listener));
@@ -102,9 +103,7 @@ Subscription PersistentData::RegisterOnVibrationChange(const Object& owner,
   return _vibration.RegisterOnValueChange(owner, std::move(listener));
 }
 
-void PersistentData::IncreaseLive(int amount) {
-  SetLive(ToInt(static_cast<double>(LiveLeft()) + amount));
-}
+void PersistentData::IncreaseLive(int amount) { SetLive(SaturatedSum(LiveLeft(), amount)); }
 
 Subscription PersistentData::RegisterOnLiveChange(const Object& owner, Listener<int> listener) {
   return _liveLeft.RegisterOnValueChange(owner, std::move(listener));

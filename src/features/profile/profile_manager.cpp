@@ -1,7 +1,6 @@
 #include "features/profile/profile_manager.h"
 
-#include <climits>
-
+#include "engine/core/saturate.h"
 #include "framework/helpers/random_helpers.h"
 
 namespace boltara {
@@ -55,7 +54,7 @@ void ProfileManager::SeedFirstTryWin(int level) {
 
 void ProfileManager::CountUp(int ProfileData::* counter) {
   int& count = _dataHandle.RuntimeValue().*counter;
-  if (count < INT_MAX) ++count;
+  count = SaturatedSum(count, 1);
   _dataHandle.Save();
 }
 

@@ -1,7 +1,6 @@
 #include "features/profile/wardrobe.h"
 
-#include <climits>
-
+#include "engine/core/saturate.h"
 #include "framework/helpers/time_helpers.h"
 
 namespace boltara {
@@ -9,10 +8,6 @@ namespace boltara {
 namespace {
 
 std::int64_t UnixNow() { return GameHelper::ToUnixTimeSeconds(DateTimeExtension::Now()); }
-
-int Saturated(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
 
 template <class T>
 T& Either(ProfileItemKind kind, T& ofAvatars, T& ofFrames) {
@@ -38,7 +33,7 @@ ItemTemporary* Wardrobe::FindLoan(int id) const {
 
 int Wardrobe::TimeLeft(int id) const {
   const ItemTemporary* loan = FindLoan(id);
-  return Saturated((loan ? loan->timeUse : 0) - UnixNow());
+  return SaturateToInt((loan ? loan->timeUse : 0) - UnixNow());
 }
 
 bool Wardrobe::Select(int id) {
@@ -57,9 +52,9 @@ void Wardrobe::Unlock(int id) {
 
 void Wardrobe::Lend(int id, int seconds) {
   if (ItemTemporary* loan = FindLoan(id)) {
-    loan->timeUse = Saturated(std::int64_t{loan->timeUse} + seconds);
+    loan->timeUse = SaturatedSum(loan->timeUse, seconds);
   } else {
-    _loans.push_back({id, Saturated(UnixNow() + seconds)});
+    _loans.push_back({id, SaturateToInt(UnixNow() + seconds)});
   }
   _dataHandle.Save();
 }

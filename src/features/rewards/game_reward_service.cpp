@@ -31,8 +31,16 @@ OwedId GameRewardService::Owe(std::string title, std::vector<GameRewardData> rew
   return OwedRewards::Service().Add({std::move(title), std::move(rewards), std::move(placement)});
 }
 
-void GameRewardService::ClaimReward(OwedId owed) {
-  App::OpenPopup<PopupClaimReward>({OwedRewards::Service().Get(owed), owed});
+void GameRewardService::ClaimReward(OwedId owed) { Run(OfferUntilCollected(owed)); }
+
+// The end of a level closes every popup, also a claim that has not been collected.
+Task<> GameRewardService::OfferUntilCollected(OwedId owed) {
+  const OwedRewards& debts = OwedRewards::Service();
+  while (const auto popup = co_await App::ShowPopup<PopupClaimReward>({debts.Get(owed), owed})) {
+    co_await popup->WaitForClose();
+    if (debts.Get(owed).rewards.empty()) break;
+    co_await WaitUntil(IsGoodMomentForPopup);
+  }
 }
 
 void GameRewardService::ClaimRewardFlyUp(GameRewardData reward, Vec2 position,

@@ -23,6 +23,7 @@ class GameRewardService final : public Component, public IGameRewardService {
   void OnStart() override { Run(OfferWhatWasLeft()); }
 
  private:
+  Task<> OfferUntilCollected(OwedId owed);
   Task<> OfferWhatWasLeft();
 };
 

@@ -16,7 +16,7 @@ constexpr float kLabelMargin = 0.5f;
 
 Node& Open(const std::string& name, int sortOrder, const NodeBuilder& build) {
   return Instantiate(Scenes::KeepAlive(), name, [&](Node& root) {
-    root.Add<Canvas>(sortOrder);
+    root.Add<Canvas>(sortOrder).isSystemOverlay = true;
     root.Add<ViewName>(name);
     build(root);
   });

@@ -1,9 +1,9 @@
 #include "features/home/ui/level_path.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "ui/helpers/scroll_helpers.h"
@@ -42,7 +42,7 @@ void ScrollLevel::SetLevels() {
   int level = std::max(_progress->GetCurrentLevel(), 1);
   for (const Ref<UILevelItem>& item : levels) {
     item->SetLevel(level);
-    if (level < std::numeric_limits<int>::max()) ++level;
+    level = SaturatedSum(level, 1);
   }
   ScrollRectExtensions::ScrollTo(scrollRect.Get(), &levels.front()->GetNode());
 }

@@ -1,14 +1,13 @@
 #include "features/home/ui/page_menu.h"
 
 #include "contracts/scene_flow.h"
-#include "engine/scene/scenes.h"
 #include "features/home/ui/popup_setting.h"
 #include "ui/app.h"
 
 namespace boltara {
 
 void PageMenu::OnAwake() {
-  btnPlay->RegisterOnClick([] { Scenes::KeepAlive().Run(App::Main().PlayNormalLevel()); });
+  btnPlay->RegisterOnClick(App::Play);
   btnSetting->RegisterOnClick([] { App::OpenPopup<PopupSetting>(); });
 }
 

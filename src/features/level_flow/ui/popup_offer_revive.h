@@ -18,7 +18,7 @@ struct ReviveOffer {
 // Sells a way on, for coins or an advertisement, to a player who is out of holes.
 class PopupOfferRevive final : public PopupT<ReviveOffer> {
  public:
-  // The level was won after all: closes with no outcome, even if it was closing with one.
+  // The level is over after all: closes with no outcome, even if it was closing with one.
   void Withdraw();
 
   Ref<VButton> btnAds, btnCoin, btnX;

@@ -33,4 +33,9 @@ class PopupWin final : public PopupT<bool> {
 
 void BuildWin(PopupWin& popup);
 
+// Only says that the level is done, for a mode that pays nothing.
+class PopupLevelComplete final : public Popup {};
+
+void BuildLevelComplete(PopupLevelComplete& popup);
+
 }  // namespace boltara

@@ -135,4 +135,9 @@ void BuildWin(PopupWin& popup) {
                 Confetti(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130}))));
 }
 
+void BuildLevelComplete(PopupLevelComplete& popup) {
+  Dialog(popup, {.title = "Level complete"}, Glow(Icon("icon/trophy", 340).Bob()),
+         Button(ClosesPopup(), "Continue", {.width = 480}));
+}
+
 }  // namespace boltara
