@@ -37,6 +37,8 @@ bool Device::IsNetworkReachable() const {
   return Platform::Settings()["network"]["reachable"].Or(true);
 }
 
+bool RunsOnIos() { return Platform::Get().device->Family() == DeviceFamily::iOS; }
+
 DesktopDevice::DesktopDevice(const DataFolder& folder) : _id(KeptId(folder.PathOf("device_id"))) {
   utsname system{};
   uname(&system);

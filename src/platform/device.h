@@ -31,6 +31,14 @@ class Device {
   virtual bool IsNetworkReachable() const;
 };
 
+bool RunsOnIos();
+
+// Chooses between the two forms of a token or an id.
+template <class T>
+T& ForDevice(T& android, T& ios) {
+  return RunsOnIos() ? ios : android;
+}
+
 // The computer that the game runs on. Its id is drawn once and kept in the data folder.
 class DesktopDevice : public Device {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,13 @@
 
 namespace boltara {
 
+struct SubscriptionInfo {
+  bool isSubscribed = false;
+  bool isAutoRenewing = false;
+  // In unix seconds.
+  std::int64_t expireDate = 0;
+};
+
 struct StoreProduct {
   std::string id;
   // The store's own name for it.
@@ -17,6 +25,8 @@ struct StoreProduct {
   bool isAvailable = false;
   // As the player's storefront writes it; may be blank.
   std::string priceText;
+  // A consumable has none.
+  std::optional<SubscriptionInfo> subscription;
 };
 
 enum class StoreFailure { Unavailable, Unreachable };
@@ -33,6 +43,8 @@ class IPurchaseListener {
 
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(StoreFailure reason) = 0;
+  // A store that has words for the failure then says them as well.
+  virtual void OnInitializeFailed(StoreFailure reason, const std::string& message) = 0;
   // For every paid purchase, of this run or an earlier one. Complete has the store consume it,
   // which must last no sooner than the preferences that were written in the same frame.
   virtual PurchaseAnswer ProcessPurchase(const PurchaseRecord& purchase) = 0;

@@ -2,6 +2,7 @@
 #include "contracts/game_controller.h"
 #include "contracts/level_data.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "features/ads/disable_on_remove_ads.h"
@@ -149,6 +150,27 @@ TEST_F(AdsTest, ARewardedAdvertisementPaysOnceAndOnlyIfWatched) {
   Wait(10);
   CloseAdvertisement();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AdsTest, APinchOnAnAdvertisementDoesNotReachTheBoard) {
+  BootAtLevel("8");
+  const auto pinch = [this] {
+    const float before = Camera::Main()->FieldOfView();
+    for (const auto& [command, finger, x] : {std::tuple{"down", 0, 300},
+                                             {"down", 1, 500},
+                                             {"move", 1, 700},
+                                             {"up", 1, 700},
+                                             {"up", 0, 300}}) {
+      Do(command, Json::Object({{"finger", finger}, {"x", x}, {"y", 1200}}));
+    }
+    return before - Camera::Main()->FieldOfView();
+  };
+  Ads().ShowRewarded("revive", {});
+  Wait(0.5);
+  EXPECT_EQ(pinch(), 0);
+
+  CloseAdvertisement();
+  EXPECT_GT(pinch(), 0);
 }
 
 TEST_F(AdsTest, TheBannerComesWithTheSixthLevel) {

@@ -119,7 +119,7 @@ class Dispatcher : public Object {
 
  private:
   void Dispatch() {
-    for (const Touch& touch : Input::Touches()) Handle(touch);
+    for (const Touch& touch : Input::AllTouches()) Handle(touch);
     for (auto next = _presses.begin(); next != _presses.end();) {
       const auto press = next++;
       if (press->second.IsCutOff()) _presses.extract(press).mapped().End(false);

@@ -36,8 +36,11 @@ class InputState : public Object {
 
   Touch* Primary() { return _primaryFinger ? Find(*_primaryFinger) : nullptr; }
 
+  bool IsCaptured() const { return std::ranges::any_of(captors, &Lifetime::object); }
+
   Queued queued;
-  std::vector<Touch> touches;
+  std::vector<std::shared_ptr<Lifetime>> captors;
+  std::vector<Touch> touches, uncapturedTouches;
   std::vector<Keystroke> keystrokes;
   Vec2 pointerPosition;
   float pinch = 0;
@@ -49,6 +52,8 @@ class InputState : public Object {
     pinch = std::exchange(queued.pinch, 0);
     AgeTouches(std::exchange(queued.cancel, false));
     TakeEvents();
+    uncapturedTouches = touches;
+    std::erase_if(uncapturedTouches, [](const Touch& touch) { return touch.isCaptured; });
     if (const Touch* primary = Primary()) pointerPosition = primary->position;
   }
 
@@ -76,8 +81,10 @@ class InputState : public Object {
   }
 
   void Begin(const TouchEvent& event) {
-    touches.push_back({.finger = event.finger, .position = event.position});
-    if (!_primaryFinger) _primaryFinger = event.finger;
+    const bool isCaptured = IsCaptured();
+    touches.push_back(
+        {.finger = event.finger, .position = event.position, .isCaptured = isCaptured});
+    if (!_primaryFinger && !isCaptured) _primaryFinger = event.finger;
   }
 
   static void Continue(Touch& touch, const TouchEvent& event) {
@@ -122,8 +129,17 @@ void Input::CancelTouches() {
   State().queued.cancel = true;
 }
 
-std::span<const Touch> Input::Touches() { return State().touches; }
-int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+void Input::Capture(const Object& owner) {
+  std::erase_if(State().captors, [](const auto& captor) { return !captor->object; });
+  State().captors.push_back(owner.GetLifetime());
+  CancelTouches();
+}
+
+bool Input::IsCaptured() { return State().IsCaptured(); }
+std::span<const Touch> Input::AllTouches() { return State().touches; }
+
+std::span<const Touch> Input::Touches() { return State().uncapturedTouches; }
+int Input::TouchCount() { return static_cast<int>(Touches().size()); }
 
 bool Input::PointerDown() {
   const Touch* primary = State().Primary();
@@ -141,7 +157,7 @@ bool Input::PointerUp() {
 }
 
 Vec2 Input::PointerPosition() { return State().pointerPosition; }
-float Input::Pinch() { return State().pinch; }
+float Input::Pinch() { return IsCaptured() ? 0 : State().pinch; }
 std::span<const Keystroke> Input::Keystrokes() { return State().keystrokes; }
 bool Input::WantsKeyboard() { return State().wantsKeyboard; }
 void Input::SetWantsKeyboard(bool wanted) { State().wantsKeyboard = wanted; }

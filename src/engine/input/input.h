@@ -8,6 +8,8 @@
 
 namespace boltara {
 
+class Object;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 // One finger in the present frame. Positions are pixels from the bottom left.
@@ -16,6 +18,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vec2 position;
   Vec2 delta;  // Since the previous frame.
+  bool isCaptured = false;
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
@@ -42,6 +45,12 @@ class Input {
   static void QueueKey(EditKey key);
   // Every finger that is down is cancelled in the next frame. Pausing the app does this.
   static void CancelTouches();
+
+  // For a screen of the phone's own, over the game. The fingers that are down are cancelled, and
+  // while the owner lives new ones appear in AllTouches alone, which the event system reads.
+  static void Capture(const Object& owner);
+  static bool IsCaptured();
+  static std::span<const Touch> AllTouches();
 
   // In the order in which they went down, those that end in this frame included.
   static std::span<const Touch> Touches();

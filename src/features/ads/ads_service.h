@@ -7,6 +7,13 @@
 
 namespace boltara {
 
+// The developer's rules: interstitials from the start, with no pause between them.
+class CheatAdsInterval final : public IAdsIntervalService {
+ public:
+  int GetInterstitialLevel() const override { return 0; }
+  float GetAdsInterval() const override { return 0; }
+};
+
 // Applies the game's own rules to each request for an advertisement before the SDK gets it, and
 // announces an interstitial with the ad-break notice.
 class AdsService final : public Component,
@@ -40,11 +47,6 @@ class AdsService final : public Component,
   void OnStart() override;
 
  private:
-  class CheatRules final : public IAdsIntervalService {
-    int GetInterstitialLevel() const override { return 0; }
-    float GetAdsInterval() const override { return 0; }
-  };
-
   bool IsLevelEnough() const;
   float Interval() const;
   float SecondsSinceInterstitial() const;
@@ -57,7 +59,7 @@ class AdsService final : public Component,
   const IRemoveAdsService* _removeAds = nullptr;
   Ref<IPopupAdsBreakService> _notice;
   const IAdsBannerService* _bannerRules = nullptr;
-  CheatRules _cheatRules;
+  boltara::CheatAdsInterval _cheatRules;
   float _lastTimeShowAds = 0;
 };
 

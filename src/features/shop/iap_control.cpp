@@ -118,6 +118,11 @@ std::string IAPControl::GetPriceString(const std::string& sku) const {
                                                       : entry->second->GetPriceInDollarDefault();
 }
 
+std::optional<SubscriptionInfo> IAPControl::GetSubscriptionInfo(const std::string& sku) {
+  const auto product = IsInitialized() ? Store().FindProduct(sku) : std::nullopt;
+  return product ? product->subscription : std::nullopt;
+}
+
 void IAPControl::RestorePurchases() {
   if (!IsInitialized()) return Log::Info("RestorePurchases FAIL. Not initialized.");
 

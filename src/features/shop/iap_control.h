@@ -27,9 +27,11 @@ class IAPControl final : public Component,
                   FailureHandler onFail) override;
   std::string GetPriceString(const std::string& sku) const override;
   void RestorePurchases() override;
+  static std::optional<SubscriptionInfo> GetSubscriptionInfo(const std::string& sku);
 
   void OnInitialized() override;
   void OnInitializeFailed(StoreFailure reason) override;
+  void OnInitializeFailed(StoreFailure, const std::string&) override {}
   PurchaseAnswer ProcessPurchase(const PurchaseRecord& purchase) override;
   void OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) override;
   void OnPurchaseFailed(const StoreProduct& product, const std::string& message) override;

@@ -17,6 +17,8 @@ struct Event_UI_TRACK {
   enum class ACTION_NAME { NONE, _click };
   enum class EVENT_NAME { ui_track };
 
+  // The record that Create filled last.
+  static Event_UI_TRACK& SharedEvent();
   static Event_UI_TRACK Create(std::string placement, std::string buttonName);
   Event_UI_TRACK SetPlacement(std::string text);
   Event_UI_TRACK SetButtonName(std::string text);

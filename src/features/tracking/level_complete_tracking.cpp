@@ -2,12 +2,12 @@
 
 #include "contracts/game_events.h"
 #include "engine/core/log.h"
-#include "ostra/core/utility.h"
+#include "platform/device.h"
 
 namespace boltara {
 
 const std::string& LevelEventData::Token() const {
-  return ostra::Utility::ForPlatform(adjustTokenAndroid, adjustTokenIos);
+  return ForDevice(adjustTokenAndroid, adjustTokenIos);
 }
 
 void LevelCompleteTracking::Init(IAdjustService& attribution, IFirebaseService& analytics) {

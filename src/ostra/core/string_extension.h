@@ -9,6 +9,8 @@ namespace boltara::ostra::StringExtension {
 
 // "RewardedVideo" becomes "rewarded_video".
 std::string PascalCaseToSnakeCase(std::string_view text);
+// The same in one pass.
+std::string PascalCaseToSnakeCaseOptimized(std::string_view text);
 // "adService" becomes "Ad Service".
 std::string CamelCaseToWords(std::string_view text);
 

@@ -7,7 +7,7 @@ namespace boltara::ostra {
 enum class EPlatform { Ios, Android, Windows };
 
 struct Utility {
-  // Chooses between the two sets of unit ids in each configuration.
+  // What the SDK was built for. Only the window provider goes by this rather than by the device.
   static constexpr EPlatform Platform = EPlatform::Android;
 
   template <class T>

@@ -100,4 +100,20 @@ class EventBus : Object {
   Signal<const T&> _bindings;
 };
 
+// Shortcuts that find the bus from their argument.
+struct IEventExtension {
+  template <class T>
+  static void Listen(EventBinding<T>& binding) {
+    EventBus<T>::Register(binding);
+  }
+  template <class T>
+  static void UnListen(EventBinding<T>& binding) {
+    EventBus<T>::Deregister(binding);
+  }
+  template <class T>
+  static void Raise(T event) {
+    EventBus<T>::Raise(std::move(event));
+  }
+};
+
 }  // namespace boltara::ostra

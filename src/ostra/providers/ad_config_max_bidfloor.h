@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ostra/core/scriptable_setting.h"
-#include "ostra/core/utility.h"
+#include "platform/device.h"
 
 namespace boltara::ostra {
 
@@ -36,14 +36,10 @@ BOOST_DESCRIBE_STRUCT(AdUnitConfig_MaxBidfloor, (),
 struct AdConfig_MaxBidfloor : ScriptableSetting<AdConfig_MaxBidfloor> {
   static constexpr const char* AdsCacheSizeKey = "bidfloor_rewarded_ads_cache";
 
-  AdUnitConfig_MaxBidfloor& Interstitial() { return Utility::ForPlatform(interAndroid, interIOS); }
-  AdUnitConfig_MaxBidfloor& Rewarded() {
-    return Utility::ForPlatform(rewardedAndroid, rewardedIOS);
-  }
-  const std::string& Banner() const { return Utility::ForPlatform(bannerAndroid, bannerIOS); }
-  bool ShowBannerOnInit() const {
-    return Utility::ForPlatform(showBannerOnInitAndroid, showBannerOnInitIos);
-  }
+  AdUnitConfig_MaxBidfloor& Interstitial() { return ForDevice(interAndroid, interIOS); }
+  AdUnitConfig_MaxBidfloor& Rewarded() { return ForDevice(rewardedAndroid, rewardedIOS); }
+  const std::string& Banner() const { return ForDevice(bannerAndroid, bannerIOS); }
+  bool ShowBannerOnInit() const { return ForDevice(showBannerOnInitAndroid, showBannerOnInitIos); }
 
   // Lays the remote "bidfloor_..." values over this platform's records. An empty or unreadable one
   // leaves its field as it is.

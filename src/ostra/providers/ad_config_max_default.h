@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ostra/core/scriptable_setting.h"
-#include "ostra/core/utility.h"
+#include "platform/device.h"
 
 namespace boltara::ostra {
 
@@ -17,7 +17,7 @@ struct AdUnitData {
 BOOST_DESCRIBE_STRUCT(AdUnitData, (), (interstitialId, rewardedVideoId, bannerId, aoaId))
 
 struct AdConfig_MaxDefault : ScriptableSetting<AdConfig_MaxDefault> {
-  const AdUnitData& UnitData() const { return Utility::ForPlatform(android, ios); }
+  const AdUnitData& UnitData() const { return ForDevice(android, ios); }
 
   AdUnitData android;
   AdUnitData ios;

@@ -71,6 +71,10 @@ AdUnit& AdProviderBase::CreateAdUnit(std::string adId, std::string identifier, d
 
 void AdProviderBase::StartOpportunity() {
   AdTrack::StartOpportunity(_format);
+  CheckOpportunitySuccess();
+}
+
+void AdProviderBase::CheckOpportunitySuccess() {
   if (IsReady()) OpportunitySuccess();
 }
 

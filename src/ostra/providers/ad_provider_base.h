@@ -38,6 +38,7 @@ class AdProviderBase : public Object {
   AdUnit& CreateAdUnit(std::string adId, std::string identifier = {}, double bidfloor = 0);
 
   void StartOpportunity();
+  void CheckOpportunitySuccess();
   void OpportunitySuccess();
 
   // In game time, on the SDK's runner, for as long as this side lives.

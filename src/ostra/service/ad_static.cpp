@@ -3,14 +3,12 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "ostra/bridges/tracking.h"
-#include "ostra/core/string_extension.h"
+#include "ostra/tracking/ad_provider_property_tracking.h"
 #include "ostra/tracking/ad_track.h"
 
 namespace boltara::ostra {
 namespace {
 
-constexpr const char* AD_PROVIDER_PROPERTY = "ad_provider";
 constexpr float kSecondsBetweenNotReadyReports = 5;
 
 }  // namespace
@@ -31,8 +29,7 @@ std::string AdStatic::GetAdsPosition() {
 void AdStatic::SetAdProvider(EAdProvider provider) {
   Get().CurrentAdProvider = provider;
   try {
-    FirebaseTrackingUtility::SetUserProperty(AD_PROVIDER_PROPERTY,
-                                             StringExtension::EnumToSnakeCase(provider));
+    AdProviderPropertyTracking::TrackAdProvider(provider);
   } catch (const std::exception& error) {
     Log::Warning("Failed to track ad provider: {}", error.what());
   }

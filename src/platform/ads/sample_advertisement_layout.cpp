@@ -28,7 +28,7 @@ void AddTool(Node& parent, Sprite tool, Vec2 offset, float degrees) {
 
 void SampleAdvertisement::Build() {
   Node& root = GetNode();
-  AddBackdrop(root, Rgba::Hex(0x22b8d8), Rgba::Hex(0x1c4fb8));
+  CoverGame(root, Rgba::Hex(0x22b8d8), Rgba::Hex(0x1c4fb8));
 
   Node& hero = AddNode(root, "hero", {.offset = {0, 110}});
   _rays = AddPicture(hero, "ui/rays", {{1000, 1000}}, Rgba().WithAlpha(0.45f)).GetNode();

@@ -95,7 +95,10 @@ void LocalPurchaseStore::Initialize(std::vector<std::string> productIds,
 Task<> LocalPurchaseStore::Connect() {
   const bool answered = co_await LocalAnswer(kService);
   if (!_listener) co_return;
-  if (!answered) co_return _listener->OnInitializeFailed(StoreFailure::Unreachable);
+  if (!answered) {
+    _listener->OnInitializeFailed(StoreFailure::Unreachable);
+    co_return _listener->OnInitializeFailed(StoreFailure::Unreachable, "The store did not answer.");
+  }
   if (!Setting("available").Or(true)) {
     co_return _listener->OnInitializeFailed(StoreFailure::Unavailable);
   }

@@ -22,7 +22,7 @@ StoreSheet& StoreSheet::Show(const StoreProduct& product) {
 }
 
 void StoreSheet::Build(const StoreProduct& product) {
-  overlay::AddBackdrop(GetNode(), kShade, kShade);
+  overlay::CoverGame(GetNode(), kShade, kShade);
   Node& sheet = overlay::AddPicture(GetNode(), "ui/rounded",
                                     {kSheetSize, {0, kSheetSize.y / 2 - kSunk}, {0.5f, 0}})
                     .GetNode();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/view_name.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 
 namespace boltara::overlay {
@@ -36,6 +37,11 @@ Image& AddBackdrop(Node& parent, Rgba top, Rgba bottom) {
   return image;
 }
 
+void CoverGame(Node& canvas, Rgba top, Rgba bottom) {
+  AddBackdrop(canvas, top, bottom);
+  Input::Capture(canvas);
+}
+
 Image& AddPicture(Node& parent, Sprite sprite, const Place& place, Rgba tint) {
   Image& image = AddNode(parent, "picture", place).Add<Image>(std::move(sprite), tint);
   image.raycastTarget = false;
@@ -68,7 +74,7 @@ TapButton& AddButton(Node& parent, std::string name, Sprite plate, std::string l
 }
 
 Node& AddToolScreen(Node& canvas, std::string title) {
-  AddBackdrop(canvas, Rgba::Hex(0x3a2f96), Rgba::Hex(0x241a56));
+  CoverGame(canvas, Rgba::Hex(0x3a2f96), Rgba::Hex(0x241a56));
   AddHeading(canvas, std::move(title), 68, {{760, 120}, {0, -130}, {0.5f, 1}});
   AddButton(canvas, "btnClose", "ui/close", "", {{112, 118}, {-100, -130}, {1, 1}})
       .onClick.Subscribe(canvas, &Node::Destroy);

@@ -39,6 +39,8 @@ Node& Open(const std::string& name, int sortOrder, const NodeBuilder& build);
 Node& AddNode(Node& parent, std::string name, const Place& place);
 // Covers its parent and swallows the touches there.
 Image& AddBackdrop(Node& parent, Rgba top, Rgba bottom);
+// The same for a whole canvas: until that is destroyed, the game under it sees no touch at all.
+void CoverGame(Node& canvas, Rgba top, Rgba bottom);
 Image& AddPicture(Node& parent, Sprite sprite, const Place& place, Rgba tint = {});
 // White, and shrunk to fit its place.
 Text& AddText(Node& parent, std::string text, float size, const Place& place);

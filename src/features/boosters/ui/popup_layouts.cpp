@@ -5,6 +5,7 @@
 #include "features/boosters/ui/popup_booster_unlocked.h"
 #include "features/boosters/ui/purchase_popups.h"
 #include "features/coins/ui/coin_counter.h"
+#include "ui/buttons/coin_or_ad.h"
 #include "ui/theme/theme.h"
 
 namespace boltara {
@@ -29,8 +30,8 @@ void BuildPopupBooster(PopupBooster& popup) {
          Spacer(10),
          Glow(Stack(Vec2(kOfferSize), Icon({}, kOfferSize).Bob().Bind(popup.imgIcon), amount)),
          Body("").Bind(popup.txtBoosterDesc),
-         Row({.gap = 32}, AdButton(FIELD(popup.btnAds)),
-             CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtCoinPrice)));
+         CoinOrAd(CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtCoinPrice),
+                  AdButton(FIELD(popup.btnAds))));
   MountBalance(popup);
 }
 
@@ -38,8 +39,8 @@ void BuildPopupAddBox(PopupAddBox& popup) {
   const BoosterConfig& config = BoosterExtension::GetConfig(eBoosterType::AddBox);
   Dialog(popup, {.title = config.boosterName, .close = ClosesPopup()}, Spacer(10),
          Glow(Icon(config.sprIcon, kOfferSize).Bob()), Body(config.boosterDescription),
-         Row({.gap = 32}, AdButton(FIELD(popup.btnAds)),
-             CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice)));
+         CoinOrAd(CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice),
+                  AdButton(FIELD(popup.btnAds))));
   MountBalance(popup);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/text/text.h"
 #include "features/coins/ui/coin_counter.h"
 #include "features/level_flow/ui/popup_offer_revive.h"
-#include "features/monetisation/diversity_layout.h"
 #include "framework/slots/slots.h"
+#include "ui/buttons/coin_or_ad.h"
 #include "ui/theme/theme.h"
 
 namespace boltara {
@@ -23,13 +23,6 @@ Element LossPanel() {
       .FillWidth();
 }
 
-Element Choices(PopupOfferRevive& popup) {
-  return Widget<ContainerButtonCoinAdsPositioner>("Choices", [&popup](auto& order) {
-    return Row({.gap = 32}, AdButton(FIELD(popup.btnAds)).Bind(order.btnAds),
-               CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice).Bind(order.btnCoin));
-  });
-}
-
 }  // namespace
 
 void BuildOfferRevive(PopupOfferRevive& popup) {
@@ -41,7 +34,9 @@ void BuildOfferRevive(PopupOfferRevive& popup) {
                 Offer("booster/broom", "Sweep the holes and keep playing!").Bind(popup.groupVacuum))
              .FillWidth()
              .Bind(popup.groupOffer),
-         LossPanel().Bind(popup.concaveLoseLiveOps), Choices(popup));
+         LossPanel().Bind(popup.concaveLoseLiveOps),
+         CoinOrAd(CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice),
+                  AdButton(FIELD(popup.btnAds))));
   Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130})));
 }
 

@@ -1,5 +1,6 @@
 #include "features/lives/ui/lives_widgets.h"
 #include "features/lives/ui/popup_refill_live_offer.h"
+#include "ui/buttons/coin_or_ad.h"
 #include "ui/helpers/enable_if_refill_live_rewarded_ads_permission.h"
 #include "ui/theme/theme.h"
 
@@ -28,13 +29,12 @@ Element Choice(std::string caption, const Element& button) {
 
 void LiveSystem_PopupRefillLiveOffer::Build(LiveSystem_PopupRefillLiveOffer& popup) {
   popup.isBackDropClickedExitPopup = true;
-  Dialog(popup, {.title = "More Lives", .close = ClosesPopup()},
-         Glow(BigHeart(popup.txtRefillLive)), NextLife().Bind(popup.groupTime),
-         Body("Your lives are full!").Hidden().Bind(popup.groupFull),
-         Row({.gap = 32},
-             Choice("One life", AdButton(FIELD(popup.btnAds)))
-                 .With<EnableIfRefillLiveRewardedAdsPermission>(),
-             Choice("Refill all", CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtRefillLiveCost))));
+  Dialog(
+      popup, {.title = "More Lives", .close = ClosesPopup()}, Glow(BigHeart(popup.txtRefillLive)),
+      NextLife().Bind(popup.groupTime), Body("Your lives are full!").Hidden().Bind(popup.groupFull),
+      CoinOrAd(Choice("Refill all", CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtRefillLiveCost)),
+               Choice("One life", AdButton(FIELD(popup.btnAds)))
+                   .With<EnableIfRefillLiveRewardedAdsPermission>()));
 }
 
 }  // namespace boltara

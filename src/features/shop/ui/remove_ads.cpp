@@ -5,7 +5,7 @@
 
 namespace boltara {
 
-void HideWhenAdsRemoved::OnStart() {
+void ButtonOpenRemoveAds::OnStart() {
   IRemoveAdsService* removeAds = IRemoveAdsService::TryGet();
   if (!removeAds) return;
   const auto follow = [this](bool isRemoved) {
@@ -14,8 +14,6 @@ void HideWhenAdsRemoved::OnStart() {
   removeAds->RegisterRemoveAds(*this, follow);
   follow(removeAds->IsRemoveAds());
 }
-
-void ButtonOpenRemoveAds::OnStart() { GetNode().Add<HideWhenAdsRemoved>(); }
 
 void ButtonOpenRemoveAds::OnClick() {
   Event_IAP_TRACK::SetPlacement(Event_IAP_TRACK::PLACEMENT::_home);

@@ -12,12 +12,7 @@ class PopupRemoveAds final : public PopupIapPack {
   std::string ProductId() const override { return "remove_ads"; }
 };
 
-// Hides its node for good once advertisements are removed.
-class HideWhenAdsRemoved final : public Component {
- protected:
-  void OnStart() override;
-};
-
+// Hidden for good once advertisements are removed.
 class ButtonOpenRemoveAds final : public VButton {
  protected:
   void OnStart() override;

@@ -1,3 +1,4 @@
+#include "features/ads/disable_on_remove_ads.h"
 #include "features/shop/catalogue.h"
 #include "features/shop/ui/pack_cards.h"
 #include "features/shop/ui/remove_ads.h"
@@ -37,7 +38,7 @@ Element RemoveAdsHomeButton() {
 Element RemoveAdsCard() {
   return OfferCard({.title = "Remove Ads", .picture = "icon/no_ads", .tone = Tone::Red},
                    Promises(40), ProductButton(kSku))
-      .With<HideWhenAdsRemoved>();
+      .With<DisableOnRemoveAds>();
 }
 
 }  // namespace boltara
