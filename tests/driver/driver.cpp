@@ -97,6 +97,7 @@ Json Driver::Execute(const Json& command) {
   try {
     const std::string& name = Require(command, "do").AsString();
     if (!kCommands.contains(name)) throw std::invalid_argument("unknown command: " + name);
+    onCommand.Raise(command);
     return (this->*kCommands.at(name))(command);
   } catch (const std::exception& error) {
     return Json::Object({{"error", error.what()}});

@@ -26,6 +26,8 @@ class Driver : public Object {
 
   // Around the game's work in each frame.
   Signal<> onStepping, onStepped;
+  // Before each command is carried out.
+  Signal<const Json&> onCommand;
 
  private:
   Json Wait(const Json& command);

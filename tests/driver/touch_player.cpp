@@ -71,8 +71,9 @@ void TouchPlayer::Drag(Vec2 from, Vec2 to, int frames) {
   Do("up", to);
 }
 
-void TouchPlayer::Do(std::string_view command, Vec2 point) {
-  _driver.Execute(Json::Object({{"do", command}, {"x", point.x}, {"y", point.y}}));
+void TouchPlayer::Do(std::string_view command, Vec2 point, int finger) {
+  _driver.Execute(
+      Json::Object({{"do", command}, {"x", point.x}, {"y", point.y}, {"finger", finger}}));
 }
 
 void TouchPlayer::Wait(int frames) {

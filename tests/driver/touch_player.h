@@ -15,12 +15,11 @@ class TouchPlayer {
   bool PlayUntilPopup(Aim aim);
   // In the driver's coordinates.
   void Drag(Vec2 from, Vec2 to, int frames);
-
- private:
-  void Do(std::string_view command, Vec2 point);
+  void Do(std::string_view command, Vec2 point, int finger = 0);
   void Wait(int frames);
   void Turn();
 
+ private:
   Driver& _driver;
   int _turns = 0;
 };

@@ -124,7 +124,7 @@ TEST_F(LivesTest, RegenerationCatchesUpAndKeepsTheRestOfAnInterval) {
   } cases[] = {{1, start.AddSeconds(-3700), 4, 1100},
                {2, start.AddHours(1), 2, 4800},
                {0, DateTime(), 5, 1200},
-               {INT_MIN, start, INT_MIN, 1200}};
+               {INT_MIN, start, 0, 1200}};
   for (const auto& c : cases) {
     ILivePersistentData::Service().SetLive(c.stored);
     ILivePersistentData::Service().SetTimeAutoRefillLive(c.lastRefill);

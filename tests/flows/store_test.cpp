@@ -1,13 +1,10 @@
 #include "flows/store_test.h"
-#include <filesystem>
 #include "contracts/coins.h"
 
 namespace boltara {
 
 void StoreTest::Install(const std::string& prefs, const std::string& services) {
-  Stop();
-  std::filesystem::remove_all(data.Path());
-  std::filesystem::create_directory(data.Path());
+  EraseSave();
   Boot(Json::Parse(prefs), Json::Parse(services));
 }
 

@@ -1,5 +1,6 @@
 #include "session/game_session.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "driver/touch_player.h"
@@ -42,15 +43,18 @@ bool Any(const Json& list, const std::function<bool(const Json&)>& matches) {
 
 GameSession::~GameSession() { Stop(); }
 
-void GameSession::Start(const Json& prefs, const Json& services) {
+void GameSession::Prepare(const Json& prefs, const Json& services) {
   Stop();
   options.dataFolder = data.Path();
-  options.assetsFolder = BOLTARA_ASSETS_DIR;
+  if (options.assetsFolder.empty()) options.assetsFolder = BOLTARA_ASSETS_DIR;
   options.servicesFile = data.Path() + "/services_patch.json";
   const Json patch = withSales ? services : WithoutSales(services);
   std::ofstream(options.servicesFile) << (patch.IsNull() ? "{}" : patch.Dump());
   WritePrefs(data.Path() + "/prefs.db", prefs);
+}
 
+void GameSession::Start(const Json& prefs, const Json& services) {
+  Prepare(prefs, services);
   driver.emplace(options, now, LogLevel::Error);
   _journal.clear();
   const Json startUp = Do("log");
@@ -78,6 +82,12 @@ void GameSession::Boot(const Json& prefs, const Json& services) {
 void GameSession::Stop() {
   if (driver) now = DateTime::UtcNow();
   driver.reset();
+}
+
+void GameSession::EraseSave() {
+  Stop();
+  std::filesystem::remove_all(data.Path());
+  std::filesystem::create_directory(data.Path());
 }
 
 Json GameSession::Do(std::string_view command, Json members) {
@@ -197,6 +207,13 @@ std::vector<Json> GameSession::Events(const std::string& name) const {
 int GameSession::Logged(std::string_view text) const {
   return static_cast<int>(
       std::ranges::count_if(_lines, [&](const std::string& line) { return line.contains(text); }));
+}
+
+void GameSession::ForgetHistory() {
+  Do("log");
+  Do("stats");
+  _journal = std::vector<Json>();
+  _lines = std::vector<std::string>();
 }
 
 std::vector<std::string> GameSession::TakeErrors() { return std::exchange(_errors, {}); }

@@ -22,7 +22,11 @@ class GameSession {
   void Start(const Json& prefs = {}, const Json& services = {});
   // The same, then waits until the level is being played or the menu is up.
   void Boot(const Json& prefs = {}, const Json& services = {});
+  // All that Start does before it starts.
+  void Prepare(const Json& prefs, const Json& services = {});
   void Stop();
+  // Stops, and leaves a fresh install.
+  void EraseSave();
 
   // Any driver command.
   Json Do(std::string_view command, Json members = {});
@@ -57,6 +61,8 @@ class GameSession {
   std::vector<Json> Events(const std::string& name) const;
   int Logged(std::string_view text) const;
   std::vector<std::string> TakeErrors();
+  // Drops the log, the journal and the frame times, which a long run would pile up.
+  void ForgetHistory();
 
   TempFolder data;
   GameOptions options;

@@ -178,18 +178,18 @@ Task<> GameController::Celebrate() {
   RaiseFlow(GameFlowEvent::EFlowType::Win);
 
   IRateGameService* rating = IRateGameService::TryGet();
-  if (rating && rating->CanShowRateGame()) {
+  const bool asksForRating = rating && rating->CanShowRateGame();
+  // Before the prompt, which may send the player to the store and the app to its end.
+  HandleLevelPersistentData(true);
+  WinCoins::Service().Earn(GlobalData::IsHardLevel());
+  if (asksForRating) {
     rating->ShowRateGame(WhileAlive(*this, [this] { EndGame(); }));
   } else {
     EndGame();
   }
 }
 
-void GameController::EndGame() {
-  HandleLevelPersistentData(true);
-  WinCoins::Service().Earn(GlobalData::IsHardLevel());
-  App::OpenPopup<PopupWin>(GlobalData::IsHardLevel());
-}
+void GameController::EndGame() { App::OpenPopup<PopupWin>(GlobalData::IsHardLevel()); }
 
 void GameController::Die() {
   if (End()) Run(ShowDefeat());

@@ -40,6 +40,8 @@ Subscription PersistentData::RegisterOnCoinChange(const Object& owner,
   return _onCoinChange.Subscribe(owner, std::move(listener));
 }
 
+int PersistentData::GetCurrentLevel() const { return std::max(_level.Value(), 1); }
+
 void PersistentData::IncreaseLevel() { SetLevel(SaturatedSum(GetCurrentLevel(), 1)); }
 
 Subscription PersistentData::RegisterOnLevelChanged(const Object& owner, Listener<int> listener) {
@@ -102,6 +104,8 @@ Subscription PersistentData::RegisterOnVibrationChange(const Object& owner,
                                                        Listener<bool> listener) {
   return _vibration.RegisterOnValueChange(owner, std::move(listener));
 }
+
+int PersistentData::LiveLeft() const { return std::max(_liveLeft.Value(), 0); }
 
 void PersistentData::IncreaseLive(int amount) { SetLive(SaturatedSum(LiveLeft(), amount)); }
 

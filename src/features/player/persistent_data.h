@@ -35,7 +35,7 @@ class PersistentData : public Object,
   void AddCoin(int amount, const std::string& placement) override;
   Subscription RegisterOnCoinChange(const Object& owner, Listener<int, int> listener) override;
 
-  int GetCurrentLevel() const override { return _level.Value(); }
+  int GetCurrentLevel() const override;
   void IncreaseLevel() override;
   void SetLevel(int level) override { _level.SetValue(level); }
   Subscription RegisterOnLevelChanged(const Object& owner, Listener<int> listener) override;
@@ -66,7 +66,7 @@ class PersistentData : public Object,
   Subscription RegisterOnSoundChange(const Object& owner, Listener<bool> listener) override;
   Subscription RegisterOnVibrationChange(const Object& owner, Listener<bool> listener) override;
 
-  int LiveLeft() const override { return _liveLeft.Value(); }
+  int LiveLeft() const override;
   void RefillLive() override { SetLive(ILiveService::MaxLife); }
   void IncreaseLive(int amount) override;
   void SetLive(int amount) override { _liveLeft.SetValue(amount); }

@@ -9,8 +9,14 @@ namespace boltara {
 
 template <class T>
 const T* PreferenceStore::Find(std::string_view key) const {
+  if (onRead) onRead(key);
   const auto entry = _entries.find(key);
   return entry == _entries.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  if (onRead) onRead(key);
+  return _entries.contains(key);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ class PreferenceStore {
 
   virtual ~PreferenceStore() = default;
 
-  bool HasKey(std::string_view key) const { return _entries.contains(key); }
+  bool HasKey(std::string_view key) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
@@ -34,6 +35,9 @@ class PreferenceStore {
   const Entries& All() const { return _entries; }
   // {key: stored value}
   Json AsJson() const;
+
+  // Hears of every key that is asked for, stored or not. May be empty.
+  std::function<void(std::string_view key)> onRead;
 
  protected:
   // The key was given another value, or deleted.

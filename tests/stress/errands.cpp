@@ -1,0 +1,108 @@
+#include "stress/errands.h"
+
+namespace boltara {
+namespace {
+
+constexpr int kOrdinaryLevel = 12;
+constexpr int kHardLevelWithRatingPrompt = 15;
+// A button may act only once its popup has gone.
+constexpr double kSecondsForAButtonToAct = 0.5;
+
+}  // namespace
+
+std::vector<ErrandsTest::Errand> ErrandsTest::Errands() {
+  return {{"Win", kOrdinaryLevel, &ErrandsTest::WinAndClaim},
+          {"WinAndRate", kHardLevelWithRatingPrompt, &ErrandsTest::WinAndClaim},
+          {"WinAndMultiply", kOrdinaryLevel, &ErrandsTest::WinAndMultiply},
+          {"GiftCode", kOrdinaryLevel, &ErrandsTest::RedeemGiftCode},
+          {"Shop", kOrdinaryLevel, &ErrandsTest::BuyInShop},
+          {"StarterPack", kOrdinaryLevel, &ErrandsTest::BuyStarterPack},
+          {"EndlessSale", kOrdinaryLevel, &ErrandsTest::TakeFreeStepOfSale},
+          {"Booster", kOrdinaryLevel, &ErrandsTest::BuyBooster},
+          {"Lives", kOrdinaryLevel, &ErrandsTest::RefillLives}};
+}
+
+Json ErrandsTest::SaveFor(const Errand& errand) {
+  return Json::Object({{"level", errand.level},
+                       {"coin", 1000},
+                       {"booster_amount_Magnet", 0},
+                       {"live_system_left", 2},
+                       {"live_system_last_auto_refill_time", R"("2026-03-07T10:00:00Z")"}});
+}
+
+void ErrandsTest::CollectEverything() {
+  FindWayOut();
+  Wait(2);
+}
+
+void ErrandsTest::StartLevel() {
+  Tap("btnPlay");
+  WaitForPlay();
+}
+
+void ErrandsTest::Gain(const std::string& button, const std::string& view) {
+  WaitUntil(button, [&] { return HasButton(button, view); });
+  OnGainBegins();
+  Tap(button, view);
+  Wait(kSecondsForAButtonToAct);
+  OnGainIsSure();
+}
+
+// It is the player's as soon as any popup says so.
+void ErrandsTest::Win() {
+  StartLevel();
+  OnGainBegins();
+  PlayToWin();
+  OnGainIsSure();
+}
+
+void ErrandsTest::WinAndClaim() {
+  Win();
+  Wait(2);
+}
+
+void ErrandsTest::WinAndMultiply() {
+  Win();
+  Tap("adButton", "PopupWin");
+  OnGainBegins();
+  WatchAdvertisement();
+  OnGainIsSure();
+}
+
+void ErrandsTest::RedeemGiftCode() {
+  for (const char* button : {"btnSetting", "btnGiftCode", "inputField"}) Tap(button);
+  Do("type", Json::Object({{"text", "WELCOME"}}));
+  Gain("btnClaim", "PopupGiftCode");
+}
+
+void ErrandsTest::BuyInShop() {
+  Tap("btnCoinShop");
+  Wait(1);
+  TapIn("coin_pack_1", "btnPurchase");
+  Gain("btnBuy", "StoreSheet");
+}
+
+void ErrandsTest::BuyStarterPack() {
+  Tap("btnStarterPack");
+  Tap("btnPurchase", kStarter);
+  Gain("btnBuy", "StoreSheet");
+}
+
+void ErrandsTest::TakeFreeStepOfSale() {
+  Tap("btnEndlessSale");
+  Wait(1.5);
+  Gain("_BtnCollect", kEndless);
+}
+
+void ErrandsTest::BuyBooster() {
+  StartLevel();
+  Tap("btnMagnet");
+  Gain("btnCoin", "PopupBooster");
+}
+
+void ErrandsTest::RefillLives() {
+  Tap("btnLives");
+  Gain("btnCoin", "LiveSystem_PopupRefillLiveOffer");
+}
+
+}  // namespace boltara

@@ -1,0 +1,215 @@
+#include <map>
+#include <set>
+
+#include "contracts/level_data.h"
+#include "engine/core/scope_exit.h"
+#include "engine/core/strings.h"
+#include "features/remote_config/sdk_setting.h"
+#include "framework/config/scriptable_variable.h"
+#include "platform/platform.h"
+#include "platform/preferences/preference_file.h"
+#include "platform/remote_values.h"
+#include "stress/errands.h"
+#include "stress/garbage.h"
+
+namespace boltara {
+namespace {
+
+using Keys = std::set<std::string>;
+
+constexpr const char* kProviderKey = "ad_provider_key";
+constexpr const char* kProviders[] = {"1", "2", "4"};
+// The short form spoils one key in so many at once, where the long form takes each by itself.
+constexpr size_t kHands = 3;
+constexpr double kDay = 86400;
+
+// Notes which keys the game asks for.
+class SpyOnRemoteValues final : public IRemoteValues {
+ public:
+  using Listener = std::function<void(const std::string& key, const std::string& text)>;
+
+  SpyOnRemoteValues(std::unique_ptr<IRemoteValues> real, Listener listener)
+      : _real(std::move(real)), _listener(std::move(listener)) {}
+
+  void Fetch(std::function<void(FetchOutcome)> onDone) override { _real->Fetch(onDone); }
+  void Activate(std::function<void()> onDone) override { _real->Activate(onDone); }
+  RemoteValue GetValue(const std::string& key) const override {
+    RemoteValue value = _real->GetValue(key);
+    _listener(key, value.text);
+    return value;
+  }
+
+ private:
+  std::unique_ptr<IRemoteValues> _real;
+  Listener _listener;
+};
+
+Json Serving(const Json& values) {
+  return Json::Object({{"remote", Json::Object({{"values", values}})}});
+}
+
+template <class Map>
+Keys KeysOf(const Map& entries) {
+  Keys keys;
+  for (const auto& [key, value] : entries) keys.insert(key);
+  return keys;
+}
+
+std::vector<Keys> Deal(const Keys& keys) {
+  std::vector<Keys> hands(IsLongForm() ? keys.size() : kHands);
+  for (size_t i = 0; const std::string& key : keys) hands[i++ % hands.size()].insert(key);
+  return hands;
+}
+
+// A value that is stored as a number stays one where it can.
+PreferenceStore::Value Spoil(const PreferenceStore::Value& sound, const Garbage& garbage) {
+  if (const auto* text = std::get_if<std::string>(&sound)) return garbage.spoil(*text);
+  const std::string spoilt = garbage.spoil("1");
+  const auto whole = Parse<std::int64_t>(spoilt);
+  if (whole && std::holds_alternative<std::int64_t>(sound)) return *whole;
+  if (const auto real = Parse<double>(spoilt)) return *real;
+  return spoilt;
+}
+
+class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> {
+ protected:
+  struct RemoteKey {
+    std::string sound;
+    // The advertisement provider under which it is read.
+    std::string provider;
+  };
+
+  std::map<std::string, RemoteKey> FindRemoteKeys() {
+    std::map<std::string, RemoteKey> found;
+    const ScopeExit stop([this] { Stop(); });
+    for (const char* provider : kProviders) {
+      Start({}, Serving(Json::Object({{kProviderKey, provider}})));
+      std::unique_ptr<IRemoteValues>& remote = Platform::Get().remoteValues;
+      remote = std::make_unique<SpyOnRemoteValues>(
+          std::move(remote), [&found, provider](const std::string& key, const std::string& text) {
+            found.try_emplace(key, text, provider);
+          });
+      Wait(3);
+      for (const RemoteConfigData& binding : Services::Get<IFirebaseSetting>().RemoteData()) {
+        found.at(binding.key).sound = binding.Asset()->GetStringValue();
+      }
+      EraseSave();
+    }
+    return found;
+  }
+
+  // One player runs every errand. Each key that this ever writes is given with the longest value
+  // that it had, so a reward on its way is among them; those that it only reads are put in `keys`.
+  PreferenceStore::Entries FindPreferences(Keys& keys) {
+    PreferenceStore::Entries found;
+    const ScopeExit stop([this] { Stop(); });
+    const auto note = [&found] {
+      for (const auto& [key, value] : Preferences().All()) {
+        const auto* text = std::get_if<std::string>(&value);
+        const auto* kept = std::get_if<std::string>(&found[key]);
+        if (!text || !kept || text->size() >= kept->size()) found[key] = value;
+      }
+    };
+    for (const Errand& errand : Errands()) {
+      Start(SaveFor(errand));
+      Engine::On(Phase::Commit).Subscribe(*driver, note);
+      Preferences().onRead = [&keys](std::string_view key) { keys.emplace(key); };
+      FindWayOut();
+      (this->*errand.run)();
+      CollectEverything();
+    }
+    for (const RemoteConfigData& binding : Services::Get<IFirebaseSetting>().RemoteData()) {
+      const ScriptableBase& asset = *binding.Asset();
+      if (asset.saved) found.try_emplace(asset.prefKey, asset.GetStringValue());
+    }
+    EraseSave();
+    keys.merge(KeysOf(found));
+    return found;
+  }
+
+  void WriteSave(const PreferenceStore::Entries& entries) {
+    PreferenceFile(data.PathOf("prefs.db"), PreferenceFile::Access::ReadWrite)
+        .Write(KeysOf(entries), entries);
+  }
+
+  void ExpectALevelCanBeWon(const Json& prefs, const Json& services) {
+    now = _start;
+    try {
+      Start(prefs, services);
+      WinALevel();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EraseSave();
+    ExpectNoErrorsBut(
+        {"Error getting data", "Failed to parse raw data", "not found in GameRewardConfig"});
+  }
+
+ private:
+  void WinALevel() {
+    FindWayOut();
+    if (HasButton("btnPlay")) {
+      // Having no lives is a sound state, which time mends.
+      Do("away", Json::Object({{"seconds", kDay}}));
+      Wait(1);
+      FindWayOut();
+      Tap("btnPlay");
+      WaitForPlay();
+      FindWayOut();
+    }
+    PlayToWin();
+    if (HasPopup("PopupRateStep1")) Tap("btnClose");
+    WaitForPopup("PopupWin");
+    FindWayOut();
+  }
+
+  const DateTime _start = now;
+};
+
+// The kinds of garbage are shared out among the cases.
+constexpr int kCases = 2;
+std::vector<Garbage> KindsOfCase(int number) {
+  std::vector<Garbage> kinds;
+  for (int i = 0; const Garbage& kind : KindsOfGarbage()) {
+    if (i++ % kCases == number) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+TEST_P(GarbageTest, InThePreferences) {
+  Keys keys;
+  const PreferenceStore::Entries sound = FindPreferences(keys);
+  for (const char* key : {"owed_rewards", "booster_pending", "unclaimed_win_coins"}) {
+    ASSERT_TRUE(sound.contains(key)) << "the errands no longer write " << key;
+  }
+  fmt::print("{} keys\n", keys.size());
+  for (const Garbage& garbage : KindsOfCase(GetParam())) {
+    for (const Keys& hand : Deal(keys)) {
+      SCOPED_TRACE(fmt::format("{} in {}", garbage.name, testing::PrintToString(hand)));
+      PreferenceStore::Entries save = sound;
+      for (const std::string& key : hand) save[key] = Spoil(save[key], garbage);
+      WriteSave(save);
+      ExpectALevelCanBeWon({}, {});
+    }
+  }
+}
+
+TEST_P(GarbageTest, InTheRemoteValues) {
+  const std::map<std::string, RemoteKey> sound = FindRemoteKeys();
+  fmt::print("{} keys\n", sound.size());
+  for (const Garbage& garbage : KindsOfCase(GetParam())) {
+    for (int turn = 0; const Keys& hand : Deal(KeysOf(sound))) {
+      SCOPED_TRACE(fmt::format("{} in {}", garbage.name, testing::PrintToString(hand)));
+      const std::string provider =
+          hand.size() == 1 ? sound.at(*hand.begin()).provider : kProviders[turn++ % 3];
+      Json values = Json::Object({{kProviderKey, provider}});
+      for (const std::string& key : hand) values.Set(key, garbage.spoil(sound.at(key).sound));
+      ExpectALevelCanBeWon(SaveFor(Errands().front()), Serving(values));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GarbageTest, testing::Range(0, kCases));
+
+}  // namespace
+}  // namespace boltara

@@ -1,0 +1,86 @@
+#include <deque>
+#include <set>
+
+#include "engine/core/time.h"
+#include "stress/fidget.h"
+#include "stress/stress_test.h"
+#include "ui/popups/popups.h"
+
+namespace boltara {
+namespace {
+
+// A fresh install, each booster's lesson, the first sales, the rating prompt and the last level.
+constexpr int kStartLevels[] = {1, 12, 7, 14, 3, 39, 9, 100, 5, 52};
+constexpr const char* kCoins[] = {"5000.0", "100.0", "0.0"};
+constexpr size_t kCommandsShown = 25;
+constexpr int kSpellsPerRestart = 10;
+
+class RandomTouches : public StressTest, public testing::WithParamInterface<int> {
+ protected:
+  void Launch(const Json& prefs) {
+    Start(prefs, Fidget::UnreliableServices(rng));
+    driver->onCommand.Subscribe(*driver, [this](const Json& command) {
+      _lastCommands.push_back(fmt::format("{} {}", Time::Frame(), command.Dump()));
+      if (_lastCommands.size() > kCommandsShown) _lastCommands.pop_front();
+    });
+    Engine::On(Phase::Commit).Subscribe(*driver, [this] { NoteFrame(); });
+  }
+
+  void ExpectOnlyOutages() {
+    ExpectNoErrorsBut({"Force update check cancelled", "Could not resolve all Firebase",
+                       "RemoteConfig data fetch timeout"});
+  }
+
+  void TearDown() override {
+    fmt::print("{} s of game time, to level {}, through:", frames / Time::kMaxFrameRate,
+               driver ? Pref("level") : "?");
+    for (const std::string& popup : _popupsSeen) fmt::print(" {}", popup);
+    fmt::print("\n");
+    if (!HasFailure()) return;
+    for (const std::string& command : _lastCommands) fmt::print("{}\n", command);
+  }
+
+  Rng rng{static_cast<std::uint64_t>(GetParam())};
+  int frames = 0;
+
+ private:
+  void NoteFrame() {
+    if (++frames % 10 != 0 || !IPopupContainer::TryGet()) return;
+    for (const Popup* popup : IPopupContainer::Service().ActivePopups()) {
+      _popupsSeen.insert(TypeName(typeid(*popup)));
+    }
+  }
+
+  std::deque<std::string> _lastCommands;
+  std::set<std::string> _popupsSeen;
+};
+
+TEST_P(RandomTouches, NeverBreakTheGameOrLeaveItStuck) {
+  const size_t seed = GetParam();
+  options.seed = seed;
+  // Small levels end often, which is where most of the screens are.
+  if (seed % 4 >= 2) UseSmallLevels();
+  if (seed % 5 == 0) options.size = {1080, 1920};
+  Launch(Json::Object({{"level", kStartLevels[(seed - 1) % std::size(kStartLevels)]},
+                       {"coin", kCoins[seed % std::size(kCoins)]}}));
+
+  const int framesToPlay = ByForm(2, 30) * 60 * Time::kMaxFrameRate;
+  while (frames < framesToPlay && !HasFailure()) {
+    Fidget(*driver, rng.Next()).Play(rng.Range(5, 45));
+    FindWayOut();
+    ExpectOnlyOutages();
+    ForgetHistory();
+    if (rng.Range(0, kSpellsPerRestart) != 0) continue;
+    // The app is closed in the middle of things.
+    Fidget(*driver, rng.Next()).Play(rng.Range(1, 10));
+    Launch({});
+  }
+  ExpectOnlyOutages();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomTouches,
+                         testing::Range(FirstSeed(), FirstSeed() + ByForm(6, 20)),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace boltara

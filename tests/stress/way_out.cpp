@@ -1,0 +1,79 @@
+#include "stress/way_out.h"
+
+#include "driver/look.h"
+#include "engine/core/time.h"
+
+namespace boltara {
+namespace {
+
+constexpr int kFramesPerTry = 20;
+constexpr int kMostTries = 400;
+// A popup may be on its way while all looks calm.
+constexpr int kCalmLooksNeeded = 3;
+
+constexpr std::string_view kExits[] = {"btnClose",
+                                       "btnX",
+                                       "btnCancel",
+                                       "btnCollect",
+                                       "btnClaim",
+                                       "claimButton",
+                                       "btnContinue",
+                                       "btnRetry",
+                                       "btnHome",
+                                       "btnQuit",
+                                       "gameBoosterTutorialButton"};
+
+bool HasButton(const Json& look, const char* name) {
+  return std::ranges::any_of(look["buttons"].Items(),
+                             [&](const Json& button) { return button["name"] == name; });
+}
+
+bool IsCalm(const Json& look) {
+  if (look["loading"].AsBool() || !look["popups"].Items().empty()) return false;
+  if (look["scene"] == "Menu") return HasButton(look, "btnPlay");
+  const Json& board = look["board"];
+  const auto isTappable = [](const Json& screw) { return screw["tappable"].AsBool(); };
+  // The first level has no buttons.
+  return look["state"] == "Playing" && (board["level"] == 1 || HasButton(look, "btnPause")) &&
+         std::ranges::any_of(board["screws"].Items(), isTappable);
+}
+
+}  // namespace
+
+WayOut::WayOut(Driver& driver) : _player(driver), _rng(Time::Frame()) {}
+
+bool WayOut::Find() {
+  for (int tries = 0, calmLooks = 0; tries < kMostTries; ++tries) {
+    const Json look = DescribeGame();
+    calmLooks = IsCalm(look) ? calmLooks + 1 : 0;
+    if (calmLooks == kCalmLooksNeeded) return true;
+    if (calmLooks == 0 && !PressAnExit(look)) TouchTheBoard(look);
+    _player.Wait(kFramesPerTry);
+  }
+  return false;
+}
+
+// One at random, since always the same may lead round in a circle.
+bool WayOut::PressAnExit(const Json& look) {
+  std::vector<Json> exits = look["buttons"].Items();
+  std::erase_if(exits, [](const Json& button) {
+    return std::ranges::count(kExits, button["name"].AsString()) == 0;
+  });
+  if (exits.empty()) return false;
+  Tap(exits[_rng.Range(0, static_cast<int>(exits.size()))]);
+  return true;
+}
+
+// The hammer may be waiting for a part, or the last screws may be round the back.
+void WayOut::TouchTheBoard(const Json& look) {
+  const Json::ItemList& screws = look["board"]["screws"].Items();
+  if (!(look["state"] == "Playing") || !look["popups"].Items().empty() || screws.empty()) return;
+  Tap(screws[_rng.Range(0, static_cast<int>(screws.size()))]);
+  _player.Turn();
+}
+
+void WayOut::Tap(const Json& position) {
+  _player.Do("tap", {position["x"].AsFloat(), position["y"].AsFloat()});
+}
+
+}  // namespace boltara
