@@ -2,14 +2,17 @@
 
 #include "contracts/ads.h"
 #include "contracts/event_warnings.h"
+#include "contracts/game_controller.h"
 #include "contracts/tooltips.h"
 #include "contracts/tutorial.h"
 #include "engine/canvas/event_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "features/level_flow/ui/popup_win.h"
 #include "features/profile/ui/profile_item.h"
 #include "gallery/gallery_steps.h"
 #include "session/game_session.h"
+#include "ui/app.h"
 
 namespace boltara {
 namespace gallery {
@@ -87,6 +90,10 @@ void ShowInfoTooltip() {
   IToolTipService::Service().ShowTooltipInfo(middle, middle, "Win levels to move up!");
 }
 
+void WinAtOnce() { IGameController::Service().Win(); }
+
+void ShowLevelComplete() { App::OpenPopup<PopupLevelComplete>(); }
+
 void ShowAdBreak() { IPopupAdsBreakService::Service().ShowPopup(); }
 
 Table FirstSteps() {
@@ -127,6 +134,9 @@ Table Levels() {
       {"revive_event", "PopupOfferRevive", {stuck, Stage(StartAnEvent), Tap("btnX")}},
       {"lose", "PopupLose", {stuck, Tap("btnX")}},
       {"win_coin_bar", "PopupWin", {Player(1), Win()}, 3},
+      {"win_with_banner", "PopupWin", {Level(), Stage(WinAtOnce)}, 3},
+      {"win_brief", "PopupLevelComplete", {Level(), Stage(ShowLevelComplete)}},
+      {"win_coins_fly", "PopupWin", {Player(1), Win(), Wait(1), Tap("claimButton")}, 1},
       {"win_plain", "PopupWin", {Player(1, "{}", noCoinBar), Win()}, 3},
   };
 }

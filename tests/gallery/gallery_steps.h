@@ -31,7 +31,8 @@ Step TakeScrews(int count);
 Step GetStuck();
 Step Win();
 
-// For what no player can reach yet. It runs inside a frame, as the game's own code would.
+// For what touches cannot reach, or not for certain. It runs inside a frame, as the game's own code
+// would.
 Step Stage(void (*action)());
 
 }  // namespace boltara::gallery

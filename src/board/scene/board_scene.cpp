@@ -42,7 +42,7 @@ Element PlayArea() {
   constexpr float kSide = 16;
   return Element("PlayArea")
       .StretchX(kSide, kSide)
-      .StretchY(kCounterDepth + 70, kTempRowHeight + 40);
+      .StretchY(kCounterDepth + 84, kTempRowHeight + 76);
 }
 
 Node& AddCameraCanvas(Node& parent, std::string name, int sortOrder, Camera& camera,

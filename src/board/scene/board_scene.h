@@ -13,7 +13,7 @@ void BuildBoardScene(Node& scene);
 
 // Canvas units at the top and the bottom of the safe area that the board leaves to the level's
 // page.
-inline constexpr float kBoardTopBarHeight = 230;
+inline constexpr float kBoardTopBarHeight = 180;
 inline constexpr float kBoardBoosterBarHeight = 300;
 
 // Below the scene's root: the picture that fills the screen.

@@ -1,10 +1,12 @@
 #include "board/dovez/dovez.h"
+#include "board/scene/board_scene.h"
 #include "board/tutorial/tutorial_controller.h"
 #include "engine/tween/node_tweens.h"
 #include "ui/sort_order.h"
 #include "ui/theme/lettering.h"
 #include "ui/theme/pictures.h"
 #include "ui/toolkit.h"
+#include "ui/widgets/fixed_texts.h"
 
 namespace boltara {
 namespace {
@@ -25,8 +27,6 @@ class MoveWhileShown : public Component {
   Tween (*_start)(Node&);
 };
 
-Tween PopIn(Node& node) { return tween::Scale(node, 1, 0.35f).From(0.6f).SetEase(Ease::OutBack); }
-
 Tween Press(Node& node) {
   return tween::Scale(node, 0.84f, 0.45f)
       .From(1.0f)
@@ -46,12 +46,21 @@ Element Hand(Tween (*motion)(Node&)) {
   return Icon("icon/hand", kHandSize).Pivot(kFingertip).Rotate(22).With<MoveWhileShown>(motion);
 }
 
-// It takes the place of the level page's top bar, which the tutorial level does not show.
 Element Hint(Sprite picture, std::string text) {
-  return Card({.gap = 24, .padding = Padding::All(30), .direction = kAxisX},
-              Icon(std::move(picture), 112), Body(std::move(text), {.size = 52}).MaxWidth(760))
-      .At(anchor::kTop, {0, -122})
-      .With<MoveWhileShown>(PopIn);
+  return PopIn(Card({.gap = 28, .padding = {36, 48, 28, 28}, .direction = kAxisX},
+                    Icon(std::move(picture), 120),
+                    Body(std::move(text), {.size = 54}).MaxWidth(780)))
+      .At(anchor::kBottom, {0, kBoardBoosterBarHeight / 2 - 10});
+}
+
+// The tutorial level shows no level page, so its title and the bar for the hints are drawn here.
+Element Surround() {
+  constexpr float kUnderhang = 400;
+  return Overlay(Title("", {.size = 76}).With<TextCurrentLevel>().At(anchor::kTop, {0, -104}),
+                 Plate("ui/bottom_bar")
+                     .Height(kBoardBoosterBarHeight + kUnderhang)
+                     .Dock(anchor::kBottom, {0, -kUnderhang})
+                     .StretchX(-8, -8));
 }
 
 template <class... Children>
@@ -68,7 +77,8 @@ Element Step(std::string name, Ref<TutorialStep>& field, const Children&... chil
 TutorialController& BuildTutorial(Node& levelNode, Dovez* screw) {
   auto& tutorial = levelNode.Add<TutorialController>(screw);
   Mount(AddCanvas(levelNode, "Tutorial", sort_order::kBoard + 1),
-        SafeRoot(Step("step1", tutorial.step1, Hint("icon/screw", "Tap a screw to take it out!")),
+        SafeRoot(Surround(),
+                 Step("step1", tutorial.step1, Hint("icon/screw", "Tap a screw to take it out!")),
                  Step("step2", tutorial.step2, Hint("icon/retry", "Drag to turn the model!"),
                       Element("Swipe").At(anchor::kCenter, {0, 60}).Add(Hand(Swipe))),
                  Step("step3", tutorial.step3, Hint("icon/trophy", "Fill all the boxes to win!")),

@@ -195,7 +195,7 @@ void TextField::Press(EditKey key) {
 }
 
 void TextField::ShowText() {
-  if (placeholder) placeholder->GetNode().SetActive(_text.empty());
+  if (placeholder) placeholder->GetNode().SetActive(_text.empty() && !IsFocused());
   if (!label) return;
   label->SetPlainText(_text);
   label->GetNode().UiRect().SetAnchoredPosition({0, 0});

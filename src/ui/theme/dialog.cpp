@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "engine/text/text.h"
+#include "ui/popups/popup.h"
 #include "ui/popups/v_button_close_popup.h"
 #include "ui/theme/buttons.h"
 #include "ui/theme/indicators.h"
 #include "ui/theme/pictures.h"
 #include "ui/theme/shrink_to_parent.h"
+#include "ui/transitions/tween_steps.h"
 
 namespace boltara {
 namespace {
@@ -20,7 +22,7 @@ constexpr float kPanelSide = kDialogMargins / 2 - kFrameSide;
 constexpr float kFrameHead = 112;
 // How far the ribbon stands above the frame, and how much of the frame's width it leaves free.
 constexpr float kRibbonRise = 76;
-constexpr float kRibbonInset = 84;
+constexpr float kRibbonInset = 112;
 // How much of the picture above is hidden behind the ribbon.
 constexpr float kPeepOverlap = 36;
 constexpr float kCloseRise = 36;
@@ -59,11 +61,18 @@ Element detail::DialogAround(const DialogOptions& options, const Element& conten
                            : Spacer(std::max(rise, kCloseRise)),
              Frame(options, content, hasRibbon));
   if (options.below) dialog.Add(Spacer(options.gap), *options.below);
-  return FitToScreen(dialog);
+  return FitToScreen(dialog, options.headroom);
 }
 
-Element FitToScreen(Element element) {
-  return SafeRoot(element.With<ShrinkToParent>(kScreenMargin));
+Element FitToScreen(Element element, float headroom) {
+  return SafeRoot(Overlay(element.With<ShrinkToParent>(kScreenMargin)).Stretch({.top = headroom}));
+}
+
+void Showcase(Popup& popup, const Element& content) {
+  popup.SetTransitions(TransitionSteps().Fade(0, 1, 0.3f, Ease::OutQuad),
+                       TransitionSteps().Fade(1, 0, 0.2f));
+  Mount(popup.GetNode(), Wallpaper(Rgba::Hex(0x7a3fd8), Rgba::Hex(0x2b1d7c)));
+  Mount(popup.GetNode(), content);
 }
 
 }  // namespace boltara

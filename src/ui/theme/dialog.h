@@ -10,6 +10,7 @@
 
 namespace boltara {
 
+class Popup;
 class Text;
 
 struct DialogOptions {
@@ -26,6 +27,8 @@ struct DialogOptions {
   Ref<Text>* titleField = nullptr;
   // Outside the frame: a picture that peeps over the ribbon, and something underneath.
   std::optional<Element> above, below;
+  // Kept free at the top of the screen, for a counter.
+  float headroom = 0;
 };
 
 inline constexpr float kDialogMargins = 156;
@@ -53,6 +56,9 @@ Node& Dialog(Component& popup, const DialogOptions& options, const Children&... 
 }
 
 // For screens without a frame: the element in the middle of the safe area, shrunk if need be.
-Element FitToScreen(Element element);
+Element FitToScreen(Element element, float headroom = 0);
+
+// For a reward or a triumph: the popup covers the game with a wall of its own, and fades in.
+void Showcase(Popup& popup, const Element& content);
 
 }  // namespace boltara

@@ -37,7 +37,7 @@ Element CounterPill(Sprite icon, std::string text, const CounterOptions& options
   const float height = options.height;
   const float plusSize = height * 0.74f;
   const bool hasPlus = options.plus || options.showsPlus;
-  const float wordsEnd = hasPlus ? plusSize + 8 : height * 0.24f;
+  const float wordsEnd = hasPlus ? plusSize + 14 : height * 0.24f;
   Element counter = Stack(
       {options.width, height},
       Plate("ui/pill", height * 0.01f).StretchX(height / 2, hasPlus ? plusSize / 4 : 0),
@@ -75,7 +75,7 @@ Element Tag(std::string text, Tone tone, float height) {
 }
 
 Element Ribbon(std::string text, Tone tone, float height) {
-  return Strip(Toned("ribbon", tone), height, {.left = 100, .right = 100, .bottom = 44},
+  return Strip(Toned("ribbon", tone), height, {.left = 116, .right = 116, .bottom = 44},
                Title(std::move(text), {.size = height * 0.42f, .outline = palette::Dark(tone)}))
       .Name("Ribbon")
       .MinSize(height * 3.6f, 0);

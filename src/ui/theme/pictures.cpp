@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/shine.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_animation.h"
+#include "ui/widgets/shiny_effect_player.h"
+#include "ui/widgets/small_effects.h"
 
 namespace boltara {
 namespace {
@@ -57,6 +62,11 @@ Element Gradient(Rgba top, Rgba bottom) {
   return Solid(top).Set<Image>([=](Image& image) { image.bottomColor = bottom; });
 }
 
+Element Wallpaper(Rgba top, Rgba bottom) {
+  const auto tile = [](Image& image) { image.type = ImageType::Tiled; };
+  return Gradient(top, bottom).Stretch().Add(Plate("ui/pattern").Stretch().Set<Image>(tile));
+}
+
 Element Rounded(Rgba color, float radius) {
   return Plate("ui/rounded", radius / kRoundedRadius).Tint(color);
 }
@@ -66,7 +76,7 @@ Element Disc(Rgba color, float diameter) { return Drawn("ui/circle", color).Size
 Element Divider() { return Rounded(palette::kSand, 3).Height(6).FillWidth(); }
 
 Element Rays(const GlowOptions& options) {
-  const Rgba rayColor = Lerp(options.color, palette::kWhite, 0.85f);
+  const Rgba rayColor = Lerp(options.color, palette::kWhite, 0.82f);
   return Stack({}, Drawn("ui/glow", options.color).Size(options.size * 1.08f),
                Drawn("ui/rays", rayColor).Size(options.size).Spin(),
                options.sparkles ? SparklesAround(options.size) : Elements())
@@ -76,6 +86,19 @@ Element Rays(const GlowOptions& options) {
 
 Element Glow(const Element& subject, const GlowOptions& options) {
   return Column({.padding = Padding::All(kGlowMargin)}, Rays(options), subject).Name("Glow");
+}
+
+Element Gleaming(Element plate) { return plate.With<Shine>().With<ShinyEffectPlayer>(); }
+
+Element PopIn(Element element, float delay) {
+  constexpr const char* kId = "popIn";
+  const auto spring = [delay](Node& node) {
+    node.SetLocalScale({0, 0, 1});
+    return tween::Scale(node, 1, 0.35f).SetDelay(delay).SetEase(Ease::OutBack);
+  };
+  return element.With<TweenAnimation>(kId, spring).Do([](Node& node) {
+    node.Add<PlayTweenOnEnable>().tweenId = kId;
+  });
 }
 
 Element Sparkle(float size, float period) {

@@ -27,6 +27,8 @@ Element Solid(Rgba color);
 Element Gradient(Rgba top, Rgba bottom);
 Element Rounded(Rgba color, float radius = 36);
 Element Disc(Rgba color, float diameter);
+// The background of a whole screen: a gradient with a faint pattern of screws.
+Element Wallpaper(Rgba top, Rgba bottom);
 // A thin line across a column.
 Element Divider();
 
@@ -40,6 +42,10 @@ struct GlowOptions {
 Element Rays(const GlowOptions& options = {});
 // The subject before such light.
 Element Glow(const Element& subject, const GlowOptions& options = {});
+// A gleam crosses the plate of a button or card now and then.
+Element Gleaming(Element plate);
+// It springs up from nothing whenever it is shown, after so many seconds.
+Element PopIn(Element element, float delay = 0);
 // A twinkling star.
 Element Sparkle(float size = 64, float period = 1.6f);
 

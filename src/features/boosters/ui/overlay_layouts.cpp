@@ -56,10 +56,11 @@ Element TouchArea(GameBoosterTutorialButton&) {
 }
 
 Element Hint(GameBoosterTutorial& tutorial) {
-  return Overlay(SafeRoot(Panel({.padding = Padding::All(52)},
-                                Body("", {.size = 56}).Bind(tutorial.txtTutorial))
-                              .Width(900)
-                              .At(anchor::kBottom, {0, 1060})),
+  const Element note = Surface(
+      "ui/frame_blue", {.padding = {30, 30, 30, 62}},
+      Panel({.padding = Padding::All(44)}, Body("", {.size = 54}).Bind(tutorial.txtTutorial))
+          .FillWidth());
+  return Overlay(SafeRoot(PopIn(note).Width(940).At(anchor::kBottom, {0, 1080})),
                  Widget<GameBoosterTutorialButton>("gameBoosterTutorialButton", TouchArea)
                      .Bind(tutorial.gameBoosterTutorialButton));
 }

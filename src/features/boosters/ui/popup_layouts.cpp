@@ -15,9 +15,7 @@ namespace {
 constexpr float kOfferSize = 360;
 
 // Over the backdrop, so that the player sees what there is to spend.
-void MountBalance(Popup& popup) {
-  Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-180, -130})));
-}
+void MountBalance(Popup& popup) { Mount(popup.GetNode(), CornerCoinCounter()); }
 
 }  // namespace
 
@@ -47,12 +45,15 @@ void BuildPopupAddBox(PopupAddBox& popup) {
 void BuildPopupBoosterUnlocked(PopupBoosterUnlocked& popup) {
   const Element picture = Stack(
       Vec2(620), Element().Scale(1.4f).Add(Icon({}, kOfferSize).Bob().Sway().Bind(popup.imgIcon)));
-  Mount(popup.GetNode(),
-        FitToScreen(Column(
-            {.gap = 36}, Ribbon("New Booster!", Tone::Purple, 200), Glow(picture, {.size = 1000}),
-            Title("", {.size = 116, .color = palette::kGold}).Bind(popup.txtTitle),
-            Label("", {.size = 54, .wrap = true}).Width(820).Bind(popup.txtBoosterDesc), Spacer(40),
-            Button(FIELD(popup.btnClaim), "Claim", {.width = 520, .height = 190}))));
+  Showcase(
+      popup,
+      FitToScreen(Column(
+          {.gap = 44}, PopIn(Ribbon("New Booster!", Tone::Orange, 200)), Spacer(20),
+          PopIn(Glow(picture, {.size = 1000}), 0.1f),
+          PopIn(Title("", {.size = 124, .color = palette::kGold}).Bind(popup.txtTitle), 0.2f),
+          PopIn(Label("", {.size = 54, .wrap = true}).Width(820).Bind(popup.txtBoosterDesc), 0.25f),
+          Spacer(30),
+          Gleaming(Button(FIELD(popup.btnClaim), "Claim", {.width = 520, .height = 190})))));
 }
 
 }  // namespace boltara

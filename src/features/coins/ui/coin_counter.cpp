@@ -28,4 +28,8 @@ Element CoinCounter(const CoinCounterOptions& options) {
   });
 }
 
+Element CornerCoinCounter() {
+  return SafeRoot(CoinCounter({.width = 300}).At(anchor::kTopRight, {-180, -104}));
+}
+
 }  // namespace boltara

@@ -13,4 +13,9 @@ struct CoinCounterOptions {
 // The player's balance, 96 high, for a top bar or a popup. Collected coins fly to it.
 Element CoinCounter(const CoinCounterOptions& options = {});
 
+// The counter in the corner where a level has it, so that a popup's lies exactly on the level's.
+Element CornerCoinCounter();
+// What a dialog must keep free for it.
+inline constexpr float kCornerCoinCounterRoom = 156;
+
 }  // namespace boltara

@@ -1,5 +1,4 @@
 #include "contracts/slot_names.h"
-#include "engine/canvas/shine.h"
 #include "features/home/ui/menu_layout.h"
 #include "features/home/ui/page_menu.h"
 #include "features/home/ui/tab_menu.h"
@@ -7,7 +6,6 @@
 #include "ui/theme/shrink_to_parent.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/hard_level_ui_switcher.h"
-#include "ui/widgets/shiny_effect_player.h"
 
 namespace boltara {
 
@@ -19,10 +17,8 @@ constexpr float kPlayHeight = kTabBarHeight + 220;
 constexpr float kColumnWidth = 200;
 
 Element PlayFace(Tone tone) {
-  return Plate(Toned("button", tone), 1.2f)
+  return Gleaming(Plate(Toned("button", tone), 1.2f))
       .Stretch()
-      .With<Shine>()
-      .With<ShinyEffectPlayer>()
       .Add(Title("Play", {.size = 116, .outline = palette::Dark(tone)})
                .At(anchor::kCenter, {0, 16}));
 }

@@ -58,7 +58,7 @@ Element TopBar() {
 Element Tab(NavigationTabBar& bar, int page, const char* name, Sprite icon, std::string title) {
   const auto layout = [=](NavigationTabBarItem& tab) {
     const Element icons =
-        Stack({0, 0}, Icon(icon, 132).Bind(tab.iconInActive), Icon(icon, 176).Bind(tab.iconActive));
+        Stack({0, 0}, Icon(icon, 132).Bind(tab.iconInActive), Icon(icon, 160).Bind(tab.iconActive));
     return Tappable(name, Column({.gap = 0}, Element(icons).FillHeight(7),
                                  Label(title, {.size = 54}).Bind(tab.title)));
   };

@@ -44,8 +44,8 @@ Element Sky() {
       Gradient(kHighSky, kLowSky).Stretch({.top = kHighSkyDepth, .bottom = kHorizon}),
       Overlay(Cloud("home/cloud_low", 210, -470, 0.98f), Cloud("home/cloud_low", 250, 380, 0.42f),
               Cloud("home/cloud_tall", 170, -520, 0.3f),
-              Picture("home/balloon", {.width = 130}).At({0.5f, 0.74f}, {370, 0}).Bob(22, 7),
-              Cloud("home/cloud_tall", 280, 250, 0.95f), Cloud("home/cloud_tall", 320, -440, 0.66f))
+              Picture("home/balloon", {.width = 130}).At({0.5f, 0.5f}, {-350, 60}).Bob(22, 7),
+              Cloud("home/cloud_tall", 280, 250, 0.95f), Cloud("home/cloud_tall", 320, 400, 0.66f))
           .Stretch({.top = kHighSkyDepth, .bottom = kHorizon}));
 }
 

@@ -1,5 +1,4 @@
 #include "contracts/slot_names.h"
-#include "engine/canvas/image.h"
 #include "features/home/ui/menu_layout.h"
 #include "framework/slots/slots.h"
 #include "ui/theme/theme.h"
@@ -11,15 +10,12 @@ namespace {
 // A page with a pattern of screws, and a band behind the top bar.
 Element PatternedPage(const char* name, Rgba top, Rgba bottom, Element content) {
   constexpr float kBehindNotch = 400;
-  const Element pattern = Plate("home/pattern").Stretch().Set<Image>([](Image& image) {
-    image.type = ImageType::Tiled;
-  });
   const Element band = Plate("home/top_band")
                            .Height(kTopBarHeight + kBehindNotch + 16)
                            .StretchX()
                            .Dock(anchor::kTop, {0, -kBehindNotch});
   return Element(name).Add(
-      Gradient(top, bottom).Stretch(), pattern,
+      Wallpaper(top, bottom),
       SafeRoot(content.Stretch({.top = kTopBarHeight, .bottom = kTabBarHeight}), band));
 }
 

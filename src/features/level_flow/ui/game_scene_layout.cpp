@@ -18,20 +18,19 @@ namespace boltara {
 
 namespace {
 
-constexpr float kTopBarY = -130;
+constexpr float kTopBarY = -104;
+constexpr float kTitleWidth = 370;
 constexpr Rgba kHardInk = Rgba::Hex(0x9a0f2a);
 
 Element LevelTitle(HardLevelUISwitcherInGame& switcher) {
-  return Stack({400, 110},
-               Title("", {.size = 76})
-                   .MaxWidth(400)
-                   .With<TextCurrentLevel>()
-                   .Bind(switcher.groupNormalLevel),
-               Row({.gap = 8}, Icon("icon/skull", 80),
-                   Title("", {.size = 70, .color = Rgba::Hex(0xffffff), .outline = kHardInk})
-                       .MaxWidth(310)
-                       .With<TextCurrentLevel>())
-                   .Bind(switcher.groupHardLevel));
+  const auto title = [](Rgba outline) {
+    return Title("", {.size = 76, .outline = outline})
+        .MaxWidth(kTitleWidth)
+        .With<TextCurrentLevel>();
+  };
+  const Element skull = Icon("icon/skull", 88).Rotate(10).At(anchor::kLeft, {-58, 0});
+  return Stack({kTitleWidth, 110}, title(palette::kInk).Bind(switcher.groupNormalLevel),
+               title(kHardInk).Add(skull).Bind(switcher.groupHardLevel));
 }
 
 Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
@@ -43,27 +42,31 @@ Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
 Element InGame(PageInGame& page) {
   Services::Set<IPageInGame>(page);
   page.SetTransitions(TransitionSteps().Fade(0, 1, 0.25f), TransitionSteps().Fade(1, 0, 0.2f));
-  return Overlay(SafeRoot(
-      IconButton(FIELD(page.btnPause), "icon/pause").At(anchor::kTopLeft, {100, kTopBarY}),
-      Widget<HardLevelUISwitcherInGame>("Title", LevelTitle).At(anchor::kTop, {-70, kTopBarY}),
-      CoinCounter().At(anchor::kTopRight, {-195, kTopBarY}),
-      Element("Boosters")
-          .Height(kBoardBoosterBarHeight)
-          .Dock(anchor::kBottom)
-          .StretchX()
-          .Do([](Node& bar) { Slots::Fill(kBoosterBarSlot, bar); })));
+  return Overlay(
+      SafeRoot(
+          IconButton(FIELD(page.btnPause), "icon/pause").At(anchor::kTopLeft, {96, kTopBarY}),
+          Widget<HardLevelUISwitcherInGame>("Title", LevelTitle).At(anchor::kTop, {0, kTopBarY}),
+
+          Element("Boosters")
+              .Height(kBoardBoosterBarHeight)
+              .Dock(anchor::kBottom)
+              .StretchX()
+              .Do([](Node& bar) { Slots::Fill(kBoosterBarSlot, bar); })),
+      CornerCoinCounter());
 }
 
 Element HardLevelBanner(Page& page) {
   page.SetTransitions(TransitionSteps().Fade(0, 1, 0.2f).Scale(1.6f, 1, 0.35f, Ease::OutBack),
                       TransitionSteps().Fade(1, 0, 0.25f).Scale(1, 1.3f, 0.25f, Ease::InQuad));
-  return Overlay(Solid(Rgba::Hex(0x40061e, 0.62f)).Stretch(Padding::All(-200)).BlockTouches(),
+  return Overlay(Gradient(Rgba::Hex(0x6a0a30, 0.93f), Rgba::Hex(0x2a0418, 0.93f))
+                     .Stretch(Padding::All(-200))
+                     .BlockTouches(),
                  Column({.gap = 20},
                         Glow(Icon("icon/skull", 380).Pulse(0.08f, 0.6f),
                              {.size = 900, .color = Rgba::Hex(0xff4a5a)}),
                         Ribbon("HARD LEVEL", Tone::Red, 200),
-                        Row({.gap = 16}, Icon("icon/coin", 90),
-                            Heading("Double reward!", {.outline = kHardInk})))
+                        Row({.gap = 20}, Icon("icon/coin", 110),
+                            Heading("Double reward!", {.size = 72, .outline = kHardInk})))
                      .At(anchor::kCenter, {0, 120}));
 }
 

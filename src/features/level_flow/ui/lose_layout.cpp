@@ -7,7 +7,7 @@ namespace boltara {
 
 void BuildLose(PopupLose& popup) {
   Dialog(popup, {.title = "Level failed", .close = ClosesPopup(), .ribbon = Tone::Red},
-         Glow(Icon("icon/heart_broken", 340).Sway(),
+         Glow(Icon("icon/heart_broken", 380).Sway(),
               {.color = Rgba::Hex(0xff9aa8), .sparkles = false}),
          Well({.gap = 20, .padding = Padding::Sides(56, 22), .direction = kAxisX},
               Icon("icon/screw", 96), Title("", {.size = 72}).Bind(popup.txtPercent)),

@@ -18,7 +18,7 @@ Element Offer(Sprite picture, std::string words) {
 }
 
 Element LossPanel() {
-  return Well({.gap = 24}, Icon("icon/warning", 200), Body("You will lose your event progress!"),
+  return Well({.gap = 24}, Icon("icon/warning", 200), Body("You will lose<br>your event progress!"),
               Row({}).Do([](Node& row) { Slots::Fill(kEventLossSlot, row); }))
       .FillWidth();
 }
@@ -26,18 +26,22 @@ Element LossPanel() {
 }  // namespace
 
 void BuildOfferRevive(PopupOfferRevive& popup) {
-  const Element bundles = Stack({960, 400})
+  const Element bundles = Stack({960, 440})
                               .Do([](Node& node) { Slots::Fill(kReviveOffersSlot, node); })
                               .Bind(popup.groupBundles);
-  Dialog(popup, {.title = "Out of holes!", .close = FIELD(popup.btnX), .below = bundles},
+  Dialog(popup,
+         {.title = "Out of holes!",
+          .close = FIELD(popup.btnX),
+          .below = bundles,
+          .headroom = kCornerCoinCounterRoom},
          Column({}, Offer("booster/add_box", "Add a box and keep playing!").Bind(popup.groupBox),
-                Offer("booster/broom", "Sweep the holes and keep playing!").Bind(popup.groupVacuum))
+                Offer("booster/broom", "Clear the holes and play on!").Bind(popup.groupVacuum))
              .FillWidth()
              .Bind(popup.groupOffer),
          LossPanel().Bind(popup.concaveLoseLiveOps),
          CoinOrAd(CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice),
                   AdButton(FIELD(popup.btnAds))));
-  Mount(popup.GetNode(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130})));
+  Mount(popup.GetNode(), CornerCoinCounter());
 }
 
 }  // namespace boltara

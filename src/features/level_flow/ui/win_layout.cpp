@@ -1,4 +1,5 @@
 
+#include "engine/canvas/image.h"
 #include "engine/render/ui_particles.h"
 #include "engine/text/text.h"
 #include "engine/text/typewriter.h"
@@ -7,7 +8,7 @@
 #include "features/level_flow/ui/popup_win.h"
 #include "ui/theme/theme.h"
 #include "ui/transitions/feedback_steps.h"
-#include "ui/transitions/tween_steps.h"
+#include "ui/widgets/level_progress_bar.h"
 
 namespace boltara {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr float kZoneWidth = 160;
 constexpr Tone kZoneTones[] = {Tone::Blue, Tone::Purple, Tone::Orange, Tone::Purple, Tone::Blue};
 constexpr int kZones = std::size(kZoneTones);
-constexpr Vec2 kClaimArea{900, 640};
+constexpr Vec2 kClaimArea{900, 620};
 
 Element Confetti() {
   const ParticleSettings settings{
@@ -36,7 +37,7 @@ Element Confetti() {
       .gravity = 520,
       .drag = 1.1f,
       .palette = {palette::kGold, palette::Bright(Tone::Red), palette::Bright(Tone::Green),
-                  palette::Bright(Tone::Blue), palette::Bright(Tone::Purple), palette::kWhite}};
+                  palette::Bright(Tone::Blue), Rgba::Hex(0xff9ccb), palette::kWhite}};
   return Element("Confetti").At(anchor::kTop, {0, -100}).Do([settings](Node& node) {
     AddUiParticles(node, settings);
   });
@@ -71,6 +72,28 @@ Element Celebration(PopupWin& popup) {
       });
 }
 
+Element JourneyStop(LevelProgressNode& stop) {
+  stop.currentNodeSize = 176;
+  stop.notCurrentNodeSize = 140;
+  return Element()
+      .Size(stop.notCurrentNodeSize)
+      .Add(Plate("ui/square_cream").Stretch().Bind(stop.containerCurrent),
+           Icon({}, 0)
+               .Stretch({.left = 10, .right = 10, .top = 6, .bottom = 14})
+               .Bind(stop.imgLevelIcon));
+}
+
+// The models of this level and its neighbours.
+Element Journey(LevelProgressBar& bar) {
+  constexpr int kStops = 5;
+  const auto stop = [&bar](int) {
+    return Stack({kZoneWidth, 0}, Widget<LevelProgressNode>("Stop", JourneyStop).Bind(bar.nodes));
+  };
+  return Rounded(Rgba::Hex(0x4a24a4), 48)
+      .Size(kZones * kZoneWidth + 40, 156)
+      .Add(Row({.gap = 0}, Repeat(kStops, stop)).At(anchor::kCenter));
+}
+
 Element Zone(CoinBar& bar, int index) {
   const float left = (index - kZones / 2.0f) * kZoneWidth;
   return Plate(Toned("square", kZoneTones[index]), 0.8f)
@@ -96,30 +119,30 @@ Element ClaimButton(const ButtonId& id, Ref<Text>& amount, Tone tone, float heig
 }
 
 Element CoinBarLayout(CoinBar& bar) {
-  return Stack(
-      kClaimArea,
-      Plate("ui/well_dark")
-          .Size(kZones * kZoneWidth + 40, 166)
-          .Dock(anchor::kTop)
-          .Add(Repeat(kZones, [&bar](int index) { return Zone(bar, index); }),
-               Icon("icon/arrow_gold", 104)
-                   .Rotate(90)
-                   .At(anchor::kCenter, {0, -100})
-                   .Bind(bar.coinArrow)),
-      Column({.gap = 36},
-             ClaimButton(FIELD(bar.adButton), bar.txtClaimRewardAds, Tone::Blue, 190, "icon/ad")
-                 .Pulse(0.03f),
-             ClaimButton(FIELD(bar.claimButton), bar.txtClaimReward, Tone::Green, 140, {}))
-          .Dock(anchor::kBottom)
-          .Bind(bar.groupBtns));
+  return Stack(kClaimArea,
+               Plate("ui/well_dark")
+                   .Size(kZones * kZoneWidth + 40, 166)
+                   .Dock(anchor::kTop)
+                   .Add(Repeat(kZones, [&bar](int index) { return Zone(bar, index); }),
+                        Icon("icon/arrow_gold", 104)
+                            .Rotate(90)
+                            .At(anchor::kCenter, {0, -100})
+                            .Bind(bar.coinArrow)),
+               Column({.gap = 36},
+                      Gleaming(ClaimButton(FIELD(bar.adButton), bar.txtClaimRewardAds, Tone::Blue,
+                                           190, "icon/ad"))
+                          .Pulse(0.03f),
+                      ClaimButton(FIELD(bar.claimButton), bar.txtClaimReward, Tone::Green, 140, {}))
+                   .Dock(anchor::kBottom)
+                   .Bind(bar.groupBtns));
 }
 
 Element PlainReward(PopupWin& popup) {
   return Stack(
       kClaimArea,
       Row({.gap = 20}, Icon("icon/coin", 170), Title("", {.size = 130}).Bind(popup.txtClaimReward))
-          .Dock(anchor::kTop, {0, 40}),
-      Button(FIELD(popup.btnContinue), "Continue", {.width = 620, .height = 190})
+          .Dock(anchor::kTop, {0, 50}),
+      Gleaming(Button(FIELD(popup.btnContinue), "Continue", {.width = 620, .height = 190}))
           .Pulse(0.03f)
           .Dock(anchor::kBottom, {0, 120}));
 }
@@ -127,12 +150,12 @@ Element PlainReward(PopupWin& popup) {
 }  // namespace
 
 void BuildWin(PopupWin& popup) {
-  popup.SetTransitions(TransitionSteps().Fade(0, 1, 0.3f), TransitionSteps().Fade(1, 0, 0.2f));
-  Mount(popup.GetNode(),
-        Overlay(FitToScreen(Column({.gap = 50}, Celebration(popup),
-                                   Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
-                                   PlainReward(popup).Bind(popup.continueContainer))),
-                Confetti(), SafeRoot(CoinCounter().At(anchor::kTopRight, {-195, -130}))));
+  const Element screen =
+      Column({.gap = 44}, Widget<LevelProgressBar>("Journey", Journey), Celebration(popup),
+             Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
+             PlainReward(popup).Bind(popup.continueContainer), Spacer(0));
+  Showcase(popup,
+           Overlay(Confetti(), FitToScreen(screen, kCornerCoinCounterRoom), CornerCoinCounter()));
 }
 
 void BuildLevelComplete(PopupLevelComplete& popup) {

@@ -36,18 +36,27 @@ Element ShelfGrid(Profile_Popup_Main& popup, ProfileItemKind kind) {
       .Bind(shelf.container);
 }
 
+// It stands in the buttons' place while there is nothing to press.
+Element StatePlate(Profile_Popup_Main& popup) {
+  return Well({.gap = 20, .padding = Padding::Sides(48, 12), .direction = kAxisX},
+              Icon("icon/check", 80).Bind(popup._IconUsed),
+              Icon("icon/lock", 80).Bind(popup._IconLocked),
+              Body("", {.size = 50}).MaxWidth(580).Bind(popup._TxtWarning))
+      .MinSize(420, 140)
+      .Bind(popup._StatePlate);
+}
+
 }  // namespace
 
 void BuildProfile(Profile_Popup_Main& popup) {
   popup.recyclePopup = true;
   Dialog(popup, {.title = "Profile", .close = ClosesPopup(), .gap = 24}, Header(popup),
          Widget<UITabManager>("Tabs", TabRow).Bind(popup._TabManager),
-         Well({.padding = Padding::All(22), .align = ChildAlignment::UpperCenter},
+         Well({.padding = Padding::All(22), .align = ChildAlignment::MiddleCenter},
               ShelfGrid(popup, ProfileItemKind::Avatar), ShelfGrid(popup, ProfileItemKind::Frame))
              .FillWidth()
              .Height(608),
-         Stack({784, 168}, Body("").Size(784, 150).Bind(popup._TxtWarning),
-               Button(FIELD(popup._BtnSave), "Save", {.width = 420}),
+         Stack({784, 168}, StatePlate(popup), Button(FIELD(popup._BtnSave), "Save", {.width = 420}),
                CoinButton(FIELD(popup._BtnUnlockByCoin), "", {.width = 420}),
                AdButton(FIELD(popup._BtnUnlockByAds), "Unlock", {.width = 460})));
 }

@@ -125,6 +125,9 @@ void Profile_Popup_Main::UpdateStateTab() {
            cell->config.unlockCfg.unlockType == type;
   };
   _TxtWarning->SetText(cell ? StateLine(*cell) : "");
+  _StatePlate->SetActive(!_TxtWarning->GetText().empty());
+  _IconUsed->SetActive(cell && cell->IsInUse());
+  _IconLocked->SetActive(cell && !cell->IsInUse());
   _BtnSave->GetNode().SetActive(cell && !cell->IsInUse() && cell->IsUsable());
   _BtnUnlockByAds->SetActive(isSoldFor(UnlockType::ADS));
   _BtnUnlockByCoin->SetActive(isSoldFor(UnlockType::Coin));

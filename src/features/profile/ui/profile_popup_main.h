@@ -28,6 +28,7 @@ class Profile_Popup_Main final : public Popup {
   Ref<VButton> _BtnChangeName, _BtnSave;
   Ref<UIButtonSimpleTMP> _BtnUnlockByCoin, _BtnUnlockByAds;
   Ref<Text> _TxtName, _TxtWarning;
+  Ref<Node> _StatePlate, _IconUsed, _IconLocked;
   Ref<AvatarFrameUI> _AvatarFrameUser;
   // Its tabs are in the order of ProfileItemKind.
   Ref<UITabManager> _TabManager;

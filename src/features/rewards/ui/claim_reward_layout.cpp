@@ -12,7 +12,7 @@ constexpr Vec2 kButtonSize{520, 184};
 
 // Of a fixed size, so that nothing moves as the title is typed.
 Element Banner(Ref<Typewriter>& typewriter) {
-  return Ribbon("", Tone::Purple, kRibbonSize.y)
+  return Ribbon("", Tone::Orange, kRibbonSize.y)
       .Width(kRibbonSize.x)
       .Set<Text>([&typewriter](Text& title) { typewriter = title.GetNode().Add<Typewriter>(); });
 }
@@ -24,9 +24,9 @@ void PopupClaimReward::Build(PopupClaimReward& popup) {
       Grid({.cell = Vec2(GameRewardItem::kSize), .gap = Vec2(32)}).Bind(popup.gridItem);
   const Element collect =
       Button(FIELD(popup.btnCollect), "Collect", {.width = kButtonSize.x, .height = kButtonSize.y});
-  Mount(popup.GetNode(), FitToScreen(Column({.gap = 130}, Rays({.size = 1150}).Alpha(0.55f),
-                                            Banner(popup.typewriterByCharacter), cells,
-                                            Stack(kButtonSize, collect))));
+  Showcase(popup, FitToScreen(Column({.gap = 170}, Rays({.size = 1200}),
+                                     PopIn(Banner(popup.typewriterByCharacter)), cells,
+                                     Stack(kButtonSize, PopIn(Gleaming(collect))))));
 }
 
 }  // namespace boltara

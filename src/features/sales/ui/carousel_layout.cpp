@@ -11,8 +11,8 @@ namespace {
 constexpr int kMostPages = 3;
 
 Element Marker(BundlesScrollHZ& carousel) {
-  return Disc(palette::kInk, 26)
-      .Add(Disc(palette::kGold, 18).Bind(carousel.pageLights))
+  return Disc(palette::kLavender.WithAlpha(0.45f), 24)
+      .Add(Disc(palette::kGold, 26).Bind(carousel.pageLights))
       .Bind(carousel._pageMap);
 }
 
@@ -38,10 +38,10 @@ Element Offers(BundlesScrollHZ& carousel) {
 Element OfferCarousel() {
   return Widget<BundlesScrollHZ>("Carousel", [](BundlesScrollHZ& carousel) {
     const Element markers =
-        Row({.gap = 10}, Repeat(kMostPages, [&](int) { return Marker(carousel); }));
+        Row({.gap = 16}, Repeat(kMostPages, [&](int) { return Marker(carousel); }));
     return Column(
         {.gap = 0}, Offers(carousel).Bind(carousel._ParentBundle),
-        Stack(kOfferCardSize, Pager(carousel), Element(markers).At(anchor::kBottom, {0, 16}))
+        Stack(kOfferCardSize, Pager(carousel), Element(markers).At(anchor::kBottom, {0, -26}))
             .Bind(carousel._OBMultiBundle));
   });
 }

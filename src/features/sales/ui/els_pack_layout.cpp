@@ -32,7 +32,9 @@ Element Goods(ELS_Pack_View& view) {
       Repeat(kMostRewards, [&](int) { return RewardWidget(160).Bind(view._RewardRds); });
   return Stack(kGoodsSize,
                Tappable(FIELD(view._BtnChest), Stack(Vec2(200), chests))
-                   .Add(Icon("icon/info", 60).At(anchor::kTopRight, {0, -34}))
+                   .Add(Picture("ui/badge_blue", {.width = 68})
+                            .At(anchor::kTopRight, {0, -30})
+                            .Add(Icon("icon/info", 42)))
                    .Bind(view._ChestsParent),
                Row({.gap = 6}, rewards).With<ShrinkToParent>().Bind(view._RewardsParent),
                RewardWidget(190).Bind(view._RewardOnly));

@@ -48,7 +48,7 @@ Element OfferCard(const OfferCardOptions& options, const Element& goods, const E
                .Dock(anchor::kTop, {0, 22})
                .Add(Stack({kGoodsWidth, kGoodsHeight}, Element(goods).With<ShrinkToParent>())
                         .Dock(anchor::kRight, {24, 0})),
-           Shining(options.picture, 216).At(anchor::kTopLeft, {168, -126}),
+           Shining(options.picture, 196).At(anchor::kTopLeft, {168, -130}),
            Heading(options.title, {.size = 58, .outline = palette::Dark(options.tone)})
                .MaxWidth(560)
                .Dock(anchor::kBottomLeft, {44, 58}),
@@ -69,9 +69,9 @@ Element BundleCard(const std::string& sku, OfferCardOptions options) {
 Element CoinPackCard(const std::string& sku, Sprite picture, std::string tag) {
   return Plate(Toned("card", Tone::Cream))
       .Name("CoinPack")
-      .Add(Shining(std::move(picture), 212).At(anchor::kTop, {0, -132}),
-           Number(RewardsOf(sku).Rewards().at(0).GetAmount(), {.size = 64})
-               .At(anchor::kTop, {0, -266}),
+      .Add(Shining(std::move(picture), 212).At(anchor::kTop, {0, -138}),
+           Number(RewardsOf(sku).Rewards().at(0).GetAmount(), {.size = 62})
+               .At(anchor::kTop, {0, -284}),
            ProductButton(sku, {.width = 260, .height = 112}).Dock(anchor::kBottom, {0, 34}),
            OnlyIf(!tag.empty(), Tag(tag, Tone::Red, 52).At(anchor::kTop, {0, -6})));
 }

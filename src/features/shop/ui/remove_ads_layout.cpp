@@ -24,7 +24,7 @@ Element Promises(float size) {
 
 void PopupRemoveAds::Build(PopupRemoveAds& popup) {
   Dialog(popup, {.title = "Remove Ads", .close = ClosesPopup(), .ribbon = Tone::Red},
-         Glow(Picture("icon/no_ads", {.height = 380}).Pulse(0.04f)), Promises(50),
+         Glow(Picture("icon/no_ads", {.height = 380}).Pulse(0.04f)), Promises(46),
          PriceButton({.width = 520}).Set<IapPackBase>([&popup](IapPackBase& pack) {
            popup.Init(pack);
            popup.SetIapConfig(CatalogueEntry(kSku));

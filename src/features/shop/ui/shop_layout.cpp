@@ -21,7 +21,7 @@ Element Section(std::string title, Tone tone) {
 }
 
 Element CoinPacks() {
-  return Grid({.columns = 3, .cell = {304, 452}, .gap = {24, kGap}},
+  return Grid({.columns = 3, .cell = {304, 484}, .gap = {24, kGap}},
               CoinPackCard("coin_pack_1", "shop/coins_few"),
               CoinPackCard("coin_pack_2", "shop/coins_pile"),
               CoinPackCard("coin_pack_3", "shop/coins_heap", "POPULAR"),
@@ -61,11 +61,11 @@ Element Shelves(float topPadding) {
 // The shelves slide away under an awning.
 Element Storefront() {
   constexpr float kHiddenEdge = 60;
-  return Overlay(Shelves(kAwningHeight - kHiddenEdge).Stretch({.top = kHiddenEdge}),
+  return Overlay(Shelves(kAwningHeight - kHiddenEdge + kGap / 2).Stretch({.top = kHiddenEdge}),
                  Plate("shop/awning").Height(kAwningHeight).Dock(anchor::kTop).StretchX());
 }
 
-Element Wall() { return Gradient(Rgba::Hex(0x5d55dc), Rgba::Hex(0x2f2486)).Stretch(); }
+Element Wall() { return Wallpaper(Rgba::Hex(0x5d55dc), Rgba::Hex(0x2f2486)); }
 
 }  // namespace
 
