@@ -175,6 +175,7 @@ Table Boosters() {
 Table HomeScreen() {
   const Step settings = All({Home(), Tap("btnSetting")});
   const Step giftCode = All({settings, Tap("btnGiftCode")});
+  const Step redeemed = All({giftCode, Type("inputField", "WELCOME"), Tap("btnClaim")});
   const Step profile = All({Player(11), Tap("_BtnProfile")});
   const Step rate = All({Player(1, "{}", Remote("scriptable_rate_game_level", R"("1|2")")), Win()});
   const Step rated = All({rate, Tap("Star3")});
@@ -193,9 +194,8 @@ Table HomeScreen() {
       {"settings", "PopupSetting", {settings}},
       {"feedback", "PopupFeedback", {settings, Tap("btnFeedback")}},
       {"gift_code", "PopupGiftCode", {giftCode, Tap("inputField")}, 1.1},
-      {"gift_code_claim",
-       "PopupClaimReward",
-       {giftCode, Type("inputField", "WELCOME"), Tap("btnClaim")}},
+      {"gift_code_claim", "PopupClaimReward", {redeemed}},
+      {"gift_code_coins_fly", "Play", {redeemed, Wait(2), Tap("btnCollect")}, 1.6},
       {"profile_avatars", kProfile, {profile}},
       {"profile_frames", kProfile, {profile, Tap("tabFrame")}},
       {"profile_locked", kProfile, {profile, TapLockedAvatar()}},

@@ -38,7 +38,7 @@ void BuildSupportRows(Node& column) {
         Row({.gap = kWhole - 2 * kHalf},
             half(ButtonOf<SupportButton>("btnSupport"), "Support", "icon/mail"),
             half(ButtonOf<ButtonOpenFeedbackForm>("btnFeedback"), "Feedback", "icon/pencil")));
-  Mount(column, Caption("", {.size = 28, .color = palette::kLightBrown, .wrap = false})
+  Mount(column, Body("", {.size = 28, .color = palette::kLightBrown, .wrap = false})
                     .Name("txtIdfa")
                     .Size(kWhole, 48)
                     .BlockTouches()
