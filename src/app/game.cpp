@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/font.h"
 #include "platform/platform.h"
 
 namespace boltara {
@@ -24,6 +25,8 @@ Game::Game(const GameOptions& options, const Clock& clock) : Engine(clock, optio
   if (!Assets::Exists("services.json")) {
     throw std::runtime_error("the game's assets are not in " + Assets::Root());
   }
+  // Without them every frame would fail.
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) Font::Get(weight);
   Platform::Get().Start({.dataFolder = options.dataFolder,
                          .servicesFile = options.servicesFile,
                          .useDesktop = options.useDesktop});

@@ -1,22 +1,32 @@
 #include "platform/data_folder.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 namespace boltara {
+namespace {
+
+bool IsFullOrReadOnly(const std::error_code& failure) {
+  return failure.value() == ENOSPC || failure.value() == EDQUOT || failure.value() == EROFS;
+}
+
+}  // namespace
 
 DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
+  // A limit on the size of files must fail a write, as a full disk does, and not end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::error_code failure;
   std::filesystem::create_directories(_path, failure);
+  if (IsFullOrReadOnly(failure)) return;
   // The lock is on the folder itself: that works on a read-only disk, and a crash leaves nothing.
   _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_lock < 0) {
@@ -30,12 +40,16 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
   }
 }
 
-DataFolder::~DataFolder() { close(_lock); }
+DataFolder::~DataFolder() {
+  if (_lock >= 0) close(_lock);
+}
 
+// Not SDL_GetPrefPath, which gives no path when it cannot make the folder.
 std::string DataFolder::DefaultPath() {
-  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "boltara"), &SDL_free);
-  if (!path) throw std::runtime_error(fmt::format("No folder for saved games: {}", SDL_GetError()));
-  return path.get();
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return fmt::format("{}/boltara", data);
+  if (const char* home = std::getenv("HOME")) return fmt::format("{}/.local/share/boltara", home);
+  throw std::runtime_error("No folder for saved games: HOME is not set (try --data)");
 }
 
 std::string DataFolder::PathOf(std::string_view fileName) const {

@@ -8,7 +8,8 @@ namespace boltara {
 // Where one running copy of the game keeps its files; it holds the folder until it ends.
 class DataFolder {
  public:
-  // Makes the folder. Throws when that fails, or when another copy holds it.
+  // Makes the folder, unless the disk is full or read-only. Throws when that fails for another
+  // reason, or when another copy holds it.
   explicit DataFolder(std::string path);
   DataFolder(const DataFolder&) = delete;
   ~DataFolder();

@@ -18,7 +18,7 @@ std::string KeptId(const std::string& path) {
   if (const auto kept = ReadFile(path); kept && kept->size() == kDigits) return *kept;
   Rng rng = NewRng();
   std::string id = fmt::format("{:016x}{:016x}", rng.Next(), rng.Next());
-  if (!WriteFile(path, id)) Log::Warning("Cannot keep the device id in {}", path);
+  if (!WriteFile(path, id)) Log::Info("Cannot keep the device id in {}", path);
   return id;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/journal.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/assets/files.h"
 #include "engine/core/log.h"
@@ -28,10 +29,14 @@ void Journal::Append(const std::string& line) {
     std::filesystem::rename(_path, _path + ".1", ignored);
     _size = 0;
   }
-  const bool written = AppendToFile(_path, line);
-  if (written) _size += line.size();
-  if (!written && !_failing) Log::Warning("Cannot write the journal {}", _path);
-  _failing = !written;
+  if (AppendToFile(_path, line)) {
+    _size += line.size();
+    return;
+  }
+  // Half a line would spoil the next one too.
+  std::error_code ignored;
+  std::filesystem::resize_file(_path, _size, ignored);
+  if (!std::exchange(_hasFailed, true)) Log::Info("The journal {} is missing lines", _path);
 }
 
 }  // namespace boltara

@@ -27,7 +27,7 @@ class Journal {
 
   std::string _path;
   std::size_t _size = 0;
-  bool _failing = false;
+  bool _hasFailed = false;
 };
 
 }  // namespace boltara

@@ -64,13 +64,16 @@ Json Done() { return Json::Object({{"frame", Time::Frame()}}); }
 
 }  // namespace
 
-Driver::Driver(const GameOptions& options, DateTime utcNow, LogLevel printFrom)
-    : _clock(utcNow.Ticks()), _game(options, _clock) {
+Driver::LogBook::LogBook(LogLevel printFrom) {
   Log::PrintFrom(printFrom);
   Log::OnLine().Subscribe(*this, [this](LogLevel level, const std::string& text) {
     constexpr const char* kNames[] = {"info", "warning", "error"};
-    _log.Push(Json::Object({{"level", kNames[std::to_underlying(level)]}, {"text", text}}));
+    lines.Push(Json::Object({{"level", kNames[std::to_underlying(level)]}, {"text", text}}));
   });
+}
+
+Driver::Driver(const GameOptions& options, DateTime utcNow, LogLevel printFrom)
+    : _log(printFrom), _clock(utcNow.Ticks()), _game(options, _clock) {
   const glm::ivec2 size = options.size.value_or(kDefaultSize);
   Screen::Resize(size.x, size.y);
   _game.Boot();
@@ -87,6 +90,7 @@ Json Driver::Execute(const Json& command) {
       {"type", &Driver::Type},
       {"away", &Driver::Away},
       {"clock", &Driver::JumpClock},
+      {"notch", &Driver::SetNotch},
       {"prefs", &Driver::Prefs},
       {"services", &Driver::PatchServices},
       {"scene", &Driver::LoadToolScene},
@@ -175,6 +179,14 @@ Json Driver::JumpClock(const Json& command) {
   return Done();
 }
 
+Json Driver::SetNotch(const Json& command) {
+  const Vec2 size = Screen::Size();
+  const double top = Number(command, "top", 0, size.y / 4);
+  const double bottom = Number(command, "bottom", 0, size.y / 4);
+  Screen::SetSafeArea({Vec2(0, bottom), Vec2(size.x, size.y - top)});
+  return Done();
+}
+
 Json Driver::Prefs(const Json&) { return Json::Object({{"prefs", Preferences().AsJson()}}); }
 
 Json Driver::PatchServices(const Json& command) {
@@ -196,7 +208,7 @@ Json Driver::LoadToolScene(const Json& command) {
 }
 
 Json Driver::TakeLog(const Json&) {
-  return Json::Object({{"log", std::exchange(_log, Json::Array())}});
+  return Json::Object({{"log", std::exchange(_log.lines, Json::Array())}});
 }
 
 Json Driver::TakeStats(const Json&) {

@@ -37,6 +37,7 @@ class Driver : public Object {
   Json Type(const Json& command);
   Json Away(const Json& command);
   Json JumpClock(const Json& command);
+  Json SetNotch(const Json& command);
   Json Prefs(const Json& command);
   Json PatchServices(const Json& command);
   Json LoadToolScene(const Json& command);
@@ -45,8 +46,14 @@ class Driver : public Object {
   Json SaveScreenshot(const Json& command);
   Json Quit(const Json& command);
 
+  // Listens from before the game starts, so that what is said about the save is in it too.
+  struct LogBook : Object {
+    explicit LogBook(LogLevel printFrom);
+    Json lines = Json::Array();
+  };
+
   // These two are written to until the game has gone.
-  Json _log = Json::Array();
+  LogBook _log;
   Json _frameMilliseconds = Json::Array();
   VirtualClock _clock;
   Game _game;

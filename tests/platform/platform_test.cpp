@@ -7,6 +7,7 @@
 #include "platform/links.h"
 #include "platform/service_settings.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace boltara {
@@ -50,6 +51,18 @@ TEST_F(PlatformTest, JournalRotates) {
   journal.Record("ads", "load");
   EXPECT_EQ(Json::Parse(*ReadFile(path))["call"], "load");
   EXPECT_EQ(ReadFile(path + ".1")->size(), Journal::kRotateBytes);
+}
+
+TEST_F(PlatformTest, AFullDiskLeavesNoHalfLineInTheJournal) {
+  const std::string path = folder.PathOf("journal.jsonl");
+  Journal journal;
+  journal.WriteTo(path);
+  {
+    const FullDisk full(10);
+    journal.Record("ads", "load");
+  }
+  journal.Record("ads", "show");
+  EXPECT_EQ(Json::Parse(*ReadFile(path))["call"], "show");
 }
 
 TEST_F(PlatformTest, PatchesLieOverTheShippedSettings) {

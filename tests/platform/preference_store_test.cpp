@@ -1,34 +1,37 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <csignal>
 
 #include "engine/assets/files.h"
 #include "engine/json/json.h"
 #include "platform/preferences/sqlite_preference_store.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace boltara {
 
 namespace {
 
-// While one exists no file can grow, as on a full disk.
-class FullDisk {
+// While one exists nothing in the folder can be made, renamed or written.
+class ReadOnlyFolder {
  public:
-  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit none{0, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
+  ReadOnlyFolder(std::string folder, std::string file)
+      : _folder(std::move(folder)), _file(std::move(file)) {
+    chmod(_file.c_str(), 0444);
+    chmod(_folder.c_str(), 0555);
+    // No permission stops the superuser.
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EQ(seteuid(_user == 0 ? kNobody : _user), 0);
   }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_before);
-    std::signal(SIGXFSZ, _handler);
+  ~ReadOnlyFolder() {
+    EXPECT_EQ(seteuid(_user), 0);
+    chmod(_folder.c_str(), 0755);
+    chmod(_file.c_str(), 0644);
   }
 
  private:
-  void (*_handler)(int);
-  rlimit _before{};
+  std::string _folder, _file;
+  uid_t _user = geteuid();
 };
 
 struct PreferenceStoreTest : EngineTest {
@@ -109,23 +112,28 @@ TEST_F(PreferenceStoreTest, ReadsWhatACrashLeftOnADiskThatIsNowFull) {
 
 TEST_F(PreferenceStoreTest, PlaysOnInAReadOnlyFolder) {
   SqlitePreferenceStore(path).SetInt("level", 7);
-  // No permission stops the superuser.
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = geteuid();
-  chmod(path.c_str(), 0444);
-  chmod(folder.Path().c_str(), 0555);
-  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
-
+  std::optional<ReadOnlyFolder> readOnly(std::in_place, folder.Path(), path);
   SqlitePreferenceStore store(path);
   store.SetInt("level", store.GetInt("level") + 1);
   Wait(3);
   EXPECT_EQ(Logged("Cannot save"), 1);
 
-  ASSERT_EQ(seteuid(user), 0);
-  chmod(folder.Path().c_str(), 0755);
-  chmod(path.c_str(), 0644);
+  readOnly.reset();
   Wait(2);
   EXPECT_EQ(OnDisk(), (PreferenceStore::Entries{{"level", 8}}));
+}
+
+TEST_F(PreferenceStoreTest, MovesADamagedFileAsideOnceTheFolderAllowsIt) {
+  ASSERT_TRUE(WriteFile(path, "this is no database"));
+  std::optional<ReadOnlyFolder> readOnly(std::in_place, folder.Path(), path);
+  SqlitePreferenceStore store(path);
+  store.SetInt("level", 2);
+  Wait(3);
+  readOnly.reset();
+  Wait(3);
+  EXPECT_EQ(Logged("Cannot save"), 1);
+  EXPECT_EQ(ReadFile(path + ".damaged-1"), "this is no database");
+  EXPECT_EQ(OnDisk(), store.All());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
 
 #include <fmt/core.h>
 
@@ -62,12 +61,6 @@ std::string Assets::ReadText(std::string_view name) {
   auto text = ReadFile(PathOf(name));
   if (!text) throw AssetError(name, fmt::format("missing from {}, or unreadable", Root()));
   return std::move(*text);
-}
-
-std::vector<std::byte> Assets::ReadBytes(std::string_view name) {
-  const std::string text = ReadText(name);
-  const auto bytes = std::as_bytes(std::span(text));
-  return {bytes.begin(), bytes.end()};
 }
 
 Json Assets::ReadJson(std::string_view name) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,7 +29,6 @@ class Assets {
   static std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});
 
   static std::string ReadText(std::string_view name);
-  static std::vector<std::byte> ReadBytes(std::string_view name);
 
   // These three add ".json" to a name that lacks it.
   static Json ReadJson(std::string_view name);

@@ -37,7 +37,6 @@ class Canvas final : public Component {
   void SetCamera(Camera& camera, float planeDistance);
   // Null for an overlay.
   Camera* WorldCamera() const;
-  float PlaneDistance() const { return _planeDistance; }
 
   // Puts the rectangle on the screen, or before the camera as that now stands.
   void Fit();

@@ -29,7 +29,6 @@ class ScrollView : public Component, public IDragHandler {
 
   // Of the content, in its parent's units a second.
   Vec2 Velocity() const { return _velocity; }
-  void SetVelocity(Vec2 velocity) { _velocity = velocity; }
   void StopMovement() { _velocity = {}; }
   bool IsDragging() const { return _drag.has_value(); }
 

@@ -25,7 +25,7 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-  _value = std::max(std::min(wholeNumbers ? std::round(value) : value, maxValue), minValue);
+  _value = std::max(std::min(value, maxValue), minValue);
   ShowValue();
 }
 

@@ -22,7 +22,6 @@ class Slider : public Component, public IPressHandler, public IDragHandler {
 
   Axis axis = kAxisX;
   float minValue = 0, maxValue = 1;
-  bool wholeNumbers = false;
   // Both are optional, and are moved by their anchors over the length of their parents.
   Ref<Node> fill, handle;
   Signal<float> onValueChanged;

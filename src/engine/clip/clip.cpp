@@ -48,10 +48,6 @@ Clip& Clip::Stretch(std::string path, Keys<Vec2> factors) {
                         [](Vec2 factor) { return Vec4(factor, 1, 1); });
 }
 
-Clip& Clip::Move3D(std::string path, Keys<Vec3> offsets) {
-  return AddTrack(std::move(path), ClipProperty::Position, offsets, FromVec3);
-}
-
 Clip& Clip::Turn3D(std::string path, Keys<Vec3> degrees) {
   return AddTrack(std::move(path), ClipProperty::Rotation, degrees, FromVec3);
 }

@@ -56,7 +56,6 @@ class Clip {
   Clip& Turn(std::string path, Keys<float> degrees);
   Clip& Stretch(std::string path, Keys<Vec2> factors);
   // In space. Angles are as for Euler, and may go round many times.
-  Clip& Move3D(std::string path, Keys<Vec3> offsets);
   Clip& Turn3D(std::string path, Keys<Vec3> degrees);
   Clip& Stretch3D(std::string path, Keys<Vec3> factors);
   Clip& Scale(std::string path, Keys<float> factors);

@@ -37,7 +37,7 @@ Node& FindClipTarget(Node& root, const std::string& path) {
 }
 
 ClipChannel::ClipChannel(Node& node, ClipProperty property)
-    : _node(node), _property(property), _rest(Read()), _value(Neutral()), _blendFrom(_value) {}
+    : _node(node), _property(property), _rest(Read()), _value(Neutral()) {}
 
 bool ClipChannel::Drives(const Node& node, ClipProperty property) const {
   return _node == &node && _property == property;
@@ -55,9 +55,8 @@ Vec4 ClipChannel::Neutral() const {
   }
 }
 
-void ClipChannel::Apply(Vec4 value, float weight) {
-  const bool blends = weight < 1 && _property != ClipProperty::Active;
-  _value = blends ? Lerp(_blendFrom, value, weight) : value;
+void ClipChannel::Apply(Vec4 value) {
+  _value = value;
   if (_node) Write();
 }
 

@@ -22,9 +22,7 @@ class ClipChannel {
 
   // The track value that leaves the property as it was found.
   Vec4 Neutral() const;
-  // Blending sets out from the present value.
-  void StartBlend() { _blendFrom = _value; }
-  void Apply(Vec4 value, float weight = 1);
+  void Apply(Vec4 value);
 
  private:
   Vec4 Read() const;
@@ -34,7 +32,6 @@ class ClipChannel {
   ClipProperty _property;
   Vec4 _rest;
   Vec4 _value;
-  Vec4 _blendFrom;
 };
 
 }  // namespace boltara

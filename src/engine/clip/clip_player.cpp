@@ -102,7 +102,6 @@ void ClipPlayer::SetSkin(std::string_view skin) {
     throw std::invalid_argument(fmt::format("\"{}\" has no skin \"{}\"", GetNode().Name(), skin));
   }
   found->Dress(GetNode());
-  _skinName = skin;
 }
 
 void ClipPlayer::SetAttachment(const std::string& slot, std::string_view attachment) {
@@ -139,7 +138,6 @@ const ClipPlayer::ClipPtr& ClipPlayer::Require(std::string_view clip) const {
 void ClipPlayer::Bind(const ClipPtr& clip) {
   _shown = clip;
   _time = 0;
-  _blendLeft = 0;
   _nextEvent = 0;
   std::ranges::fill(_trackOfChannel, nullptr);
   if (!clip) return;
@@ -155,10 +153,7 @@ void ClipPlayer::Bind(const ClipPtr& clip) {
 }
 
 void ClipPlayer::StartFront() {
-  const bool hadPose = _shown != nullptr;
   Bind(_runs.front().clip);
-  if (hadPose) _blendLeft = blendSeconds;
-  for (ClipChannel& channel : _channels) channel.StartBlend();
   Pose();
 }
 
@@ -167,7 +162,6 @@ void ClipPlayer::Advance(float seconds) {
   _time += seconds;
   const bool ends = _time + kTimeSlack >= _shown->Length();
   _time = ends ? std::max(_time, _shown->Length()) : _time;
-  _blendLeft = ends ? 0 : _blendLeft - seconds;
   Pose();
   if (IsPresent(number) && RaiseEventsUpTo(_time + kTimeSlack) && ends) FinishRound();
 }
@@ -197,14 +191,13 @@ void ClipPlayer::FinishRound() {
 }
 
 void ClipPlayer::Pose() {
-  const float weight = _blendLeft > 0 ? 1 - _blendLeft / blendSeconds : 1;
   // By index: showing a node runs its components, which may start another clip.
   for (std::size_t i = 0; i < _channels.size(); ++i) {
     ClipChannel& channel = _channels[i];
     if (const ClipTrack* track = _trackOfChannel[i]) {
-      channel.Apply(track->At(_time), weight);
+      channel.Apply(track->At(_time));
     } else if (!channel.IsAtRest()) {
-      channel.Apply(channel.Neutral(), weight);
+      channel.Apply(channel.Neutral());
     }
   }
 }

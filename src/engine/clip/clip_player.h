@@ -56,7 +56,6 @@ class ClipPlayer final : public Component {
   std::string_view CurrentClip() const;
 
   void SetSkin(std::string_view skin);
-  const std::string& SkinName() const { return _skinName; }
   // Of the children of the node at `slot`, shows only the one named.
   void SetAttachment(const std::string& slot, std::string_view attachment);
 
@@ -71,8 +70,6 @@ class ClipPlayer final : public Component {
   // Starts the default clip whenever the player is switched on. Otherwise being off only pauses it.
   bool playOnEnable = false;
   float timeScale = 1;
-  // How long a new clip takes to lead over from the former pose.
-  float blendSeconds = 0;
 
  protected:
   void OnEnable() override;
@@ -101,13 +98,11 @@ class ClipPlayer final : public Component {
 
   std::vector<ClipPtr> _clips;
   std::vector<Skin> _skins;
-  std::string _skinName;
 
   std::vector<Playing> _runs;  // The present one, then the queue.
   int _lastNumber = 0;
   ClipPtr _shown;
   float _time = 0;
-  float _blendLeft = 0;
   std::size_t _nextEvent = 0;
 
   std::vector<ClipChannel> _channels;

@@ -35,10 +35,8 @@ class TimeSpan {
   int Seconds() const { return static_cast<int>(_ticks / kTicksPerSecond % 60); }
 
   double TotalDays() const { return In(kTicksPerDay); }
-  double TotalHours() const { return In(kTicksPerHour); }
   double TotalMinutes() const { return In(kTicksPerMinute); }
   double TotalSeconds() const { return In(kTicksPerSecond); }
-  double TotalMilliseconds() const { return In(kTicksPerMillisecond); }
   // Toward zero, and held within an int: the span since year 1 does not fit one.
   int WholeSeconds() const;
 

@@ -97,11 +97,6 @@ float Polyhedron::Reach(Vec3 direction) const {
   return reach;
 }
 
-bool Polyhedron::Contains(Vec3 point) const {
-  return !IsEmpty() && BoundsTouch(_bounds, {point, point}) &&
-         std::ranges::all_of(_faces, [&](const Face& f) { return f.plane.Distance(point) <= 0; });
-}
-
 std::optional<Polyhedron::Crossing> Polyhedron::Cross(const Ray& ray) const {
   if (IsEmpty()) return {};
   Crossing crossing{-kFar, kFar, {}};

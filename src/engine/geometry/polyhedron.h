@@ -43,7 +43,6 @@ class Polyhedron {
   float Volume() const;
   // The largest dot(direction, point).
   float Reach(Vec3 direction) const;
-  bool Contains(Vec3 point) const;
   std::optional<Crossing> Cross(const Ray& ray) const;
 
   void Transform(const Mat4& matrix);

@@ -61,7 +61,6 @@ std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float ma
   return hit;
 }
 
-float Physics::FixedStep() { return Simulation::Get().fixedStep; }
 void Physics::SetFixedStep(float seconds) { Simulation::Get().fixedStep = seconds; }
 
 }  // namespace boltara

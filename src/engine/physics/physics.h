@@ -41,7 +41,6 @@ class Physics {
 
   // A frame is simulated in equal steps no longer than this, so that bodies always end it on time
   // and need no interpolation.
-  static float FixedStep();
   static void SetFixedStep(float seconds);
 };
 

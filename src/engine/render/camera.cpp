@@ -43,10 +43,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
   return GetNode().Position() + GetNode().Rotation() * local;
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screenPoint) const {
-  return ViewportToWorldPoint(screenPoint / Vec3(Screen::Size(), 1));
-}
-
 Ray Camera::ViewportPointToRay(Vec2 viewportPoint) const {
   const Vec3 direction =
       orthographic ? kForward : Normalized({(viewportPoint - 0.5f) * ViewSizeAt(1), 1});

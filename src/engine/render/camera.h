@@ -25,7 +25,6 @@ class Camera final : public Component {
   Vec3 WorldToViewportPoint(Vec3 worldPoint) const;
   Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
   Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
-  Vec3 ScreenToWorldPoint(Vec3 screenPoint) const;
   // From the near clip plane.
   Ray ViewportPointToRay(Vec2 viewportPoint) const;
   Ray ScreenPointToRay(Vec2 screenPoint) const;

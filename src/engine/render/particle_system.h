@@ -26,7 +26,6 @@ class ParticleSystem final : public Component {
   // From this system alone, whether it plays or not.
   void Emit(int count);
 
-  bool IsEmitting() const { return _emitting; }
   // Emitting, or with particles left.
   bool IsPlaying() const { return _emitting || ParticleCount() > 0; }
   int ParticleCount() const { return _simulation.Count(); }

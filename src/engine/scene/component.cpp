@@ -31,15 +31,23 @@ TaskHandle Component::RunWhileActive(TaskBase task) {
 
 void Component::InjectOnce() {
   if (std::exchange(_injected, true)) return;
-  if (auto* injected = dynamic_cast<IInjected*>(this)) {
-    World::Guard(*this, [&] { injected->Inject(); });
-  }
+  auto* injected = dynamic_cast<IInjected*>(this);
+  if (!injected) return;
+  bool hasItsServices = false;
+  World::Guard(*this, [&] {
+    injected->Inject();
+    hasItsServices = true;
+  });
+  if (hasItsServices) return;
+  // Whoever used it, and each later step, would reach for what is not there.
+  _shutDown = true;
+  MarkDestroyed();
 }
 
 void Component::CreateOnce() {
   if (_created || _shutDown || !_node->IsActiveInHierarchy()) return;
   InjectOnce();
-  if (!std::exchange(_created, true)) World::Guard(*this, [this] { OnCreate(); });
+  if (!_shutDown && !std::exchange(_created, true)) World::Guard(*this, [this] { OnCreate(); });
 }
 
 void Component::FollowNodeState() {

@@ -22,7 +22,7 @@ class IInjected {
 
 // A behaviour of a node. In order: injected, created (at the node's first activation), enabled,
 // started (before its first frame), updated, late-updated, disabled, destroyed. An error in one of
-// these steps is logged and ends that step alone.
+// these steps is logged and ends that step alone; after a failed injection it counts as destroyed.
 //
 // Node::Clone copies components with their copy constructors. One that cannot be copied is left
 // out; say so with a deleted copy constructor where the compiler cannot tell.

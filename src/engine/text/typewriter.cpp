@@ -15,8 +15,6 @@ void Typewriter::StartShowingText() { Begin(State::Appearing); }
 
 void Typewriter::StartDisappearingText() { Begin(State::Disappearing); }
 
-void Typewriter::HideText() { Begin(State::Hidden); }
-
 void Typewriter::Skip() {
   if (IsShowingText()) {
     Begin(State::Shown);

@@ -17,8 +17,6 @@ class Typewriter final : public Component {
   void ShowText(std::string text);
   void StartShowingText();
   void StartDisappearingText();
-  // Hides all of the text at once, ready to be revealed.
-  void HideText();
   // Jumps to the end of what is running.
   void Skip();
 

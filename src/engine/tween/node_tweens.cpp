@@ -1,6 +1,5 @@
 #include "engine/tween/node_tweens.h"
 
-#include <numbers>
 #include <optional>
 
 #include "engine/core/rng.h"
@@ -8,8 +7,6 @@
 
 namespace boltara::tween {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Something of a node that can be read and written. A tween never runs after its node has gone.
 template <class T>
@@ -82,26 +79,6 @@ Tween FollowPath(Node& node, Property<Vec3> property, std::vector<Vec3> points, 
   });
 }
 
-Tween Tremble(Node& node, Property<Vec3> property, float seconds, Vec3 strength, int vibrato,
-              float randomness) {
-  const int swings = std::max(2, static_cast<int>(vibrato * seconds));
-  Rng rng = NewRng();
-  std::vector<Vec3> offsets(swings + 1, Vec3(0));
-  float heading = rng.Range(0.0f, 360.0f);
-  for (int i = 1; i < swings; ++i) {
-    heading += 180 + rng.Range(-randomness, randomness);
-    const Vec3 direction = Euler({0, rng.Range(-randomness, randomness), heading}) * kRight;
-    offsets[i] = direction * strength * (1 - static_cast<float>(i - 1) / swings);
-  }
-  return Motion(node, property, seconds,
-                [=](Vec3 start, float t) {
-                  const int i = std::clamp(static_cast<int>(t * swings), 0, swings - 1);
-                  return start +
-                         Lerp(offsets[i], offsets[i + 1], Evaluate(Ease::OutQuad, t * swings - i));
-                })
-      .SetEase(Ease::Linear);
-}
-
 Tween Slerp(Node& node, Property<Quat> property, Quat end, float seconds) {
   return Motion(node, property, seconds,
                 [end](Quat start, float t) { return glm::slerp(start, end, t); });
@@ -110,8 +87,6 @@ Tween Slerp(Node& node, Property<Quat> property, Quat end, float seconds) {
 }  // namespace
 
 Tween Move(Node& n, Vec3 world, float seconds) { return Whole(n, kPosition, world, seconds); }
-Tween MoveX(Node& n, float x, float seconds) { return Axis(n, kPosition, 0, x, seconds); }
-Tween MoveY(Node& n, float y, float seconds) { return Axis(n, kPosition, 1, y, seconds); }
 Tween LocalMove(Node& n, Vec3 to, float seconds) { return Whole(n, kLocalPosition, to, seconds); }
 Tween LocalMoveX(Node& n, float x, float seconds) { return Axis(n, kLocalPosition, 0, x, seconds); }
 Tween LocalMoveY(Node& n, float y, float seconds) { return Axis(n, kLocalPosition, 1, y, seconds); }
@@ -150,18 +125,20 @@ Tween LocalPath(Node& node, std::vector<Vec3> local, float seconds) {
 }
 
 Tween Shake(Node& node, float seconds, Vec3 strength, int vibrato, float randomness) {
-  return Tremble(node, kLocalPosition, seconds, strength, vibrato, randomness);
-}
-
-Tween ShakeRotation(Node& node, float seconds, Vec3 degrees, int vibrato, float randomness) {
-  return Tremble(node, kAngles, seconds, degrees, vibrato, randomness);
-}
-
-Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato) {
-  const float swings = std::max(2.0f, std::floor(vibrato * seconds));
-  return Motion(node, kScale, seconds,
+  const int swings = std::max(2, static_cast<int>(vibrato * seconds));
+  Rng rng = NewRng();
+  std::vector<Vec3> offsets(swings + 1, Vec3(0));
+  float heading = rng.Range(0.0f, 360.0f);
+  for (int i = 1; i < swings; ++i) {
+    heading += 180 + rng.Range(-randomness, randomness);
+    const Vec3 direction = Euler({0, rng.Range(-randomness, randomness), heading}) * kRight;
+    offsets[i] = direction * strength * (1 - static_cast<float>(i - 1) / swings);
+  }
+  return Motion(node, kLocalPosition, seconds,
                 [=](Vec3 start, float t) {
-                  return start + punch * (std::sin(t * swings * kPi) * (1 - t));
+                  const int i = std::clamp(static_cast<int>(t * swings), 0, swings - 1);
+                  return start +
+                         Lerp(offsets[i], offsets[i + 1], Evaluate(Ease::OutQuad, t * swings - i));
                 })
       .SetEase(Ease::Linear);
 }

@@ -12,8 +12,6 @@ class Node;
 namespace boltara::tween {
 
 Tween Move(Node& node, Vec3 world, float seconds);
-Tween MoveX(Node& node, float worldX, float seconds);
-Tween MoveY(Node& node, float worldY, float seconds);
 Tween LocalMove(Node& node, Vec3 local, float seconds);
 Tween LocalMoveX(Node& node, float x, float seconds);
 Tween LocalMoveY(Node& node, float y, float seconds);
@@ -42,11 +40,8 @@ Tween Jump(Node& node, Vec3 world, float height, int hops, float seconds);
 Tween Path(Node& node, std::vector<Vec3> world, float seconds);
 Tween LocalPath(Node& node, std::vector<Vec3> local, float seconds);
 
-// These fade out and end where they began. `vibrato` is the number of swings a second;
+// It fades out and ends where it began. `vibrato` is the number of swings a second;
 // `randomness` how many degrees a swing may stray from straight back.
 Tween Shake(Node& node, float seconds, Vec3 strength, int vibrato = 10, float randomness = 90);
-Tween ShakeRotation(Node& node, float seconds, Vec3 degrees, int vibrato = 10,
-                    float randomness = 90);
-Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato = 10);
 
 }  // namespace boltara::tween

@@ -36,7 +36,7 @@ class Tweener : public Object {
     for (size_t i = 0; i < count; ++i) {
       TweenState& tween = *tweens[i];
       if (!IsPlaying(tween) || tween.paused) continue;
-      tween.elapsed += tween.realTime ? Time::RealDelta() : Time::Delta();
+      tween.elapsed += Time::Delta();
       try {
         tween.Seek(static_cast<float>(tween.elapsed));
       } catch (const std::exception& error) {
@@ -83,11 +83,6 @@ Tween Tween::SetLoops(int count, Loop loop) const {
 
 Tween Tween::SetRelative() const {
   if (_state) _state->relative = true;
-  return *this;
-}
-
-Tween Tween::SetRealTime() const {
-  if (_state) _state->realTime = true;
   return *this;
 }
 
@@ -194,8 +189,6 @@ void Kill(const Object& target) {
 void Complete(const Object& target) {
   for (const Tween& tween : Global<Tweener>().Of(target)) tween.Complete();
 }
-
-bool IsTweening(const Object& target) { return !Global<Tweener>().Of(target).empty(); }
 
 int Count() {
   return static_cast<int>(std::ranges::count_if(

@@ -50,8 +50,6 @@ class Tween {
   Tween SetLoops(int count, Loop loop = Loop::Restart) const;
   // The end value counts from the start value.
   Tween SetRelative() const;
-  // Ignores the time scale.
-  Tween SetRealTime() const;
   // Sets the start value, at once. One number stands for all axes.
   Tween From(detail::TweenValue start) const;
   Tween OnUpdate(Action action) const;
@@ -109,7 +107,6 @@ Tween Value(const Object& target, float from, float to, float seconds,
 // Every tween of that target.
 void Kill(const Object& target);
 void Complete(const Object& target);
-bool IsTweening(const Object& target);
 
 // How many are alive in the whole game.
 int Count();

@@ -40,7 +40,6 @@ struct TweenState {
   int loops = 1;
   Loop loop = Loop::Restart;
   bool relative = false;
-  bool realTime = false;
   Action onUpdate;
   Action onComplete;
 

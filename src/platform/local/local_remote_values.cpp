@@ -43,7 +43,7 @@ void LocalRemoteValues::ActivateFetched() {
   if (!_fetched || *_fetched == _active) return;
   _active = *_fetched;
   if (!_file.empty() && !WriteFile(_file, _active.Dump())) {
-    Log::Warning("Cannot keep the remote values in {}", _file);
+    Log::Info("Cannot keep the remote values in {}", _file);
   }
 }
 

@@ -56,10 +56,6 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (_entries.erase(name) > 0) OnChanged(name);
 }
 
-void PreferenceStore::DeleteAll() {
-  for (const auto& [key, value] : std::exchange(_entries, {})) OnChanged(key);
-}
-
 Json PreferenceStore::AsJson() const {
   Json json = Json::Object();
   for (const auto& [key, value] : _entries) {

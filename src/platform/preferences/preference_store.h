@@ -30,7 +30,6 @@ class PreferenceStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void DeleteKey(std::string_view key);
-  void DeleteAll();
 
   const Entries& All() const { return _entries; }
   // {key: stored value}

@@ -32,7 +32,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : _path(std::move
       throw std::runtime_error(
           fmt::format("Cannot read the saved game {}: {}", _path, error.what()));
     }
-    MoveAside(error.what());
+    if (!MoveAside(error.what())) PutOffSaving(error.what());
   }
   Engine::On(Phase::Commit).Subscribe(*this, &SqlitePreferenceStore::OnFrameEnd);
   Engine::OnPause().Subscribe(*this, [this](bool) { Save(); });
@@ -59,34 +59,42 @@ void SqlitePreferenceStore::OnFrameEnd() {
 void SqlitePreferenceStore::Save() {
   if (_unsaved.empty()) return;
   try {
-    if (!_file) _file.emplace(_path, Access::ReadWrite);
+    if (!_file) Reopen();
     _file->Write(_unsaved, _entries);
     _unsaved.clear();
     if (std::exchange(_retryAt, std::nullopt)) Log::Info("Saving to {} works again", _path);
   } catch (const PreferenceFileError& error) {
     _file.reset();
-    if (!_retryAt) {
-      Log::Warning("Cannot save to {} ({}); the changes are kept until it works", _path,
-                   error.what());
-      if (error.isDamaged) MoveAside(error.what());
-    }
-    _retryAt = Time::Real() + kRetrySeconds;
+    PutOffSaving(error.what());
+    if (error.isDamaged) MoveAside(error.what());
   }
 }
 
-void SqlitePreferenceStore::MoveAside(const std::string& reason) {
+void SqlitePreferenceStore::Reopen() {
+  // The disk may have had no room even for the folder.
+  std::error_code reportedByTheOpening;
+  fs::create_directories(fs::path(_path).parent_path(), reportedByTheOpening);
+  _file.emplace(_path, Access::ReadWrite);
+}
+
+void SqlitePreferenceStore::PutOffSaving(const std::string& reason) {
+  if (!_retryAt) {
+    Log::Warning("Cannot save to {} ({}); the changes are kept until it works", _path, reason);
+  }
+  _retryAt = Time::Real() + kRetrySeconds;
+}
+
+bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
   const std::string aside = FreeNameBeside(_path);
   std::error_code failure;
   fs::rename(_path, aside, failure);
-  if (failure) {
-    Log::Warning("The saved game {} is damaged ({}) and cannot be moved aside", _path, reason);
-    return;
-  }
+  if (failure) return false;
   for (const char* suffix : {"-wal", "-shm", "-journal"})
     fs::rename(_path + suffix, aside + suffix, failure);
   Log::Warning("The saved game {} is damaged ({}); it was moved to {}", _path, reason, aside);
   // The next file starts empty.
   for (const auto& [key, value] : _entries) _unsaved.insert(key);
+  return true;
 }
 
 }  // namespace boltara

@@ -23,7 +23,10 @@ class SqlitePreferenceStore : public PreferenceStore, public Object {
   void Load();
   void OnFrameEnd();
   void Save();
-  void MoveAside(const std::string& reason);
+  void Reopen();
+  void PutOffSaving(const std::string& reason);
+  // False when the disk does not allow it.
+  bool MoveAside(const std::string& reason);
 
   std::string _path;
   std::optional<PreferenceFile> _file;

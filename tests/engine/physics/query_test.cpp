@@ -115,7 +115,7 @@ TEST_F(QueryTest, AFastTriggerReportsWhatItSweepsOnce) {
   std::vector<Collider*> entered;
   broom.onTriggerEnter.Subscribe(owner, [&](Collider& other) { entered.push_back(&other); });
 
-  tween::MoveX(broom.GetNode(), 30, 0.1f);
+  tween::LocalMoveX(broom.GetNode(), 30, 0.1f);
   Wait(0.5);
   EXPECT_EQ(entered, (std::vector{&swept, &atTheEnd}));
 }

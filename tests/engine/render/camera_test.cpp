@@ -21,7 +21,7 @@ class CameraTest : public EngineTest {
 TEST_F(CameraTest, ConversionsRaysAndTheDrawnPictureAgree) {
   for (const bool orthographic : {false, true}) {
     camera.orthographic = orthographic;
-    const Vec3 point = camera.ScreenToWorldPoint({250, 1500, 10});
+    const Vec3 point = camera.ViewportToWorldPoint({Vec2(250, 1500) / Screen::Size(), 10});
     EXPECT_LT(glm::distance(camera.WorldToScreenPoint(point), {250, 1500, 10}), 0.01f);
 
     const Ray ray = camera.ScreenPointToRay({250, 1500});

@@ -42,6 +42,20 @@ TEST_F(ServicesTest, ASceneBringsItsServicesEvenInACircleAndTakesThemAway) {
   }
 }
 
+TEST_F(ServicesTest, AComponentThatLacksAServiceNeitherRunsNorServes) {
+  struct Lonely : Ping {
+    void OnCreate() override { ADD_FAILURE(); }
+    void OnUpdate() override { ADD_FAILURE(); }
+  };
+  Node& node = Instantiate(Scenes::KeepAlive(), "Lonely",
+                           [](Node& root) { Services::Set<IPing>(root.Add<Lonely>()); });
+  Step();
+  EXPECT_EQ(IPing::TryGet(), nullptr);
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Lonely: No service is registered for IPong"});
+  node.Destroy();
+  Step();
+}
+
 TEST_F(ServicesTest, ALazyServiceIsMadeOnceForAllItsContracts) {
   int made = 0;
   Services::Lazy<Both, IPing, IPong>([&] {
