@@ -91,6 +91,8 @@ class SvgFile final : public PictureFile {
     const std::size_t start = _contents.find("<svg");
     _rootEnd = _contents.find('>', start);
     if (_rootEnd == _contents.npos) throw std::runtime_error("it has no <svg> element");
+    // The rasteriser would draw half a file without a word.
+    if (!_contents.contains("</svg>")) throw std::runtime_error("it is cut short");
     const std::string_view root = std::string_view(_contents).substr(start, _rootEnd - start);
 
     const auto width = Numbers(root, "width"), height = Numbers(root, "height");

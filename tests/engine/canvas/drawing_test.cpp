@@ -135,8 +135,10 @@ TEST_F(DrawingTest, APngIsASpriteToo) {
 
 TEST_F(DrawingTest, ABadSpriteLogsOnceAndDrawsNothing) {
   folder.Write("art/sizeless.svg", "<svg></svg>");
+  folder.Write("art/half.svg", R"(<svg viewBox="0 0 9 9"><circle r="5")");
   folder.Write("art/cut.png", "\x89PNG");
-  for (const std::string file : {"missing.svg", "sizeless.svg", "cut.png", "../../outside.svg"}) {
+  for (const std::string file :
+       {"missing.svg", "sizeless.svg", "half.svg", "cut.png", "../../outside.svg"}) {
     const Sprite sprite = file.substr(0, file.rfind('.'));
     node.Add<Image>(sprite);
     node.Add<Image>(sprite);
