@@ -4,6 +4,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthre
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 if(BOLTARA_PRECOMPILE)
+  # With the presets' CCACHE_SLOPPINESS, this lets ccache keep what uses the precompiled header.
+  add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
   file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
   add_library(boltara_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_precompile_headers(boltara_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
