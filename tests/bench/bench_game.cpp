@@ -19,7 +19,8 @@
 namespace boltara {
 namespace {
 
-constexpr int kPlayerLevel = 52;
+// A hard one, which has more to draw.
+constexpr int kPlayerLevel = 50;
 constexpr int kBootFrames = 300;
 constexpr size_t kMostFrames = 60'000;
 
@@ -35,13 +36,17 @@ bool IsPlaying() {
   return controller && controller->State() == GameState::Playing;
 }
 
-}  // namespace
-
-double ThreadMilliseconds() {
+double Milliseconds(clockid_t clock) {
   timespec time;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+}  // namespace
+
+double ThreadMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
+
+double ProcessMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double FrameTimes::Percentile(double share) const {
   std::vector<double> sorted = *this;
@@ -81,11 +86,11 @@ void BenchGame::Wait(int frames) {
   for (int i = 0; i < frames; ++i) Step();
 }
 
-double BenchGame::StepAndDraw() {
-  const SystemClock clock;
-  const double start = clock.SteadySeconds();
-  _driver->Step(true);
-  return (clock.SteadySeconds() - start) * 1e3;
+void BenchGame::Tap(const std::string& button) {
+  Wait(Time::kMaxFrameRate);
+  const Json answer = _driver->Execute(Json::Object({{"do", "tap"}, {"name", button}}));
+  if (answer.Contains("error")) throw std::runtime_error(answer["error"].AsString());
+  Wait(Time::kMaxFrameRate);
 }
 
 int BenchGame::LargestLevel() const {

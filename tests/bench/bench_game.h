@@ -15,6 +15,8 @@ inline constexpr const char* kBuiltAssets = BOLTARA_BUILD_DIR "/assets";
 
 // The processor time that this thread has had, which other programs do not distort.
 double ThreadMilliseconds();
+// The same of all threads.
+double ProcessMilliseconds();
 
 // Milliseconds, one for each frame.
 struct FrameTimes : std::vector<double> {
@@ -32,9 +34,9 @@ class BenchGame {
   double Step(const Action& action = {});
   FrameTimes StepUntil(const std::function<bool()>& condition);
   void Wait(int frames);
-  // One frame and its picture, by the wall clock.
-  double StepAndDraw();
-  int DrawCalls() { return _driver->GetRenderer().DrawCalls(); }
+  // With a second before and after, for the screen to settle.
+  void Tap(const std::string& button);
+  Driver& GetDriver() { return *_driver; }
 
   // Each answers the frames from the request to the end of the intro.
   FrameTimes Play(const std::string& address);

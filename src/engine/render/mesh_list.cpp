@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/occlusion_map.h"
+
 namespace boltara {
 namespace {
 
@@ -51,6 +53,22 @@ void MeshList::End() {
     return a.coverage == b.coverage && a.shadow == b.shadow;
   };
   for (const Items items : Stretches<Item>(_items, alike)) BatchAlike(items);
+}
+
+void MeshList::DropHidden(const OcclusionMap& map) {
+  for (MeshBatch& batch : _batches) {
+    const auto objects = std::span(_objects).subspan(batch.firstObject, batch.ObjectCount());
+    if (batch.meshes.size() == 1) {
+      const auto hidden = std::ranges::remove_if(
+          objects, [&](const MeshObject& object) { return map.Hides(batch.MeshOf(0), object); });
+      batch.instances -= static_cast<int>(hidden.size());
+      continue;
+    }
+    // One of several merged meshes cannot be left out, but it can shrink to nothing.
+    for (int i = 0; i < batch.ObjectCount(); ++i) {
+      if (map.Hides(batch.MeshOf(i), objects[i])) objects[i].modelViewRows = {};
+    }
+  }
 }
 
 void MeshList::BatchAlike(Items items) {

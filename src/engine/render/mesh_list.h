@@ -9,6 +9,8 @@
 
 namespace boltara {
 
+class OcclusionMap;
+
 // One draw call: several different meshes, one object each, or many objects of a single mesh.
 struct MeshBatch {
   Coverage coverage;
@@ -16,6 +18,9 @@ struct MeshBatch {
   std::vector<MeshPtr> meshes;
   int instances;
   int firstObject;  // The batch's objects follow one another in the list's table.
+
+  int ObjectCount() const { return static_cast<int>(meshes.size()) * instances; }
+  const Mesh& MeshOf(int object) const { return *meshes[object % meshes.size()]; }
 };
 
 // What the vertex shader reads for one object.
@@ -32,6 +37,8 @@ class MeshList {
   // The mesh handle must stay where it is until End.
   void Add(const MeshPtr& mesh, const Material& material, Rgba color, const Mat4& world);
   void End();
+  // After End. The batches stay, so that nothing has to be uploaded again.
+  void DropHidden(const OcclusionMap& map);
 
   // In drawing order.
   const std::vector<MeshBatch>& Batches() const { return _batches; }

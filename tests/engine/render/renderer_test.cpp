@@ -4,7 +4,9 @@
 #include "engine/canvas/image.h"
 #include "engine/geometry/solids.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_list.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion_map.h"
 #include "engine/render/screen.h"
 #include "engine/render/ui_particles.h"
 #include "engine/scene/scenes.h"
@@ -121,6 +123,37 @@ TEST_F(RendererTest, HundredsOfObjectsTakeAFewCallsAndStillMoveApart) {
     EXPECT_LE(TestRenderer().DrawCalls(), 6);
     parts[removed]->GetNode().Destroy();
     screws[removed]->GetNode().SetActive(false);
+  }
+}
+
+TEST_F(RendererTest, OnlyWhatAModelHidesWhollyIsLeftOut) {
+  const MeshPtr wall = solids::Box({3, 3, 0.2f}).ShareMesh();
+  const MeshPtr ball = solids::Sphere(0.2f).ShareMesh();
+  const auto at = [](Vec3 position) { return Compose(position, Quat()); };
+  const struct {
+    const char* name;
+    Vec3 position;
+    bool hidden;
+  } cases[] = {{"behind", {-1.5f, 0, 2}, true},
+               {"before", {-1.5f, 0, -2}, false},
+               {"stuck through", {-1.5f, 0, 0.05f}, false},
+               {"over the edge", {-1.5f, 1.55f, 2}, false},
+               {"behind a slit", {0, 0, 2}, false},
+               {"behind glass", {0, -4, 2}, false},
+               {"behind the camera", {0, 0, -20}, false}};
+  const Viewpoint viewpoint = camera.GetViewpoint();
+  for (const auto& [name, position, hidden] : cases) {
+    MeshList list;
+    list.Begin(viewpoint.view);
+    for (const float x : {-1.51f, 1.51f}) list.Add(wall, Material::Matte(), {}, at({x, 0, 0}));
+    list.Add(wall, Material::SeeThrough(), {}, at({0, -4, 0}));
+    list.Add(ball, Material::Glossy(), {}, at(position));
+    list.End();
+    OcclusionMap map;
+    map.Draw(list, viewpoint.projection);
+    list.DropHidden(map);
+    const auto balls = std::ranges::find(list.Batches(), Shadow::Contact, &MeshBatch::shadow);
+    EXPECT_EQ(balls->instances, hidden ? 0 : 1) << name;
   }
 }
 

@@ -104,8 +104,10 @@ int MeshPass::CastShadows(const MeshList& list, const Viewpoint& viewpoint) {
   return calls;
 }
 
-int MeshPass::Draw(const MeshList& list, const Viewpoint& viewpoint, bool shadowed) {
-  if (list.Batches().empty()) return 0;
+int MeshPass::Draw(const MeshList& whole, const Viewpoint& viewpoint, bool shadowed) {
+  if (whole.Batches().empty()) return 0;
+  // Only the World stage has enough to hide, and a GPU is quicker drawing it than we are asking.
+  const MeshList& list = _inSoftware && shadowed ? VisiblePartOf(whole, viewpoint) : whole;
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   _shadowMap.Bind();
   UseTableOf(list);
@@ -160,6 +162,14 @@ int MeshPass::DrawContactShadows(const MeshList& list, const Viewpoint& viewpoin
 const gl::Program& MeshPass::ProgramFor(const MeshBatch& batch, bool shadowed) const {
   if (batch.coverage == Coverage::Decal) return _plain;
   return shadowed && batch.shadow == Shadow::Mapped ? _shadowed : _gloss;
+}
+
+const MeshList& MeshPass::VisiblePartOf(const MeshList& list, const Viewpoint& viewpoint) {
+  glFlush();  // The rasteriser's threads fill the background meanwhile.
+  _occlusion.Draw(list, viewpoint.projection);
+  _visible = list;
+  _visible.DropHidden(_occlusion);
+  return _visible;
 }
 
 void MeshPass::UseTableOf(const MeshList& list) {

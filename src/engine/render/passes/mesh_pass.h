@@ -2,6 +2,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh_list.h"
+#include "engine/render/occlusion_map.h"
 #include "engine/render/passes/geometry_cache.h"
 #include "engine/render/passes/shadow_map.h"
 #include "engine/render/viewpoint.h"
@@ -15,10 +16,11 @@ class MeshPass {
 
   // Before anything else of the frame, so that the screen's target is left only once.
   int CastShadows(const MeshList& list, const Viewpoint& viewpoint);
-  int Draw(const MeshList& list, const Viewpoint& viewpoint, bool shadowed);
+  int Draw(const MeshList& whole, const Viewpoint& viewpoint, bool shadowed);
   void EndFrame();
 
  private:
+  const MeshList& VisiblePartOf(const MeshList& list, const Viewpoint& viewpoint);
   void UseTableOf(const MeshList& list);
   const gl::Program& ProgramFor(const MeshBatch& batch, bool shadowed) const;
   void Use(const gl::Program& program, const Viewpoint& viewpoint) const;
@@ -38,6 +40,8 @@ class MeshPass {
   ShadowMap _shadowMap;
   GeometryCache _geometries;
   GeometryCache _contactDiscs;
+  OcclusionMap _occlusion;
+  MeshList _visible;
   bool _inSoftware;
 };
 
