@@ -1,60 +1,124 @@
 #include "driver/touch_player.h"
 
+#include "board/boxes/box.h"
+#include "board/camera/rotate_handle_config.h"
+#include "board/contracts/box_services.h"
+#include "board/dovez/dovez.h"
+#include "board/level/level.h"
+#include "board/picking/pick_dovez_handle.h"
+#include "contracts/boosters.h"
 #include "driver/look.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "ui/popups/popups.h"
 
 namespace boltara {
 namespace {
 
-constexpr int kMostMoves = 5000;
-constexpr int kFramesPerMove = 20;
-// After so many turns without a screw that suits, any free one will do.
-constexpr int kPatience = 12;
+constexpr int kMostMoves = 10000;
+// Long enough for a magnet's pull.
+constexpr int kFramesPerMove = 8;
+constexpr int kFramesPerStroke = 8;
+constexpr int kFramesToComeToRest = 16;
+// A shorter one might count as a tap.
+constexpr float kShortestStroke = 40;
+constexpr int kMostStrokesPerScrew = 3;
 
-bool BoxTakes(const Json& board, const Json& screw) {
-  return std::ranges::any_of(board["boxes"].Items(), [&](const Json& box) {
-    return box["color"] == screw["color"] && box["filled"].AsInt() < box["holes"].AsInt();
-  });
+Vec2 Middle() { return Screen::Size() / 2.0f; }
+
+bool CanPick() {
+  const auto* picker = Services::TryGet<PickDovezHandle>();
+  return picker && picker->CanPick() && !MouseUtility::IsOverUI(Middle());
 }
 
-// While a box closes or comes in, its next colour is not on offer yet.
-bool AreBoxesBusy(const Json& board) {
-  return std::ranges::any_of(board["boxes"].Items(),
-                             [](const Json& box) { return box["filled"] == box["holes"]; });
+// Until they are at rest, nobody can tell which colours will be wanted.
+bool AreBoxesChanging() {
+  const auto& boxes = IBoxCreatorService::Service();
+  return boxes.IsCreatingBox() || boxes.IsBoxAnimating() || IsAScrewBeingHandedOn() ||
+         std::ranges::any_of(boxes.GetActiveBoxes(),
+                             [](const Ref<Box>& box) { return !box->GetEmptyHole(); });
 }
 
-const Json* FindScrew(const Json& board, std::optional<bool> fitsABox) {
-  for (const Json& screw : board["screws"].Items()) {
-    if (!screw["tappable"].AsBool() || screw["blocked"].AsBool()) continue;
-    if (!fitsABox || BoxTakes(board, screw) == *fitsABox) return &screw;
-  }
-  return nullptr;
+std::optional<Vec2> TapPoint(const Dovez& screw) {
+  const auto point = DovezExtension::PickPoint(screw);
+  if (!point || MouseUtility::IsOverUI(*point)) return {};
+  return FlipY(*point);
 }
 
 }  // namespace
 
 bool TouchPlayer::PlayUntilPopup(Aim aim) {
-  int idleTurns = 0;
-  bool wereBoxesBusy = false;
-  for (int move = 0; move < kMostMoves; ++move, Wait(kFramesPerMove)) {
-    const Json look = DescribeGame();
-    if (!look["popups"].Items().empty()) return true;
-    const Json& board = look["board"];
-    if (!(look["state"] == "Playing") || board["free_holes"] == 0) continue;
-    if (AreBoxesBusy(board)) {
-      wereBoxesBusy = true;
-    } else if (std::exchange(wereBoxesBusy, false)) {
-      Wait(kFramesPerMove);
-    } else if (const Json* screw = FindScrew(
-                   board, idleTurns < kPatience ? std::optional(aim == Aim::Win) : std::nullopt)) {
-      Do("tap", {(*screw)["x"].AsFloat(), (*screw)["y"].AsFloat()});
-      idleTurns = 0;
-    } else {
-      Turn();
-      ++idleTurns;
-    }
+  for (int move = 0; move < kMostMoves; ++move) {
+    if (!IPopupContainer::Service().ActivePopups().empty()) return true;
+    Move(aim);
   }
   return false;
+}
+
+void TouchPlayer::Move(Aim aim) {
+  const auto* boosters = Services::TryGet<IBoosterService>();
+  if (boosters && boosters->IsUsingBooster()) TapTheModel();
+  if (!CanPick()) return Wait(kFramesPerMove);
+
+  if (!_level) _memory.emplace(*(_level = Services::Get<Level>()));
+  _memory->ForgetTaken();
+  _memory->LookAround(Sight::Effort::Glance);
+  if (const int choice = Choose(aim); choice >= 0) {
+    Take((*_memory)[choice]);
+  } else if (!AreBoxesChanging()) {
+    _memory->LookAround(Sight::Effort::Search);
+    // What hangs in the way may swing aside.
+    Turn();
+  }
+  Wait(kFramesPerMove);
+}
+
+int TouchPlayer::Choose(Aim aim) {
+  const Position position = _memory->Survey();
+  const auto chooseAmong = [&](const std::function<bool(const Dovez&)>& isWanted) {
+    Position narrowed = position;
+    for (int i = 0; i < std::ssize(narrowed.screws); ++i) {
+      bool& canTake = narrowed.screws[i].canTake;
+      canTake = canTake && isWanted(*(*_memory)[i].screw);
+    }
+    return ChooseScrew(narrowed, _rng);
+  };
+  if (aim == Aim::Lose && AreBoxesChanging()) return -1;
+  const auto suits = [aim](const Dovez& screw) { return screw.CanMoveBox() == (aim == Aim::Win); };
+  int choice = chooseAmong([&](const Dovez& screw) { return suits(screw) && TapPoint(screw); });
+  if (choice < 0) choice = chooseAmong(suits);
+  if (choice < 0 && !AreBoxesChanging()) choice = ChooseScrew(position, _rng);
+  return choice;
+}
+
+void TouchPlayer::Take(BoardMemory::Entry& entry) {
+  for (int strokes = 0; entry.screw && CanPick(); ++strokes) {
+    if (const auto point = TapPoint(*entry.screw)) return Do("tap", *point);
+    if (strokes == kMostStrokesPerScrew) break;
+    TurnBy(Sight(*_level).TurnToFace(*entry.side));
+  }
+  // Something has swung in the way.
+  entry.side.reset();
+}
+
+// A drag cannot roll the model, so that part of the turn is left out.
+void TouchPlayer::TurnBy(Quat turn) {
+  const auto& config = Services::Get<RotateHandleConfig>();
+  const float degreesPerPixel =
+      Screen::ToPhonePixels(config.sensitivity) * (1 / config.stopAcceleration - 1);
+  const Vec3 axis = glm::axis(turn);
+  const float length = std::max(glm::degrees(glm::angle(turn)) / degreesPerPixel, kShortestStroke);
+  Drag(Middle(), Middle() - Vec2(axis.y, axis.x) * length, kFramesPerStroke);
+  Wait(kFramesToComeToRest);
+}
+
+// The hammer waits for a part to break; the other boosters take no notice.
+void TouchPlayer::TapTheModel() {
+  const DovezList& screws = Services::Get<Level>().Screws();
+  const Ref<Dovez>& screw = screws[_rng.Range(0, static_cast<int>(screws.size()))];
+  if (!screw || screw->State() != DovezState::Idle) return;
+  Do("tap", FlipY(Camera::Main()->WorldToScreenPoint(screw->GetNode().Position())));
 }
 
 void TouchPlayer::Turn() {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "driver/driver.h"
+#include "engine/core/rng.h"
+#include "playtest/board_memory.h"
 
 namespace boltara {
 
-// Plays a level through the driver's commands alone: it looks, taps screws and turns the model.
+// Plays levels by touches alone. It chooses its screws as the test player of the level tools does,
+// drags the model round until the one it wants is in sight, and taps it.
 class TouchPlayer {
  public:
   enum class Aim { Win, Lose };
@@ -13,6 +18,8 @@ class TouchPlayer {
 
   // False when no popup has opened after a long while.
   bool PlayUntilPopup(Aim aim);
+  // One tap, one turn or a short wait.
+  void Move(Aim aim);
   // In the driver's coordinates.
   void Drag(Vec2 from, Vec2 to, int frames);
   void Do(std::string_view command, Vec2 point, int finger = 0);
@@ -20,7 +27,16 @@ class TouchPlayer {
   void Turn();
 
  private:
+  // Its place in the memory, or -1.
+  int Choose(Aim aim);
+  void Take(BoardMemory::Entry& entry);
+  void TurnBy(Quat turn);
+  void TapTheModel();
+
   Driver& _driver;
+  Rng _rng{1};
+  Ref<Level> _level;
+  std::optional<BoardMemory> _memory;
   int _turns = 0;
 };
 

@@ -52,9 +52,12 @@ Sight::View Sight::Look(const Dovez& screw, Effort effort) const {
   return view;
 }
 
+Quat Sight::TurnToFace(Vec3 side) const {
+  return FromToRotation(_model.Rotation() * side, Normalized(Eye() - _model.Position()));
+}
+
 void Sight::Face(Vec3 side) const {
-  const Quat turn = FromToRotation(_model.Rotation() * side, Normalized(Eye() - _model.Position()));
-  _model.SetRotation(glm::normalize(turn * _model.Rotation()));
+  _model.SetRotation(glm::normalize(TurnToFace(side) * _model.Rotation()));
 }
 
 }  // namespace boltara

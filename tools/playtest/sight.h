@@ -29,6 +29,7 @@ class Sight {
   explicit Sight(Level& level);
 
   View Look(const Dovez& screw, Effort effort) const;
+  Quat TurnToFace(Vec3 side) const;
   void Face(Vec3 side) const;
 
  private:

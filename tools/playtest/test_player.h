@@ -1,14 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "board/contracts/obstacle_contracts.h"
 #include "engine/core/rng.h"
 #include "engine/task/task.h"
-#include "playtest/sight.h"
-#include "playtest/strategy.h"
+#include "playtest/board_memory.h"
 
 namespace boltara {
 
@@ -32,29 +28,16 @@ class TestPlayer {
   Task<GameResult> Play();
 
  private:
-  struct Memory {
-    Ref<Dovez> screw;
-    Ref<Dovez> twin;
-    std::string part;
-    bool isKnown = false;
-    std::optional<Vec3> side;
-    Ref<Obstacle> cover;
-  };
-
   Task<> Settle();
   void LookAround(Sight::Effort effort);
   // Takes one screw, if any can be taken.
   bool Move();
-  Position Survey() const;
-  DovezList WaitsFor(const Memory& memory) const;
-  bool Tap(Memory& memory);
-  std::string DescribeRemains() const;
+  bool Tap(BoardMemory::Entry& entry);
 
   Level& _level;
   Sight _sight;
+  BoardMemory _memory;
   Rng _rng;
-  // The screws that are still on the board.
-  std::vector<Memory> _screws;
   bool _hasBoardChanged = true;
   bool _hasLookedTwice = false;
 };

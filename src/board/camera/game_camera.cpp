@@ -2,6 +2,7 @@
 
 #include "board/level/level.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_animation.h"
@@ -34,15 +35,40 @@ void GameCamera::OnCreate() {
 
 void GameCamera::OnZoom(float value) {
   if (!_cam || (_boosterService && _boosterService->IsUsingBooster())) return;
+  _zoomValue = value;
   _cam->SetFieldOfView(_baseFoV / value);
+}
+
+void GameCamera::OnLateUpdate() {
+  if (!_isTrackingCamera || _framedScreen == Screen::Size()) return;
+  _framedScreen = Screen::Size();
+  _reframing.Cancel();
+  _reframing = Run(FrameAgain());
+}
+
+// For a window that has been resized. The play zone stands before the camera and follows it a frame
+// later, and position and field of view depend on each other, so it takes a few rounds.
+Task<> GameCamera::FrameAgain() {
+  constexpr int kRounds = 3;
+  _cam->SetFieldOfView(_baseFoV);
+  for (int round = 0; round < kRounds; ++round) {
+    co_await NextFrame();
+    _lastPlayZoneCenter = {};
+    UpdateCamera(false);
+  }
+  _cam->SetFieldOfView(_baseFoV / _zoomValue);
 }
 
 void GameCamera::SetLevel(Level& level) {
   _level = level;
+  _framedScreen = Screen::Size();
   UpdateCamera(false);
 }
 
-void GameCamera::StartCameraFollowLevel() { UpdateCamera(true); }
+void GameCamera::StartCameraFollowLevel() {
+  _isTrackingCamera = true;
+  UpdateCamera(true);
+}
 
 void GameCamera::UpdateCamera(bool smooth) {
   if (!_level || !playZone) return;

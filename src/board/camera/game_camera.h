@@ -37,10 +37,12 @@ class GameCamera : public Component,
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   void OnZoom(float value);
   void UpdateCamera(bool smooth);
+  Task<> FrameAgain();
   float FieldOfViewFor(const Bounds& level) const;
   Vec3 Project(Vec3 point, float planeZ) const;
 
@@ -50,6 +52,11 @@ class GameCamera : public Component,
   float _baseFoV = 40;
   Vec3 _playPosition{0, 4, -16.5f};
   Vec3 _lastPlayZoneCenter;
+  float _zoomValue = 1;
+  bool _isTrackingCamera = false;
+  // The size of the screen that the level was framed for.
+  Vec2 _framedScreen;
+  TaskHandle _reframing;
 };
 
 }  // namespace boltara

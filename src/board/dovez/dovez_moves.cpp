@@ -137,6 +137,7 @@ Task<> Dovez::ScrewInto(Ref<Node> seat) {
   node.SetParent(*seat);
   node.SetLocalPosition(Vec3(0));
   tween::Scale(node, 1, kFlightSeconds).SetEase(Ease::OutQuad);
+  if (auto* audio = IBoltaraAudioService::TryGet()) audio->PlaySoundDovezBox();
   co_await dovezAnimation->PlayIn();
 }
 

@@ -1,5 +1,6 @@
 #include "board/camera/game_camera.h"
 
+#include "engine/render/screen.h"
 #include "support/board_test.h"
 #include "ui/helpers/canvas_bounder.h"
 
@@ -31,6 +32,18 @@ TEST_F(GameCameraTest, FramesTheLevelInThePlayZone) {
     EXPECT_NEAR(OnScreen({}).y, OnScreen(zone.GetCenterPosition()).y, 40) << size;
     EXPECT_NEAR(OnScreen(kRight * size / 2.0f).x, OnScreen(zone.GetRightPosition()).x, 40) << size;
   }
+}
+
+TEST_F(GameCameraTest, FramesAgainInAResizedWindow) {
+  constexpr float kSize = 8;
+  Frame(kSize);
+  const CanvasBounder& zone = *Scenes::Find<GameCamera>()->playZone;
+  Screen::Resize(900, 2700);
+  Wait(0.2);
+  EXPECT_NEAR(OnScreen(kRight * kSize / 2.0f).x, OnScreen(zone.GetRightPosition()).x, 40);
+  Screen::Resize(1920, 1080);
+  Wait(0.2);
+  EXPECT_NEAR(OnScreen(-kUp * kSize / 2.0f).y, OnScreen(zone.GetBotPosition()).y, 40);
 }
 
 TEST_F(GameCameraTest, ZoomsFromTheFramedViewAndEndsEveryShakeInPlace) {

@@ -11,8 +11,9 @@ namespace boltara {
 
 namespace {
 
-constexpr eBoosterType kBarOrder[] = {eBoosterType::Drill, eBoosterType::Hammer,
-                                      eBoosterType::Broom, eBoosterType::Magnet};
+// As they unlock.
+constexpr eBoosterType kBarOrder[] = {eBoosterType::Drill, eBoosterType::Broom,
+                                      eBoosterType::Hammer, eBoosterType::Magnet};
 constexpr int kButtonCount = std::size(kBarOrder);
 constexpr float kButtonSpacing = 248;
 constexpr Vec2 kButtonSize{192, 196};
