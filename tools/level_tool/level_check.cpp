@@ -63,7 +63,7 @@ class Checker {
     if (_report.screws % kScrewsInBox != 0)
       Problem("{} screws are no multiple of 3", _report.screws);
     const Vec2 bounds = _level.boundsSize;
-    if (std::max(bounds.x, bounds.y) > 2 * kLargestLevelRadius + 0.005f) {
+    if (std::max(bounds.x, bounds.y) > 2 * kLargestLevelRadius * kPerspectiveAllowance + 0.005f) {
       Problem("too large for heads of 55 px: radius {}; set \"radius\":{}", Terse(_model.radius),
               kLargestLevelRadius);
     }

@@ -40,17 +40,17 @@ ConvexPieces HullsOf(const LevelFile::Body& body) {
   return MakeHulls(points);
 }
 
-void AddObstacle(Node& node, Kind kind) {
-  switch (kind) {
+void AddObstacle(Node& node, const LevelFile::Body& body) {
+  switch (body.kind) {
     case Kind::Part:
     case Kind::RigidPart:
-      node.Add<ObjectPart>().SetParkinson(kind == Kind::RigidPart);
+      node.Add<ObjectPart>().SetParkinson(body.kind == Kind::RigidPart);
       break;
     case Kind::Static:
       node.Add<StaticPart>();
       break;
     case Kind::Plank:
-      node.Add<Plank>();
+      node.Add<Plank>().paintsItself = body.paintsItself;
       break;
     case Kind::Cube:
       node.Add<Cube>();
@@ -117,7 +117,7 @@ Level& BuildTree(Node& parent, const LevelFile& file, const std::vector<ConvexPi
       child.SetLocalRotation(file.view);
       child.Add<MeshRenderer>(body.solid.ShareMesh());
       child.Add<ConvexCollider>(hulls[i]);
-      AddObstacle(child, body.kind);
+      AddObstacle(child, body);
     }
     AddScrews(level, file);
   });

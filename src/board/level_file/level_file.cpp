@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kColorCount = 12;
 constexpr Vec2 kDefaultView{30, 12};
-// The near side of a model looks larger than the plane through its middle, which the camera frames.
-// For the largest levels the camera leaves that much room by itself.
-constexpr float kPerspectiveAllowance = 1.03f;
 
 // The last four are the wishes from which the level tool writes "trims" and "placed".
 constexpr std::string_view kMembers[] = {
@@ -143,10 +140,7 @@ std::vector<Vec2> ReadCurve(const Json& list) {
 }
 
 Vec3 ReadBounds(const Json& bounds, float radius) {
-  if (bounds.IsNull()) {
-    return Vec3(2 *
-                std::max(radius, std::min(radius * kPerspectiveAllowance, kLargestLevelRadius)));
-  }
+  if (bounds.IsNull()) return Vec3(2 * radius * kPerspectiveAllowance);
   const std::vector<float> size = ReadNumbers(bounds, 0.1f, 100, 3);
   return {size[0], size[1], size[2]};
 }

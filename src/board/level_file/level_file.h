@@ -17,6 +17,8 @@ inline constexpr float kScrewHeadHeight = 0.12f;
 
 // Framed by the camera, a model of this radius has heads just 55 px across on a 1080 px screen.
 inline constexpr float kLargestLevelRadius = 3.5f;
+// The near side of a model looks larger than the plane through its middle, which the camera frames.
+inline constexpr float kPerspectiveAllowance = 1.03f;
 
 inline constexpr int kScrewsInBox = 3;
 
@@ -32,15 +34,16 @@ struct LevelFile {
     Part,       // A model part that swings on its last screw.
     RigidPart,  // One that never swings.
     Static,     // One on the static layer, which does not swing either.
-    Plank,      // White: a plank colours itself.
+    Plank,      // Held by any screw that reaches it, as a cube is.
     Cube,       // As large as its cell, before kCubeShrink.
   };
 
   struct Body {
     std::string name;  // Unique in the level.
     BodyKind kind = BodyKind::Part;
-    Vec3 position;  // The middle of its bounds.
-    Solid solid;    // About `position`, coloured.
+    bool paintsItself = false;  // A plank that was given no colour.
+    Vec3 position;              // The middle of its bounds.
+    Solid solid;                // About `position`, coloured.
 
     bool IsModelPart() const { return kind != BodyKind::Plank && kind != BodyKind::Cube; }
   };

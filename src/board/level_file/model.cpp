@@ -86,27 +86,34 @@ Parts ReadCubes(Words& words) {
 }
 
 Model::Part ReadShapes(Words& words) {
-  Model::Part part{.kind = words.Peek() == "plank" ? Kind::Plank : Kind::Part};
-  Rgba color = *FindModelColor("cream");
+  const bool isPlank = words.Peek() == "plank";
+  Model::Part part{.kind = isPlank ? Kind::Plank : Kind::Part};
+  const Rgba unpainted;
+  Rgba color = isPlank ? unpainted : *FindModelColor("cream");
   do {
     for (Solid& shape : ReadShape(words, color)) part.shapes.push_back(std::move(shape));
     CheckCopyCount(part.shapes.size());
   } while (words.Take("+"));
-  if (part.kind != Kind::Plank) return part;
-  for (Solid& shape : part.shapes) shape.Paint({});
+  part.paintsItself = isPlank && color == unpainted;
   return part;
+}
+
+std::optional<Kind> TakeKind(Words& words) {
+  if (words.Take("rigid")) return Kind::RigidPart;
+  if (words.Take("static")) return Kind::Static;
+  if (words.Take("plank")) return Kind::Plank;
+  return {};
 }
 
 // What follows the ";". A copy made here is a part of its own.
 void ReadPartWords(Words& words, Parts& parts) {
   while (!words.AtEnd()) {
-    if (parts[0].kind == Kind::Part && (words.Peek() == "rigid" || words.Peek() == "static")) {
-      const Kind kind = words.Next() == "rigid" ? Kind::RigidPart : Kind::Static;
-      for (Model::Part& part : parts) part.kind = kind;
+    if (const auto kind = parts[0].kind == Kind::Part ? TakeKind(words) : std::nullopt) {
+      for (Model::Part& part : parts) part.kind = *kind;
       continue;
     }
     const std::vector<Mat4> matrices = TakeMove(words);
-    if (matrices.empty()) words.Fail("a move, \"rigid\" or \"static\"");
+    if (matrices.empty()) words.Fail("a move, \"rigid\", \"static\" or \"plank\"");
     CheckCopyCount(parts.size() * matrices.size() * parts[0].shapes.size());
     Parts copies;
     for (const Mat4& matrix : matrices) {
@@ -243,7 +250,7 @@ void Model::ReadEntries(const Json& file, const char* member,
 std::vector<LevelFile::Body> Model::Bodies() const {
   std::vector<LevelFile::Body> bodies;
   for (const Part& part : parts) {
-    LevelFile::Body body{.name = part.name, .kind = part.kind};
+    LevelFile::Body body{.name = part.name, .kind = part.kind, .paintsItself = part.paintsItself};
     for (const Solid& shape : part.shapes) body.solid.Add(shape);
     body.position = body.solid.mesh.bounds.Center();
     body.solid.Move(-body.position);

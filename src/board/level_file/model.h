@@ -16,6 +16,7 @@ struct Model {
   struct Part {
     std::string name;  // The line's name, with ".1", ".2" and so on where it makes several.
     LevelFile::BodyKind kind = LevelFile::BodyKind::Part;
+    bool paintsItself = false;
     std::vector<Solid> shapes;  // In model space.
     Mat4 placement{1};          // From the line's coordinates before its ";" to model space.
     std::string wishes;         // What follows the line's "|", for the level tool.

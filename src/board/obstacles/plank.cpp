@@ -17,7 +17,7 @@ void Plank::OnCreate() {
   DynamicObstacleBase::OnCreate();
   if (!meshRenderer && !Renders().empty()) meshRenderer = Renders().front();
   const int drawn = SharedRng().Range(0, static_cast<int>(ColorsHexPool.size()));
-  if (meshRenderer) meshRenderer->color = HexToColor(ColorsHexPool[drawn]);
+  if (meshRenderer && paintsItself) meshRenderer->color = HexToColor(ColorsHexPool[drawn]);
 }
 
 }  // namespace boltara

@@ -20,6 +20,8 @@ class Plank : public DynamicObstacleBase, public IObstacleRaycastJoin {
 
   // Without one, the plank's first renderer.
   Ref<MeshRenderer> meshRenderer;
+  // Off for a plank whose mesh has colours of its own.
+  bool paintsItself = true;
 
  protected:
   void OnCreate() override;

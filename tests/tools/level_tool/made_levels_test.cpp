@@ -36,11 +36,14 @@ TEST_F(MadeLevels, AreOnTheBoardWhatTheToolTakesThemFor) {
   EXPECT_GE(count(&Dovez::IsBlockedByBlocker), 2);
   EXPECT_EQ(count([](Dovez& screw) { return screw.Shape() == EDovezShape::Star; }), 3);
 
+  // The framing is final once the camera has followed the level, as it does when play starts.
+  IGameCamera::Service().StartCameraFollowLevel();
+  Wait(1);
   const auto screenX = [](float x) {
     return Camera::Main()->WorldToScreenPoint({x, 0, 0}).x * 1080 / Screen::Size().x;
   };
   EXPECT_GE(screenX(kScrewHeadRadius) - screenX(-kScrewHeadRadius), 55);
-  EXPECT_GT(screenX(-report.radius), 25);
+  EXPECT_GT(screenX(-report.radius * kPerspectiveAllowance), 15);
 
   for (int round = 0; round < 20; ++round) {
     for (const Ref<Dovez>& screw : level->Screws()) {
@@ -49,6 +52,21 @@ TEST_F(MadeLevels, AreOnTheBoardWhatTheToolTakesThemFor) {
     Step(10);
   }
   EXPECT_TRUE(level->Obstacles().empty());
+}
+
+TEST_F(MadeLevels, HavePlanksThatPaintThemselvesUnlessTheyAreGivenAColour) {
+  const LevelFile file = ParseLevelFile("planks", R"({"parts":[
+    "bare: plank -1,0,0 1,0,0",
+    "painted: plank -1,1,0 1,1,0 coral",
+    "sawn: wedge 2,1,.2 mint at 0,2,0 ; plank"],
+    "placed":{"bare":"0,0,-.1 front","painted":"0,1,-.1 front","sawn":"0,2,-.1 front"}})");
+  EXPECT_TRUE(file.isCubeBuild);
+
+  std::vector<bool> isTinted;
+  for (Node* body : InstantiateLevel(Scenes::Load(kScene), file).ObstacleContainerList()) {
+    isTinted.push_back(body->Get<MeshRenderer>()->color != Rgba());
+  }
+  EXPECT_EQ(isTinted, (std::vector{true, false, false}));
 }
 
 TEST_F(MadeLevels, LoadByAddressAndLeaveNothingWhenTheyCannot) {
