@@ -36,6 +36,7 @@ class RandomTouches : public StressTest, public testing::WithParamInterface<int>
                driver ? Pref("level") : "?");
     for (const std::string& popup : _popupsSeen) fmt::print(" {}", popup);
     fmt::print("\n");
+    StressTest::TearDown();
     if (!HasFailure()) return;
     for (const std::string& command : _lastCommands) fmt::print("{}\n", command);
   }

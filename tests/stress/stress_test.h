@@ -15,7 +15,8 @@ int FirstSeed();
 // The whole game as it ships, to be treated badly.
 class StressTest : public StoreTest {
  protected:
-  ~StressTest() override { Stop(); }
+  // The exit still calls the listeners of a fixture, so it comes before any part of that goes.
+  void TearDown() override { Stop(); }
 
   // From the next start, each level after the first is a small board on which nothing is hidden, so
   // that it is won in seconds whatever the real levels are.

@@ -28,14 +28,18 @@ bool HasButton(const Json& look, const char* name) {
                              [&](const Json& button) { return button["name"] == name; });
 }
 
+bool HasTappableScrew(const Json& board) {
+  return std::ranges::any_of(board["screws"].Items(),
+                             [](const Json& screw) { return screw["tappable"].AsBool(); });
+}
+
 bool IsCalm(const Json& look) {
   if (look["loading"].AsBool() || !look["popups"].Items().empty()) return false;
   if (look["scene"] == "Menu") return HasButton(look, "btnPlay");
   const Json& board = look["board"];
-  const auto isTappable = [](const Json& screw) { return screw["tappable"].AsBool(); };
   // The first level has no buttons.
   return look["state"] == "Playing" && (board["level"] == 1 || HasButton(look, "btnPause")) &&
-         std::ranges::any_of(board["screws"].Items(), isTappable);
+         HasTappableScrew(board);
 }
 
 }  // namespace
@@ -68,6 +72,8 @@ bool WayOut::PressAnExit(const Json& look) {
 void WayOut::TouchTheBoard(const Json& look) {
   const Json::ItemList& screws = look["board"]["screws"].Items();
   if (!(look["state"] == "Playing") || !look["popups"].Items().empty() || screws.empty()) return;
+  // Playing the level to its end is no way out of buttons that have gone dead.
+  if (HasTappableScrew(look["board"])) return;
   Tap(screws[_rng.Range(0, static_cast<int>(screws.size()))]);
   _player.Turn();
 }
