@@ -43,7 +43,9 @@ TEST_F(MadeLevels, AreOnTheBoardWhatTheToolTakesThemFor) {
     return Camera::Main()->WorldToScreenPoint({x, 0, 0}).x * 1080 / Screen::Size().x;
   };
   EXPECT_GE(screenX(kScrewHeadRadius) - screenX(-kScrewHeadRadius), 55);
-  EXPECT_GT(screenX(-report.radius * kPerspectiveAllowance), 15);
+  const float distance = glm::length(Camera::Main()->GetNode().Position());
+  const float outline = distance * std::tan(std::asin(report.radius / distance));
+  EXPECT_GT(screenX(-outline), 16) << "in the play zone however it is turned";
 
   for (int round = 0; round < 20; ++round) {
     for (const Ref<Dovez>& screw : level->Screws()) {
