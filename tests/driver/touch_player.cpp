@@ -63,7 +63,7 @@ void TouchPlayer::Move(Aim aim) {
 
   if (!_level) _memory.emplace(*(_level = Services::Get<Level>()));
   _memory->ForgetTaken();
-  _memory->LookAround(Sight::Effort::Glance);
+  if (!AreBoxesChanging()) _memory->LookAround(Sight::Effort::Glance);
   if (const int choice = Choose(aim); choice >= 0) {
     Take((*_memory)[choice]);
   } else if (!AreBoxesChanging()) {
