@@ -36,37 +36,43 @@ AtlasSlot Atlas::Add(const Pixmap& pixmap) {
 
   _uploads.push_back({shelf->page, shelf->usedWidth, shelf->y, Padded(pixmap)});
   shelf->usedWidth += _uploads.back().pixmap.width;
-  return {{uv, shelf->page}, _generation};
+  return {{uv, shelf->page}, _pages[shelf->page].generation};
 }
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {
   Shelf* lowest = nullptr;
   for (Shelf& shelf : _shelves) {
+    if (IsLeaving(shelf.page)) continue;
     const bool hasRoom = shelf.height >= height && shelf.usedWidth + width <= kPageSize;
     if (hasRoom && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
   }
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   if (lowest && lowest->height <= shelfHeight * kShelfSlack) return lowest;
 
-  for (int page = 0; page < kPageCount && width <= kPageSize; ++page) {
-    int& used = _usedHeights[page];
-    if (used + shelfHeight > kPageSize) continue;
+  for (int rank = 0; rank < kPageCount && width <= kPageSize; ++rank) {
+    const int page = PageOfRank(rank);
+    int& used = _pages[page].usedHeight;
+    if (IsLeaving(page) || used + shelfHeight > kPageSize) continue;
     _shelves.push_back({page, std::exchange(used, used + shelfHeight), shelfHeight, 0});
     return &_shelves.back();
   }
   return lowest;
 }
 
-void Atlas::Clear() {
-  _shelves.clear();
-  _usedHeights.assign(kPageCount, 0);
-  _uploads.clear();
+void Atlas::EmptyOldestPage() {
+  const int page = std::exchange(_oldest, PageOfRank(1));
+  std::erase_if(_shelves, [&](const Shelf& shelf) { return shelf.page == page; });
+  std::erase_if(_uploads, [&](const Upload& upload) { return upload.page == page; });
+  _pages[page] = {.generation = _pages[page].generation + 1};
   _overflowed = false;
-  ++_generation;
+}
+
+void Atlas::Clear() {
+  for (int page = 0; page < kPageCount; ++page) EmptyOldestPage();
 }
 
 AtlasRegion Atlas::Solid() {
-  if (!Holds(_solid)) _solid = Add({1, 1, {0xffffffff}});
+  if (!Keeps(_solid)) _solid = Add({1, 1, {0xffffffff}});
   return _solid.region;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,14 +26,17 @@ struct AtlasRegion {
   }
 };
 
-// A region that is only good until the atlas is next emptied.
+// A region that is only good until its page is next emptied.
 struct AtlasSlot {
   AtlasRegion region;
   int generation = 0;
 };
 
 // Packs sprites and glyphs into the layers of one texture. It keeps no pixels, except those that
-// the GL pass has yet to take. When it is full it is emptied, and refills with what is still drawn.
+// the GL pass has yet to take.
+//
+// The pages are filled in a ring. Once the last is begun the oldest takes nothing more, and what is
+// still drawn from it moves out little by little; so it is not missed when it has to be emptied.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -46,10 +50,15 @@ class Atlas {
     Pixmap pixmap;
   };
 
-  bool Holds(const AtlasSlot& slot) const { return slot.generation == _generation; }
+  bool Holds(const AtlasSlot& slot) const {
+    return slot.generation == _pages[slot.region.page].generation;
+  }
+  // Held, and not on the page that is next to be emptied.
+  bool Keeps(const AtlasSlot& slot) const { return Holds(slot) && !IsLeaving(slot.region.page); }
   // When there is no room the slot is not held, and the atlas has overflowed.
   AtlasSlot Add(const Pixmap& pixmap);
   bool HasOverflowed() const { return _overflowed; }
+  void EmptyOldestPage();
   void Clear();
 
   // Solid white.
@@ -67,14 +76,24 @@ class Atlas {
     int page, y, height, usedWidth;
   };
 
+  struct Page {
+    int usedHeight = 0;
+    int generation = 1;
+  };
+
+  // Counted from the oldest.
+  int PageOfRank(int rank) const { return (_oldest + rank) % kPageCount; }
+  bool IsLeaving(int page) const {
+    return page == _oldest && _pages[PageOfRank(kPageCount - 1)].usedHeight > 0;
+  }
   Shelf* FindShelf(int width, int height);
 
   std::vector<Shelf> _shelves;
-  std::vector<int> _usedHeights = std::vector<int>(kPageCount);
+  std::array<Page, kPageCount> _pages;
+  int _oldest = 0;
   std::vector<Upload> _uploads;
   AtlasSlot _solid;
   std::int64_t _budget = 0;
-  int _generation = 1;
   bool _overflowed = false;
 };
 

@@ -28,12 +28,10 @@ void DrawList::Gather(Sharpness sharpness) {
   Atlas& atlas = Global<Atlas>();
   atlas.SetBudget(sharpness == Sharpness::Full ? kUnlimited : kPixelsPerFrame);
   PaintAll();
-  if (!atlas.HasOverflowed()) return;
-
-  // One long frame is better than a whole screen that turns blurred.
-  atlas.Clear();
-  atlas.SetBudget(kUnlimited);
-  PaintAll();
+  for (int emptied = 0; atlas.HasOverflowed() && emptied < Atlas::kPageCount; ++emptied) {
+    atlas.EmptyOldestPage();
+    PaintAll();
+  }
 }
 
 void DrawList::PaintAll() {

@@ -53,7 +53,7 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   const Atlas& atlas = Global<Atlas>();
   const float scale = ScaleFor(pixelScale);
   Rendition& wanted = RenditionAt(scale);
-  if (atlas.Holds(wanted.slot)) return wanted.slot.region;
+  if (atlas.Keeps(wanted.slot)) return wanted.slot.region;
 
   // A backdrop leaves half of the frame's budget to what is drawn over it.
   if (atlas.Budget() > 0) Rasterise(wanted, std::max(atlas.Budget() / 2, kLeastStripPixels));

@@ -195,7 +195,8 @@ Glyph* Font::FindGlyph(unsigned index) {
 
 std::optional<AtlasRegion> Font::Region(Glyph& glyph) {
   Atlas& atlas = Global<Atlas>();
-  if (!atlas.Holds(glyph.slot)) {
+  const bool mayMove = !atlas.Keeps(glyph.slot) && atlas.Budget() > 0;
+  if (mayMove || !atlas.Holds(glyph.slot)) {
     const auto segments =
         OutlineFlattener(glyph.box, _face->emsPerUnit).Flatten(*_face->LoadOutline(glyph.index));
     const glm::ivec2 size = glm::round(glyph.box.Size() * kPixelsPerEm);

@@ -170,7 +170,7 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedOnlyWhenDrawnAndOverManyFrames) {
   EXPECT_EQ(TakeUploadedPixels(), 0u);
 }
 
-TEST_F(DrawingTest, AFullAtlasStartsAfreshWithinTheFrame) {
+TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
   node.Add<Image>("frame");
   AddRect(canvas, {}, {0, 500}).Add<Text>("I", TextFormat{.size = 300});
   ASSERT_EQ(ColorsAt({{0, 0}, {0, 500}}), "BW");
@@ -181,6 +181,27 @@ TEST_F(DrawingTest, AFullAtlasStartsAfreshWithinTheFrame) {
   while (!atlas.HasOverflowed()) atlas.Add(band);
   AddRect(canvas, {400, 400}, {0, -500}).Add<Image>("disc");
   EXPECT_EQ(ColorsAt({{0, 0}, {0, 500}, {0, -500}}), "BWW");
+}
+
+TEST_F(DrawingTest, WhatIsStillDrawnStaysSharpWhileTheAtlasFillsAgainAndAgain) {
+  node.Add<Image>("frame").type = ImageType::Simple;
+  Step();
+  DrawList list;
+  const auto sharpness = [&] { return (list.Vertices()[6].uv - list.Vertices()[4].uv).x; };
+  list.Gather(DrawList::Sharpness::Full);
+  const float sharpest = sharpness();
+
+  Atlas& atlas = Global<Atlas>();
+  const Pixmap band{Atlas::kLargestPicture, 62,
+                    std::vector<std::uint32_t>(Atlas::kLargestPicture * 62)};
+  const AtlasSlot unused = atlas.Add(band);
+  for (int frame = 0; frame < 300; ++frame) {
+    atlas.Add(band);
+    TakeUploadedPixels();
+    list.Gather();
+    ASSERT_NEAR(sharpness(), sharpest, 1e-5f) << frame;
+  }
+  EXPECT_FALSE(atlas.Holds(unused));
 }
 
 }  // namespace
