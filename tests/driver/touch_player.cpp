@@ -22,8 +22,8 @@ constexpr int kFramesPerMove = 8;
 constexpr int kFramesPerStroke = 8;
 constexpr int kFramesToComeToRest = 16;
 // A shorter one might count as a tap.
-constexpr float kShortestStroke = 40;
-constexpr int kMostStrokesPerScrew = 3;
+constexpr float kShortestStroke = 16;
+constexpr int kMostStrokesPerScrew = 4;
 
 Vec2 Middle() { return Screen::Size() / 2.0f; }
 
@@ -67,6 +67,7 @@ void TouchPlayer::Move(Aim aim) {
   if (const int choice = Choose(aim); choice >= 0) {
     Take((*_memory)[choice]);
   } else if (!AreBoxesChanging()) {
+    _outOfReach.clear();
     _memory->LookAround(Sight::Effort::Search);
     // What hangs in the way may swing aside.
     Turn();
@@ -75,7 +76,10 @@ void TouchPlayer::Move(Aim aim) {
 }
 
 int TouchPlayer::Choose(Aim aim) {
-  const Position position = _memory->Survey();
+  Position position = _memory->Survey();
+  for (int i = 0; i < std::ssize(position.screws); ++i) {
+    if (std::ranges::count(_outOfReach, (*_memory)[i].screw) > 0) position.screws[i].canTake = false;
+  }
   const auto chooseAmong = [&](const std::function<bool(const Dovez&)>& isWanted) {
     Position narrowed = position;
     for (int i = 0; i < std::ssize(narrowed.screws); ++i) {
@@ -94,12 +98,16 @@ int TouchPlayer::Choose(Aim aim) {
 
 void TouchPlayer::Take(BoardMemory::Entry& entry) {
   for (int strokes = 0; entry.screw && CanPick(); ++strokes) {
-    if (const auto point = TapPoint(*entry.screw)) return Do("tap", *point);
+    if (const auto point = TapPoint(*entry.screw)) {
+      _outOfReach.clear();
+      return Do("tap", *point);
+    }
     if (strokes == kMostStrokesPerScrew) break;
     TurnBy(Sight(*_level).TurnToFace(*entry.side));
   }
-  // Something has swung in the way.
+  // Something has swung in the way, or the gap is too narrow to hit.
   entry.side.reset();
+  _outOfReach.push_back(entry.screw);
 }
 
 // A drag cannot roll the model, so that part of the turn is left out.

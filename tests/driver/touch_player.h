@@ -37,6 +37,8 @@ class TouchPlayer {
   Rng _rng{1};
   Ref<Level> _level;
   std::optional<BoardMemory> _memory;
+  // Screws that it has tried in vain to turn into sight since its last tap.
+  DovezList _outOfReach;
   int _turns = 0;
 };
 
