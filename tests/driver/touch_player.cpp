@@ -78,7 +78,8 @@ void TouchPlayer::Move(Aim aim) {
 int TouchPlayer::Choose(Aim aim) {
   Position position = _memory->Survey();
   for (int i = 0; i < std::ssize(position.screws); ++i) {
-    if (std::ranges::count(_outOfReach, (*_memory)[i].screw) > 0) position.screws[i].canTake = false;
+    if (std::ranges::count(_outOfReach, (*_memory)[i].screw) > 0)
+      position.screws[i].canTake = false;
   }
   const auto chooseAmong = [&](const std::function<bool(const Dovez&)>& isWanted) {
     Position narrowed = position;

@@ -35,8 +35,10 @@ void StressTest::UseSmallLevels() {
   _assets.CopyFrom(BOLTARA_ASSETS_DIR);
   const Json shipped = Json::Parse(ReadFile(_assets.PathOf(databaseFile)).value());
   Json levels = Json::Array({shipped["levels"].Items().at(0)});
+  const std::string icon = ReadFile(_assets.PathOf("art/levels/first_steps.png")).value();
   for (int number = 2; number <= kSmallLevels; ++number) {
     _assets.Write("levels/" + SmallLevelId(number) + ".json", kSmallLevel);
+    _assets.Write("art/levels/" + SmallLevelId(number) + ".png", icon);
     levels.Push(
         Json::Object({{"id", SmallLevelId(number)}, {"isHard", number % kLevelsPerHardOne == 0}}));
   }
