@@ -47,7 +47,8 @@ CommandLine::CommandLine(std::span<char* const> arguments,
 }
 
 std::string CommandLine::Value(const std::string& option, std::string fallback) const {
-  return Has(option) ? _values.at(option) : std::move(fallback);
+  if (Has(option)) return _values.at(option);
+  return fallback;
 }
 
 GameOptions GameOptions::From(const CommandLine& commandLine) {

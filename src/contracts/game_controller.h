@@ -16,6 +16,12 @@ class IGameController : public IService<IGameController> {
   virtual void Lose() = 0;
 };
 
+// False outside a level.
+inline bool HasLevelEnded() {
+  const IGameController* game = IGameController::TryGet();
+  return game && game->State() == GameState::End;
+}
+
 // What the player has done in this level, for analytics.
 class IGameStatRecorder {
  public:

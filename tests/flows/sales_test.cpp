@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "contracts/coins.h"
 #include "contracts/level_data.h"
 #include "contracts/starter_pack.h"

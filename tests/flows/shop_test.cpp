@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <filesystem>
 #include <set>
+
 #include "contracts/ads.h"
 #include "contracts/coins.h"
 #include "contracts/diversity.h"

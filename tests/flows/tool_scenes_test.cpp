@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "contracts/level_collection.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"

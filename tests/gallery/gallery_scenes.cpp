@@ -1,5 +1,7 @@
 #include "gallery/gallery_scenes.h"
 
+#include <fmt/core.h>
+
 #include "contracts/ads.h"
 #include "contracts/event_warnings.h"
 #include "contracts/game_controller.h"

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "gallery/gallery_scenes.h"
 #include "session/game_session.h"

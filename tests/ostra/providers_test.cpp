@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "ostra/providers/ad_config_bidfloor_super.h"
 #include "ostra/providers/ad_max_bidfloor_super.h"
 #include "ostra/providers/ad_unit_ecpm_dictionary.h"

@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "contracts/level_data.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/strings.h"

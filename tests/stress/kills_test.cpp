@@ -1,5 +1,7 @@
 #include <map>
 
+#include <fmt/core.h>
+
 #include "contracts/boosters.h"
 #include "contracts/level_data.h"
 #include "contracts/lives.h"

@@ -1,6 +1,8 @@
 #include <deque>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
 #include "stress/fidget.h"
 #include "stress/stress_test.h"

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <fmt/core.h>
+
 #include "contracts/game_controller.h"
 #include "contracts/level_data.h"
 #include "contracts/lives.h"

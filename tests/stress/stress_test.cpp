@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "engine/assets/files.h"
 #include "engine/core/strings.h"
 #include "stress/way_out.h"

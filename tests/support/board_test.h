@@ -59,7 +59,8 @@ class BoardTest : public UiTest {
       constexpr int kColumns = 6;
       Node& wall = AddPart(BuildEmptyLevel(node), Vec3(0), {4.4f, 4.4f, 0.6f});
       for (int i = 0; i < screws; ++i) {
-        AddScrew(wall, {(i % kColumns) * 0.7f - 1.75f, 1.75f - (i / kColumns) * 0.7f, -0.3f});
+        const int column = i % kColumns, row = i / kColumns;
+        AddScrew(wall, {column * 0.7f - 1.75f, 1.75f - row * 0.7f, -0.3f});
       }
     };
   }

@@ -203,7 +203,7 @@ void BuildBox(Node& node, int holeCount) {
 
 Element BoxRow() {
   // Its clear picture keeps touches from the screws behind the boxes.
-  return Solid(palette::kClear)
+  return SolidColor(palette::kClear)
       .Name("BoxRow")
       .Size(kSlotCount * kSlotSpacing, kSlotSize)
       .BlockTouches()

@@ -66,7 +66,7 @@ Element DovezCounter(float belowTop) {
             .Add(
                 Widget<DovezProgress_DovezIntro>("dovezIntro", IntroIcon).Bind(counter.dovezIntro));
     return Overlay(
-        Solid(palette::kBackdrop.WithAlpha(0.6f)).Stretch().Hidden().Bind(counter.backdrop),
+        SolidColor(palette::kBackdrop.WithAlpha(0.6f)).Stretch().Hidden().Bind(counter.backdrop),
         SafeRoot(Element("Place")
                      .At(anchor::kTop, {0, -belowTop})
                      .Scale(kScale)

@@ -60,9 +60,11 @@ Camera& BuildCamera(Node& node) {
 }
 
 Element DragSurface() {
-  return Solid(palette::kClear).Name("DragSurface").Stretch().BlockTouches().Do([](Node& node) {
-    Services::Set<IDragHandle>(node.Add<DragHandle>());
-  });
+  return SolidColor(palette::kClear)
+      .Name("DragSurface")
+      .Stretch()
+      .BlockTouches()
+      .Do([](Node& node) { Services::Set<IDragHandle>(node.Add<DragHandle>()); });
 }
 
 Element LightAndShadow() {
@@ -82,7 +84,7 @@ Element ZoomSlider() {
   return Widget<Slider>("ZoomSlider", [](Slider& slider) {
     slider.axis = kAxisY;
     Services::Set<IZoomHandle>(slider.GetNode().Add<ZoomHandle>());
-    return Solid(palette::kClear)
+    return SolidColor(palette::kClear)
         .Size(96, 300)
         .BlockTouches()
         .Add(Plate("board/zoom_track").Width(28).StretchY(-14, -14),

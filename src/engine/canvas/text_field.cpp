@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_clip.h"
 #include "engine/core/global.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -27,7 +28,6 @@ struct Keyboard {
   Ref<TextField> holder;
 };
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f'; }
 
 int CountCharacters(std::string_view text) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "engine/core/saturate.h"
 #include "engine/core/time.h"
 
 namespace boltara {
@@ -135,11 +135,7 @@ TimeSpan TimeSpan::From(double count, std::int64_t unit) {
   return TimeSpan(std::llround(whole) * unit + std::llround(fraction * static_cast<double>(unit)));
 }
 
-int TimeSpan::WholeSeconds() const {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(_ticks / kTicksPerSecond, Limits::min(), Limits::max()));
-}
+int TimeSpan::WholeSeconds() const { return SaturateToInt(_ticks / kTicksPerSecond); }
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
   Require(ticks >= 0 && ticks <= kMaxTicks);

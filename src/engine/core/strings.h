@@ -22,6 +22,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+// Whether a byte of UTF-8 is the first of its character.
+constexpr bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+
 // Each reads the whole text, with blanks around it and a sign before a number allowed.
 std::optional<bool> ParseBool(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);

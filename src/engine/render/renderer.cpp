@@ -9,7 +9,7 @@ namespace boltara {
 
 Renderer::Renderer() : _frame(std::make_unique<Frame>()) {}
 
-Renderer::Renderer(Surface& surface) : Renderer() { _surface = &surface; }
+Renderer::Renderer(RenderSurface& surface) : Renderer() { _surface = &surface; }
 
 Renderer::~Renderer() = default;
 

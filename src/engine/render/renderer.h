@@ -7,7 +7,7 @@
 namespace boltara {
 
 class FramePass;
-class Surface;
+class RenderSurface;
 struct Frame;
 
 // Turns the scene into pictures of the Screen's size, in the order that draw_stage.h describes.
@@ -17,7 +17,7 @@ class Renderer {
   // Draws without a window, and asks for a GPU only when it first has to draw.
   Renderer();
   // The surface must outlive the renderer.
-  explicit Renderer(Surface& surface);
+  explicit Renderer(RenderSurface& surface);
   ~Renderer();
 
   // The game's own share of a frame: gathering and batching, without GL.
@@ -34,8 +34,8 @@ class Renderer {
   void Open();
   void DrawOnSurface();
 
-  std::unique_ptr<Surface> _offscreen;
-  Surface* _surface = nullptr;
+  std::unique_ptr<RenderSurface> _offscreen;
+  RenderSurface* _surface = nullptr;
   std::unique_ptr<FramePass> _pass;
   std::unique_ptr<Frame> _frame;
   int _drawCalls = 0;

@@ -38,7 +38,7 @@ glm::ivec2 FitDesktop(glm::ivec2 size) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size)
-    : Surface(DriverToInsistOn()) {
+    : RenderSurface(DriverToInsistOn()) {
   if (IsUnaskedBlindDriver()) throw DisplayError("No display to draw on: no desktop was found");
 
   const glm::ivec2 fitted = FitDesktop(size.value_or(kPhoneSize));

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/surface.h"
+#include "engine/render/render_surface.h"
 
 namespace boltara {
 
 // The game's resizable window.
-class Window final : public Surface {
+class Window final : public RenderSurface {
  public:
   // Without a size it has a phone's proportions. Either way it shrinks to fit the desktop, keeping
   // its proportions. Throws DisplayError.

@@ -23,7 +23,7 @@ Character TakeCharacter(std::string_view& text) {
   bool isValid = ones != 1 && length <= 4 && length <= text.size();
   char32_t codePoint = lead & (0x7f >> ones);
   for (std::size_t i = 1; isValid && i < length; ++i) {
-    isValid = (text[i] & 0xc0) == 0x80;
+    isValid = !StartsCharacter(text[i]);
     codePoint = codePoint << 6 | (text[i] & 0x3f);
   }
   const bool isSurrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;

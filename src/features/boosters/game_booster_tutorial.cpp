@@ -40,11 +40,6 @@ const char* HintFor(eBoosterType boosterType) {
   }
 }
 
-bool IsLevelOver() {
-  const auto* game = IGameController::TryGet();
-  return game && game->State() == GameState::End;
-}
-
 }  // namespace
 
 void GameBoosterTutorial::Init(IBoosterService& boosterService, IBoxCreatorService& boxCreator,
@@ -60,7 +55,7 @@ void GameBoosterTutorial::OnCreate() {
 
 Task<> GameBoosterTutorial::ShowTutorial(eBoosterType boosterType) {
   co_await WaitForTap(boosterType);
-  if (IsLevelOver()) co_return;
+  if (HasLevelEnded()) co_return;
   BoosterExtension::AddBoosterAmount(boosterType, -1, "tutorial");
   co_await NextFrame();
   co_await _boosterService->UseBooster(boosterType, EBoosterUsePlacement::tutorial);
@@ -78,7 +73,7 @@ Task<> GameBoosterTutorial::WaitForTap(eBoosterType boosterType) {
   if (Node* part = BoardPartOf(boosterType)) Spotlight(*part);
 
   _btnBoosterClicked = false;
-  co_await WaitUntil([this] { return _btnBoosterClicked || IsLevelOver(); });
+  co_await WaitUntil([this] { return _btnBoosterClicked || HasLevelEnded(); });
 }
 
 void GameBoosterTutorial::HighlightButton(Node& button) {

@@ -1,5 +1,7 @@
 #include "features/level_flow/loading_controller.h"
 
+#include <fmt/core.h>
+
 #include "contracts/scene_names.h"
 #include "engine/canvas/image.h"
 #include "engine/core/time.h"

@@ -25,12 +25,6 @@ std::array<ILoseWarning*, 5> LiveOpsWarnings() {
           &IPinataPartyGameBridge::Service()};
 }
 
-// The last screw may land while a warning is open.
-bool HasLevelEnded() {
-  const IGameController* game = IGameController::TryGet();
-  return game && game->State() == GameState::End;
-}
-
 }  // namespace
 
 bool LoseFlow::CanWarning() const {
@@ -71,7 +65,7 @@ void LoseFlow::NextStep() {
 }
 
 void LoseFlow::OnLose() {
-  if (HasLevelEnded()) return;
+  if (HasLevelEnded()) return;  // The last screw may land while a warning is open.
   Lose();
   LeaveLevel();
   CallOnce(_onLose);

@@ -7,8 +7,6 @@ namespace boltara {
 
 namespace {
 
-std::int64_t UnixNow() { return GameHelper::ToUnixTimeSeconds(DateTimeExtension::Now()); }
-
 template <class T>
 T& Either(ProfileItemKind kind, T& ofAvatars, T& ofFrames) {
   return kind == ProfileItemKind::Avatar ? ofAvatars : ofFrames;
@@ -33,7 +31,7 @@ ItemTemporary* Wardrobe::FindLoan(int id) const {
 
 int Wardrobe::TimeLeft(int id) const {
   const ItemTemporary* loan = FindLoan(id);
-  return SaturateToInt((loan ? loan->timeUse : 0) - UnixNow());
+  return SaturateToInt((loan ? loan->timeUse : 0) - GameHelper::UnixNow());
 }
 
 bool Wardrobe::Select(int id) {
@@ -54,13 +52,13 @@ void Wardrobe::Lend(int id, int seconds) {
   if (ItemTemporary* loan = FindLoan(id)) {
     loan->timeUse = SaturatedSum(loan->timeUse, seconds);
   } else {
-    _loans.push_back({id, SaturateToInt(UnixNow() + seconds)});
+    _loans.push_back({id, SaturateToInt(GameHelper::UnixNow() + seconds)});
   }
   _dataHandle.Save();
 }
 
 void Wardrobe::EndExpiredLoans() {
-  const std::int64_t now = UnixNow();
+  const std::int64_t now = GameHelper::UnixNow();
   for (size_t i = _loans.size(); i-- > 0;) {
     const auto [id, timeUse] = _loans[i];
     if (timeUse >= now) continue;

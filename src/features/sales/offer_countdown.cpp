@@ -1,7 +1,6 @@
 #include "features/sales/offer_countdown.h"
 #include <algorithm>
 #include "contracts/update_listener.h"
-#include "framework/helpers/time_helpers.h"
 
 namespace boltara {
 namespace {
@@ -13,8 +12,6 @@ float SecondsToNextLook(int secondsLeft) {
 }
 
 }  // namespace
-
-std::int64_t UnixNow() { return GameHelper::ToUnixTimeSeconds(DateTimeExtension::Now()); }
 
 void OfferCountdown::Start(IUpdateListenerService& updates, std::function<int()> secondsLeft) {
   Stop();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
+
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 
 namespace boltara {
 
 class IUpdateListenerService;
-
-std::int64_t UnixNow();
 
 // Counts a timed offer down to its end, looking at the clock more often as that comes nearer.
 class OfferCountdown : public Object {

@@ -1,7 +1,7 @@
 #include "features/sales/purchase_history.h"
 #include <algorithm>
 #include "engine/core/saturate.h"
-#include "features/sales/offer_countdown.h"
+#include "framework/helpers/time_helpers.h"
 #include "framework/prefs/vprefs.h"
 
 namespace boltara {
@@ -19,7 +19,7 @@ VPrefs<std::vector<PurchasedData>> Stored() {
 void PurchaseHistory::Init(IIapService& purchases) {
   purchases.RegisterOnIapSuccess(*this, [](const IIapConfig& product) {
     std::vector<PurchasedData> history = Stored().Value();
-    history.push_back({product.GetSku(), product.GetPriceInDollar(), UnixNow()});
+    history.push_back({product.GetSku(), product.GetPriceInDollar(), GameHelper::UnixNow()});
     Stored().SetValue(history);
   });
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "engine/core/saturate.h"
 #include "features/sales/sale_pack_mgr.h"
+#include "framework/helpers/time_helpers.h"
 
 namespace boltara {
 namespace {
@@ -35,7 +36,7 @@ void SalePackMgr::CheckActiveELS() {
 std::optional<int> SalePackMgr::EndOfRunningWave() const {
   const std::vector<int>& starts = _saleRemote->StartWaves();
   const std::vector<int>& ends = _saleRemote->EndWaves();
-  const std::int64_t now = UnixNow();
+  const std::int64_t now = GameHelper::UnixNow();
   for (size_t i = 0; i < std::min(starts.size(), ends.size()); ++i) {
     if (ends[i] > now) return starts[i] <= now ? std::optional(ends[i]) : std::nullopt;
   }
@@ -47,7 +48,7 @@ void SalePackMgr::CountDownELS() {
 }
 
 int SalePackMgr::TimeRemainELS() const {
-  return SaturateToInt(_sale.RuntimeValue().endDate - UnixNow());
+  return SaturateToInt(_sale.RuntimeValue().endDate - GameHelper::UnixNow());
 }
 
 void SalePackMgr::OnClaimPackELS() {

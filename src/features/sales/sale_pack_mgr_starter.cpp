@@ -27,7 +27,7 @@ void SalePackMgr::CheckActiveSPack() {
   if (level > unlockLevel && _spend->TotalIAP() >= kSeasonedSpend) return;
 
   record = {.isActivated = true,
-            .endDate = SaturateToInt(UnixNow() + kOfferSeconds),
+            .endDate = SaturateToInt(GameHelper::UnixNow() + kOfferSeconds),
             .packIndex = ChooseTierSPack()};
   _isFirstActive.SetValue(true);
   _sessionFirstActive.SetValue(ISessionStat::Service().SessionCount());
@@ -56,7 +56,8 @@ bool SalePackMgr::IsPremiumSPack() const {
 }
 
 bool SalePackMgr::IsActiveSPack() const {
-  return _starter.RuntimeValue().endDate > UnixNow() && !_starter.RuntimeValue().purchased;
+  return _starter.RuntimeValue().endDate > GameHelper::UnixNow() &&
+         !_starter.RuntimeValue().purchased;
 }
 
 bool SalePackMgr::ForceShowSPack() const {

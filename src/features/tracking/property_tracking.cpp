@@ -1,5 +1,7 @@
 #include "features/tracking/property_tracking.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "ostra/events/ad_events.h"
 

@@ -32,6 +32,7 @@ DateTime TimeStampToDateTimeUTC(std::int64_t timeStamp);
 DateTime MillisecondsTimeStampToDateTimeUTC(std::int64_t timeStamp);
 // Any kind but UTC is taken for local time. 0 when that instant is outside the calendar.
 std::int64_t ToUnixTimeSeconds(DateTime date);
+inline std::int64_t UnixNow() { return ToUnixTimeSeconds(DateTimeExtension::Now()); }
 // The start itself when it falls on that day.
 DateTime GetDateOfNextDay(Weekday day, DateTime startDate);
 

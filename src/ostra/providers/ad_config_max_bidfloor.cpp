@@ -1,5 +1,7 @@
 #include "ostra/providers/ad_config_max_bidfloor.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "ostra/bridges/remote_config.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "ostra/core/global_service.h"
 #include "ostra/providers/ad_unit_ecpm_dictionary.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "ostra/core/debugger.h"
 #include "ostra/core/ostra_go.h"
 

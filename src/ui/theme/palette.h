@@ -17,7 +17,6 @@ inline constexpr Rgba kClear{1, 1, 1, 0};
 // Outlines, and the darkest thing on screen.
 inline constexpr Rgba kInk = Rgba::Hex(0x2a1b5e);
 inline constexpr Rgba kBackdrop = Rgba::Hex(0x140c3c);
-inline constexpr Rgba kIndigo = Rgba::Hex(0x4338b2);
 inline constexpr Rgba kLavender = Rgba::Hex(0xd3ccff);
 inline constexpr Rgba kCream = Rgba::Hex(0xfff3dc);
 inline constexpr Rgba kSand = Rgba::Hex(0xe8c490);

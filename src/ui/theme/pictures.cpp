@@ -56,10 +56,10 @@ Element Plate(Sprite sprite, float borderScale) {
   });
 }
 
-Element Solid(Rgba color) { return Drawn({}, color); }
+Element SolidColor(Rgba color) { return Drawn({}, color); }
 
 Element Gradient(Rgba top, Rgba bottom) {
-  return Solid(top).Set<Image>([=](Image& image) { image.bottomColor = bottom; });
+  return SolidColor(top).Set<Image>([=](Image& image) { image.bottomColor = bottom; });
 }
 
 Element Wallpaper(Rgba top, Rgba bottom) {

@@ -23,7 +23,7 @@ Element Icon(Sprite sprite, float side);
 // A sprite that stretches to any size, by its nine slices if it has them.
 Element Plate(Sprite sprite, float borderScale = 1);
 // Plain shapes.
-Element Solid(Rgba color);
+Element SolidColor(Rgba color);
 Element Gradient(Rgba top, Rgba bottom);
 Element Rounded(Rgba color, float radius = 36);
 Element Disc(Rgba color, float diameter);

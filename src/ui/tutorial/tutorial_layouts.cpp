@@ -72,21 +72,22 @@ void BuildPopupTutorial(PopupTutorial& popup) {
   // No scaling: the holes are placed while it enters.
   popup.SetTransitions(TransitionSteps().Fade(0, 1, kFadeSeconds),
                        TransitionSteps().Fade(1, 0, kFadeSeconds));
-  Mount(popup.GetNode(),
-        Overlay(Tappable(FIELD(popup.btnBackground), Solid(PopupBackDrop::kDimColor).Stretch()),
-                Overlay(Widget<UITutorialClickGroup>("ClickHole", ClickHole)
-                            .Hidden()
-                            .Bind(popup.clickableHoles)),
-                Plate("ui/bubble")
-                    .At(anchor::kBottomLeft)
-                    .Add(Body("", {.size = 54})
-                             .Stretch({.left = 36, .right = 36, .top = 16, .bottom = 30})
-                             .Bind(popup.txt))
-                    .Hidden()
-                    .Bind(popup.rectText))
-            .With<UIFullTutorial>()
-            .Alpha(1)
-            .Bind(popup.canvasGroup));
+  Mount(
+      popup.GetNode(),
+      Overlay(Tappable(FIELD(popup.btnBackground), SolidColor(PopupBackDrop::kDimColor).Stretch()),
+              Overlay(Widget<UITutorialClickGroup>("ClickHole", ClickHole)
+                          .Hidden()
+                          .Bind(popup.clickableHoles)),
+              Plate("ui/bubble")
+                  .At(anchor::kBottomLeft)
+                  .Add(Body("", {.size = 54})
+                           .Stretch({.left = 36, .right = 36, .top = 16, .bottom = 30})
+                           .Bind(popup.txt))
+                  .Hidden()
+                  .Bind(popup.rectText))
+          .With<UIFullTutorial>()
+          .Alpha(1)
+          .Bind(popup.canvasGroup));
   popup.btnBackground->scale = false;
 }
 

@@ -1,13 +1,12 @@
 #include "ui/widgets/animate_text.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/text.h"
 
 namespace boltara {
 namespace {
 
 constexpr float kStepSeconds = 0.2f;
-
-bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
 
 }  // namespace
 
@@ -21,7 +20,7 @@ Task<> AnimateText::Cycle() {
     Text::Beside(*this).SetText(prefix + textToAnimate.substr(0, shown));
     co_await DelayRealTime(kStepSeconds);
     ++shown;
-    while (shown < textToAnimate.size() && ContinuesCharacter(textToAnimate[shown])) ++shown;
+    while (shown < textToAnimate.size() && !StartsCharacter(textToAnimate[shown])) ++shown;
     if (shown >= textToAnimate.size()) shown = 0;
   }
 }

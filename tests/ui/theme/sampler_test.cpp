@@ -90,7 +90,7 @@ TEST_F(ThemeTest, EveryPieceDrawsWithoutErrorsOnTallAndShortScreens) {
     Screen::Resize(1080, height);
     for (const auto& [name, screen] : screens) {
       const Rgba sky = name == "pieces" ? Rgba::Hex(0x7488f2) : Rgba::Hex(0x2c2a60);
-      Node& node = Show(Overlay(Solid(sky).Stretch(), screen));
+      Node& node = Show(Overlay(SolidColor(sky).Stretch(), screen));
       ExpectWordsOnScreen();
       TakeScreenshot();
       if (const char* folder = std::getenv("BOLTARA_SAMPLER")) {

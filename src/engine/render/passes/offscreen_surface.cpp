@@ -30,7 +30,7 @@ struct OffscreenSurface::Targets {
   gl::Framebuffer sampled, resolved;
 };
 
-OffscreenSurface::OffscreenSurface() : Surface("offscreen") {
+OffscreenSurface::OffscreenSurface() : RenderSurface("offscreen") {
   if (!Open("", {1, 1}, 0, 0)) ThrowNoContext();
 }
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/render/surface.h"
+#include "engine/render/render_surface.h"
 
 namespace boltara {
 
 // A surface that needs no display and follows the size of the Screen.
-class OffscreenSurface final : public Surface {
+class OffscreenSurface final : public RenderSurface {
  public:
   OffscreenSurface();
   ~OffscreenSurface() override;

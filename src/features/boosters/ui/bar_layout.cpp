@@ -46,7 +46,7 @@ Element LockedFace(ButtonBooster& button) {
 Element BoosterButton(eBoosterType type) {
   return Widget<ButtonBooster>("btn" + EnumName(type), [type](ButtonBooster& button) {
     button.boosterType = type;
-    return Solid(palette::kClear)
+    return SolidColor(palette::kClear)
         .Size(kButtonSize.x, kButtonSize.y)
         .BlockTouches()
         .Alpha(1)

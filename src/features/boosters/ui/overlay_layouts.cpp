@@ -46,7 +46,7 @@ Element CollectorItem(BoosterCollectorItem& item) {
 
 // Over the highlighted button, with an arrow that points down at it.
 Element TouchArea(GameBoosterTutorialButton&) {
-  return Solid(palette::kClear)
+  return SolidColor(palette::kClear)
       .Size(230)
       .BlockTouches()
       .Do([](Node& node) { node.Add<Canvas>(kBoosterHighlightOrder + 1).overrideSorting = true; })
@@ -95,7 +95,7 @@ void BuildBoosterTutorial(GameBoosterTutorial& tutorial) {
 
 void BuildBoosterUnlocker(GameBoosterUnlocker& unlocker) {
   Mount(AddCanvas(unlocker.GetNode(), "Shield", kBoosterTutorialOrder),
-        Solid(palette::kClear).Stretch().BlockTouches().Hidden().Bind(unlocker.shield));
+        SolidColor(palette::kClear).Stretch().BlockTouches().Hidden().Bind(unlocker.shield));
 }
 
 }  // namespace boltara

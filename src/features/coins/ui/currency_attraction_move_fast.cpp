@@ -1,5 +1,7 @@
 #include "features/coins/ui/currency_attraction_move_fast.h"
 
+#include <fmt/core.h>
+
 #include "contracts/vibration.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic_tweens.h"

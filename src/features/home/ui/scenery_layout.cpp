@@ -40,7 +40,7 @@ Element Cloud(Sprite sprite, float width, float x, float height) {
 
 Element Sky() {
   return Overlay(
-      Solid(kHighSky).Height(kHighSkyDepth).StretchX().Dock(anchor::kTop),
+      SolidColor(kHighSky).Height(kHighSkyDepth).StretchX().Dock(anchor::kTop),
       Gradient(kHighSky, kLowSky).Stretch({.top = kHighSkyDepth, .bottom = kHorizon}),
       Overlay(Cloud("home/cloud_low", 210, -470, 0.98f), Cloud("home/cloud_low", 250, 380, 0.42f),
               Cloud("home/cloud_tall", 170, -520, 0.3f),
@@ -92,7 +92,7 @@ Element Scenery() { return Overlay(Sky(), Land()).Name("Scenery"); }
 
 Element SkyVeil() {
   constexpr float kFade = 130;
-  return Solid(kHighSky)
+  return SolidColor(kHighSky)
       .Height(kTopBarHeight - 30)
       .StretchX()
       .Dock(anchor::kTop)

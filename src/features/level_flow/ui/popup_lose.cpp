@@ -1,5 +1,7 @@
 #include "features/level_flow/ui/popup_lose.h"
 
+#include <fmt/core.h>
+
 #include "contracts/audio.h"
 #include "contracts/level_progress.h"
 #include "engine/text/text.h"

@@ -1,5 +1,7 @@
 #include "features/lives/ui/popup_refill_live_offer.h"
 
+#include <fmt/core.h>
+
 #include "contracts/ads.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/callback.h"

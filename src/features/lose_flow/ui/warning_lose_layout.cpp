@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "contracts/slot_names.h"
 #include "features/lose_flow/ui/loss_rows.h"
 #include "features/lose_flow/ui/popup_warning_lose.h"

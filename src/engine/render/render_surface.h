@@ -17,10 +17,10 @@ class DisplayError : public std::runtime_error {
 };
 
 // Something to draw on, with a multisampled OpenGL ES 3 context that is current while it lives.
-class Surface {
+class RenderSurface {
  public:
-  Surface(const Surface&) = delete;
-  virtual ~Surface();
+  RenderSurface(const RenderSurface&) = delete;
+  virtual ~RenderSurface();
 
   // Makes this the target of drawing, at the size of the Screen.
   virtual void Begin() = 0;
@@ -32,7 +32,7 @@ class Surface {
   static constexpr int kSamples = 4;
 
   // `driver` names SDL's video driver; null leaves the choice to SDL. Throws DisplayError.
-  explicit Surface(const char* driver);
+  explicit RenderSurface(const char* driver);
   // False, with the reason in SDL_GetError, when there is no context with so many samples.
   bool Open(const std::string& title, glm::ivec2 size, unsigned flags, int samples);
   [[noreturn]] static void ThrowNoContext();

@@ -1,4 +1,4 @@
-#include "engine/render/surface.h"
+#include "engine/render/render_surface.h"
 
 #include <SDL.h>
 
@@ -6,19 +6,19 @@
 
 namespace boltara {
 
-Surface::Surface(const char* driver) {
+RenderSurface::RenderSurface(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) throw DisplayError(fmt::format("No display to draw on: {}", SDL_GetError()));
 }
 
-Surface::~Surface() {
+RenderSurface::~RenderSurface() {
   Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Surface::Open(const std::string& title, glm::ivec2 size, unsigned flags, int samples) {
+bool RenderSurface::Open(const std::string& title, glm::ivec2 size, unsigned flags, int samples) {
   Close();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -37,11 +37,11 @@ bool Surface::Open(const std::string& title, glm::ivec2 size, unsigned flags, in
   return _context != nullptr;
 }
 
-void Surface::ThrowNoContext() {
+void RenderSurface::ThrowNoContext() {
   throw DisplayError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
 }
 
-void Surface::Close() {
+void RenderSurface::Close() {
   if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
   if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
 }
