@@ -21,13 +21,12 @@ class AdsTest : public GameTest {
     Boot(Json::Object({{"level", level}}), services);
   }
   static Json Remote(const char* key, const char* value) {
-    return Json::Object({{"remote", Json::Object({{"values", Json::Object({{key, value}})}})}});
+    return Serving(Json::Object({{key, value}}));
   }
   static IAdsService& Ads() { return IAdsService::Service(); }
 
   void SetFill(bool fill) {
-    Do("services",
-       Json::Object({{"patch", Json::Object({{"ads", Json::Object({{"fill", fill}})}})}}));
+    PatchServices(Json::Object({{"ads", Json::Object({{"fill", fill}})}}));
   }
   void WaitUntilSecond(double second) { Wait(second - Time::Now()); }
   void CloseAdvertisement() {

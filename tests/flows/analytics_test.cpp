@@ -27,7 +27,7 @@ struct AnalyticsFlow : GameTest {
   static EDiversityType Type() { return Services::Get<IDiversityService>().GetCurrentScriptType(); }
 
   void Patch(const std::string& patch) {
-    Do("services", Json::Object({{"patch", Json::Parse(patch)}}));
+    PatchServices(Json::Parse(patch));
     Wait(0.2);
   }
   void NextMinute() {
@@ -162,8 +162,7 @@ TEST_F(AnalyticsFlow, TheFirstLoadedAdvertisementIsJudgedByItsRevenue) {
                                       {"ecpm_ads_switch_to_iap_threshold", 0.25},
                                       {"ecpm_bins_ads_campaign", "0.5|0.25"}});
     Boot(Json::Object({{"current_diversity_type", ToJson(start)}, {"first_time_loaded_ads", true}}),
-         Json::Object({{"remote", Json::Object({{"values", values}})},
-                       {"ads", Json::Object({{"revenue", revenue}})}}));
+         Serving(values).Set("ads", Json::Object({{"revenue", revenue}})));
     WaitUntil("a load", [this] { return Pref("first_time_loaded_ads") == "false"; });
     EXPECT_EQ(Type(), end) << EnumName(start) << revenue;
     EXPECT_EQ(Property("ecpm_segment_bin_group"), bin) << EnumName(start) << revenue;
@@ -257,7 +256,7 @@ TEST_F(AnalyticsFlow, TheGameIsPlayedWithGarbageInEveryRemoteValue) {
     SCOPED_TRACE(garbage);
     Json values;
     for (const std::string& key : keys) values.Set(key, garbage);
-    const Json services = Json::Object({{"remote", Json::Object({{"values", values}})}});
+    const Json services = Serving(values);
     Boot(Json::Object({{"level", 1}}), services);
     PlayToWin();
     EXPECT_EQ(Pref("level"), "2");

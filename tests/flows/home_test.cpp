@@ -1,4 +1,3 @@
-#include "contracts/coins.h"
 #include "contracts/gift_codes.h"
 #include "contracts/home_navigation.h"
 #include "contracts/rating.h"
@@ -46,7 +45,6 @@ class HomeTest : public GameTest {
     return links;
   }
 
-  static int Coins() { return ICoinService::Service().GetCoin(); }
   static Json MinVersion(const char* version, double delay = 0) {
     const Json config = Json::Object({{"minVersion", version}, {"forceUpdate", true}});
     const Json values = Json::Object({{"force_update_config", config}});

@@ -30,7 +30,6 @@ class RewardsTest : public GameTest {
   RewardsTest() { Boot(Json::Object({{"level", "10"}, {"coin", "100.0"}})); }
 
   static IGameRewardService& Rewards() { return IGameRewardService::Service(); }
-  static int Coins() { return ICoinService::Service().GetCoin(); }
   static Node& Show(const Element& element) {
     return Mount(AddCanvas(Scenes::KeepAlive(), "Test", sort_order::kPage), element);
   }

@@ -1,5 +1,4 @@
 #include "flows/store_test.h"
-#include "contracts/coins.h"
 
 namespace boltara {
 
@@ -9,7 +8,7 @@ void StoreTest::Install(const std::string& prefs, const std::string& services) {
 }
 
 void StoreTest::PatchStore(const char* settings) {
-  Do("services", Json::Object({{"patch", Json::Object({{"store", Json::Parse(settings)}})}}));
+  PatchServices(Json::Object({{"store", Json::Parse(settings)}}));
 }
 
 void StoreTest::Collect() {
@@ -22,7 +21,5 @@ void StoreTest::ClosePopup(const std::string& type) {
   Tap("btnClose", type);
   WaitUntil("the end of " + type, [&] { return !HasPopup(type); });
 }
-
-int StoreTest::Coins() { return ICoinService::Service().GetCoin(); }
 
 }  // namespace boltara

@@ -18,7 +18,6 @@ class StoreTest : public GameTest {
   void Pay() { Tap("btnBuy", "StoreSheet"); }
   void Collect();
   void ClosePopup(const std::string& type);
-  static int Coins();
 };
 
 }  // namespace boltara

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "contracts/coins.h"
 #include "driver/touch_player.h"
 #include "engine/canvas/event_system.h"
 #include "engine/core/log.h"
@@ -40,6 +41,10 @@ bool Any(const Json& list, const std::function<bool(const Json&)>& matches) {
 }
 
 }  // namespace
+
+Json Serving(const Json& values) {
+  return Json::Object({{"remote", Json::Object({{"values", values}})}});
+}
 
 GameSession::~GameSession() { Stop(); }
 
@@ -94,6 +99,10 @@ Json GameSession::Do(std::string_view command, Json members) {
   Json answer = driver->Execute(members.Set("do", command));
   if (answer.Contains("error")) throw std::runtime_error(members.Dump() + ": " + answer.Dump());
   return answer;
+}
+
+void GameSession::PatchServices(const Json& patch) {
+  Do("services", Json::Object({{"patch", patch}}));
 }
 
 void GameSession::Wait(double seconds) { Do("wait", Json::Object({{"seconds", seconds}})); }
@@ -184,6 +193,8 @@ bool GameSession::HasButton(const std::string& name, const std::string& view) {
     return button["name"] == name && (view.empty() || button["view"] == view);
   });
 }
+
+int GameSession::Coins() { return ICoinService::Service().GetCoin(); }
 
 std::string GameSession::Pref(const std::string& key) {
   const Json value = Do("prefs")["prefs"][key];

@@ -11,6 +11,9 @@
 
 namespace boltara {
 
+// A patch of the outside services by which these remote values are served.
+Json Serving(const Json& values);
+
 // The whole game under the driver, in this process, so that its services may also be asked. A step
 // that cannot be done throws.
 class GameSession {
@@ -31,6 +34,7 @@ class GameSession {
   // Any driver command.
   Json Do(std::string_view command, Json members = {});
   Json Look() { return Do("look"); }
+  void PatchServices(const Json& patch);
   void Wait(double seconds);
   void WaitUntil(const std::string& what, const std::function<bool()>& condition,
                  double seconds = 20);
@@ -53,6 +57,7 @@ class GameSession {
   bool HasPopup(const std::string& type);
   bool HasText(const std::string& text);
   bool HasButton(const std::string& name, const std::string& view = {});
+  static int Coins();
   // As stored; empty for an absent key.
   std::string Pref(const std::string& key);
   // The journal's entries of one service since the last start.

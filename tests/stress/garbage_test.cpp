@@ -46,10 +46,6 @@ class SpyOnRemoteValues final : public IRemoteValues {
   Listener _listener;
 };
 
-Json Serving(const Json& values) {
-  return Json::Object({{"remote", Json::Object({{"values", values}})}});
-}
-
 template <class Map>
 Keys KeysOf(const Map& entries) {
   Keys keys;
