@@ -64,11 +64,16 @@ void Atlas::EmptyOldestPage() {
   std::erase_if(_shelves, [&](const Shelf& shelf) { return shelf.page == page; });
   std::erase_if(_uploads, [&](const Upload& upload) { return upload.page == page; });
   _pages[page] = {.generation = _pages[page].generation + 1};
-  _overflowed = false;
+  _overflowed = _oldestIsLeaving = false;
 }
 
 void Atlas::Clear() {
   for (int page = 0; page < kPageCount; ++page) EmptyOldestPage();
+}
+
+void Atlas::BeginFrame(std::int64_t budget) {
+  _budget = budget;
+  _oldestIsLeaving = _pages[PageOfRank(kPageCount - 1)].usedHeight > 0;
 }
 
 AtlasRegion Atlas::Solid() {

@@ -64,8 +64,8 @@ class Atlas {
   // Solid white.
   AtlasRegion Solid();
 
+  void BeginFrame(std::int64_t budget);
   // How many more pixels may be rasterised at full sharpness in this frame.
-  void SetBudget(std::int64_t pixels) { _budget = pixels; }
   std::int64_t Budget() const { return _budget; }
   void Spend(std::size_t pixels) { _budget -= static_cast<std::int64_t>(pixels); }
 
@@ -83,14 +83,13 @@ class Atlas {
 
   // Counted from the oldest.
   int PageOfRank(int rank) const { return (_oldest + rank) % kPageCount; }
-  bool IsLeaving(int page) const {
-    return page == _oldest && _pages[PageOfRank(kPageCount - 1)].usedHeight > 0;
-  }
+  bool IsLeaving(int page) const { return _oldestIsLeaving && page == _oldest; }
   Shelf* FindShelf(int width, int height);
 
   std::vector<Shelf> _shelves;
   std::array<Page, kPageCount> _pages;
   int _oldest = 0;
+  bool _oldestIsLeaving = false;
   std::vector<Upload> _uploads;
   AtlasSlot _solid;
   std::int64_t _budget = 0;

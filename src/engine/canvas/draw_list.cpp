@@ -26,12 +26,18 @@ bool ShareBatch(const VisibleGraphic& a, const VisibleGraphic& b) {
 void DrawList::Gather(Sharpness sharpness) {
   CollectVisibleGraphics(_graphics);
   Atlas& atlas = Global<Atlas>();
-  atlas.SetBudget(sharpness == Sharpness::Full ? kUnlimited : kPixelsPerFrame);
+  atlas.BeginFrame(sharpness == Sharpness::Full ? kUnlimited : kPixelsPerFrame);
   PaintAll();
-  for (int emptied = 0; atlas.HasOverflowed() && emptied < Atlas::kPageCount; ++emptied) {
-    atlas.EmptyOldestPage();
-    PaintAll();
-  }
+  if (!atlas.HasOverflowed()) return;
+
+  atlas.EmptyOldestPage();
+  PaintAll();
+  if (!atlas.HasOverflowed()) return;
+
+  // Only a huge screen comes to this. One long frame is better than all of it turning blurred.
+  atlas.Clear();
+  atlas.BeginFrame(kUnlimited);
+  PaintAll();
 }
 
 void DrawList::PaintAll() {
