@@ -43,11 +43,18 @@ void DrawList::Gather(Sharpness sharpness) {
 void DrawList::PaintAll() {
   _vertices.clear();
   _batches.clear();
+  _hidesCamera = false;
   const auto quadCount = [this] { return static_cast<int>(_vertices.size() / 4); };
   const VisibleGraphic* previous = nullptr;
   for (const VisibleGraphic& visible : _graphics) {
     if (!visible.IsDrawn()) continue;
-    if (!previous || !ShareBatch(*previous, visible)) {
+    // What it covers has been painted all the same, to be sharp when it comes to light.
+    if (visible.CoversScreen()) {
+      _vertices.clear();
+      _batches.clear();
+      _hidesCamera = !visible.canvas->WorldCamera();
+    }
+    if (_batches.empty() || !ShareBatch(*previous, visible)) {
       _batches.push_back({visible.canvas->WorldCamera(), visible.canvas->ScreenToWorld(),
                           visible.sortOrder, quadCount(), 0});
     }

@@ -36,6 +36,8 @@ class DrawList {
 
   std::span<const CanvasVertex> Vertices() const { return _vertices; }
   std::span<const CanvasBatch> Batches() const { return _batches; }
+  // Whether an overlay leaves nothing to be seen of the main camera's view.
+  bool HidesCamera() const { return _hidesCamera; }
 
  private:
   void PaintAll();
@@ -43,6 +45,7 @@ class DrawList {
   std::vector<VisibleGraphic> _graphics;
   std::vector<CanvasVertex> _vertices;
   std::vector<CanvasBatch> _batches;
+  bool _hidesCamera = false;
 };
 
 }  // namespace boltara

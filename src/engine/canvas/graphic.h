@@ -21,6 +21,8 @@ class Graphic : public Component {
   // Hands over its quads, in the node's own space. It must not change the tree.
   virtual void Paint(Painter& painter) = 0;
   virtual bool IsClear() const { return color.a <= 0; }
+  // Whether nothing shows through anywhere in its rectangle.
+  virtual bool IsOpaque() const { return false; }
   // Whether it may be skipped once its rectangle is out of sight.
   virtual bool StaysInsideRect() const { return true; }
 

@@ -123,6 +123,10 @@ Rect Image::PictureRect() const {
 
 bool Image::IsClear() const { return color.a <= 0 && (!bottomColor || bottomColor->a <= 0); }
 
+bool Image::IsOpaque() const {
+  return !_source && _fillAmount >= 1 && color.a >= 1 && bottomColor.value_or(color).a >= 1;
+}
+
 float Image::PreferredWidth() const { return NaturalSize().x; }
 
 float Image::PreferredHeight(float width) const {

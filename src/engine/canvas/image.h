@@ -37,6 +37,7 @@ class Image : public Graphic {
   Rect PictureRect() const;
 
   bool IsClear() const override;
+  bool IsOpaque() const override;
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   void Paint(Painter& painter) override;

@@ -174,6 +174,16 @@ bool VisibleGraphic::IsDrawn() const {
   return alpha >= kLeastVisibleAlpha && hasArea && !graphic->IsClear();
 }
 
+bool VisibleGraphic::CoversScreen() const {
+  constexpr float kRounding = 0.05f;  // Pixels.
+  const auto holdsScreen = [](const Rect& area) {
+    return area.Contains(Vec2(kRounding)) && area.Contains(Screen::Size() - kRounding);
+  };
+  const bool isUpright = toScreen[0].y == 0 && toScreen[1].x == 0;
+  return alpha >= 1 && isUpright && graphic->IsOpaque() && holdsScreen(screenRect) &&
+         holdsScreen(clip);
+}
+
 std::vector<VisibleGraphic> VisibleGraphics() {
   std::vector<VisibleGraphic> graphics;
   CollectVisibleGraphics(graphics);

@@ -36,6 +36,8 @@ struct VisibleGraphic {
   bool IsClipped() const;
   // Whether anything of it can be seen, should nothing cover it.
   bool IsDrawn() const;
+  // Whether it hides all that is drawn before it.
+  bool CoversScreen() const;
 };
 
 // The graphics of all canvases, back to front, without those that are clipped away or off the

@@ -55,7 +55,7 @@ void Frame::Gather(DrawList::Sharpness sharpness) {
   camera = Camera::Main();
   Begin(world, camera);
   Begin(front, camera);
-  if (camera) {
+  if (camera && !canvases.HidesCamera()) {
     Distribute([&](const Node& node, DrawStage stage) {
       return IsInFront(node, stage) ? &front : &world;
     });

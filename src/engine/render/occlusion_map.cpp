@@ -35,20 +35,32 @@ bool IsOnMap(Vec3 point) {
 // Twice the area, positive when the three run clockwise.
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }
 
+// The first and the last of `count` steps after which no weight is negative.
+glm::ivec2 InsideSteps(Vec3 weights, Vec3 step, int count) {
+  float first = 1, last = count;
+  for (int i = 0; i < 3; ++i) {
+    if (step[i] > 0) first = std::max(first, -weights[i] / step[i]);
+    if (step[i] < 0) last = std::min(last, -weights[i] / step[i]);
+    if (step[i] == 0 && weights[i] < 0) last = 0;
+  }
+  return first > last ? glm::ivec2(1, 0) : glm::ivec2(std::ceil(first), last);
+}
+
 // Calls visit(cell, depth) for each sample in a triangle that faces the camera and is on the map.
 void ForEachSample(Vec3 a, Vec3 b, Vec3 c, auto visit) {
   const float area = Turn(a, b, c);
   if (!(area > 0) || !IsOnMap(a) || !IsOnMap(b) || !IsOnMap(c)) return;
+  const glm::ivec2 low(glm::min(a, glm::min(b, c))), high(glm::max(a, glm::max(b, c)));
+  if (low.x == high.x) return;
   const Vec3 depths = Vec3(a.z, b.z, c.z) / area;
   const Vec3 step(c.y - b.y, a.y - c.y, b.y - a.y);
-  const glm::ivec2 first(glm::min(a, glm::min(b, c))), last(glm::max(a, glm::max(b, c)));
-  for (int row = first.y + 1; row <= last.y; ++row) {
-    const Vec2 start(first.x + 1, row);
-    Vec3 weights(Turn(b, c, start), Turn(c, a, start), Turn(a, b, start));
-    for (int column = first.x + 1; column <= last.x; ++column, weights += step) {
-      if (std::min({weights.x, weights.y, weights.z}) < 0) continue;
-      visit(row * kSide + column, glm::dot(weights, depths));
-    }
+  const float slope = glm::dot(step, depths);
+  for (int row = low.y + 1; row <= high.y; ++row) {
+    const Vec2 start(low.x, row);
+    const Vec3 weights(Turn(b, c, start), Turn(c, a, start), Turn(a, b, start));
+    const float depth = glm::dot(weights, depths);
+    const glm::ivec2 steps = InsideSteps(weights, step, high.x - low.x);
+    for (int i = steps.x; i <= steps.y; ++i) visit(row * kSide + low.x + i, depth + slope * i);
   }
 }
 
@@ -84,10 +96,10 @@ bool OcclusionMap::Hides(const Mesh& mesh, const MeshObject& object) const {
   const auto test = [&](int cell, float depth) { (_depths[cell] < depth ? covered : seen) = true; };
   for (const auto& [a, b, c, d] : kBoxFaces) {
     ForEachSample(corners[a], corners[b], corners[c], test);
-    ForEachSample(corners[a], corners[c], corners[d], test);
     if (seen) return false;
+    ForEachSample(corners[a], corners[c], corners[d], test);
   }
-  return covered;
+  return covered && !seen;
 }
 
 Mat4 OcclusionMap::ToCells(const MeshObject& object) const {

@@ -101,6 +101,20 @@ TEST_F(RendererTest, EachStepOfAFrameCoversThoseBefore) {
   EXPECT_TRUE(Near(Seen(), kRed));
 }
 
+TEST_F(RendererTest, NothingIsDrawnUnderAnOpaqueOverlay) {
+  Cover(-1, kGreen, true);
+  Add(cube, {0, 0, 0}, kRed, Material::Unlit());
+  Node& sheet = *Cover(0, kBlue, false).GetNode().Children().front();
+  EXPECT_TRUE(Near(Seen(), kBlue));
+  EXPECT_EQ(TestRenderer().DrawCalls(), 1);
+
+  sheet.Get<Image>()->CrossFadeAlpha(0.5f, 0);
+  EXPECT_TRUE(Near(Seen(), Lerp(kRed, kBlue, 0.5f)));
+  sheet.Get<Image>()->CrossFadeAlpha(1, 0);
+  sheet.UiRect().SetAnchoredPosition({700, 0});
+  EXPECT_TRUE(Near(Seen(), kRed));
+}
+
 TEST_F(RendererTest, HundredsOfObjectsTakeAFewCallsAndStillMoveApart) {
   std::vector<MeshRenderer*> parts;
   for (int i = 0; i < 150; ++i) {

@@ -34,7 +34,7 @@ Element LevelTitle(HardLevelUISwitcherInGame& switcher) {
 }
 
 Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
-  return Overlay(Gradient(Rgba::Hex(0x7a1f8e, 0.7f), Rgba::Hex(0xff7a9a, 0.5f))
+  return Overlay(Gradient(Rgba::Hex(0x763bac), Rgba::Hex(0xcf9bcc))
                      .Stretch()
                      .Bind(switcher.groupHardLevel));
 }
