@@ -34,9 +34,8 @@ Element LevelTitle(HardLevelUISwitcherInGame& switcher) {
 }
 
 Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
-  return Overlay(Gradient(Rgba::Hex(0x763bac), Rgba::Hex(0xcf9bcc))
-                     .Stretch()
-                     .Bind(switcher.groupHardLevel));
+  return Overlay(
+      Gradient(Rgba::Hex(0x763bac), Rgba::Hex(0xcf9bcc)).Stretch().Bind(switcher.groupHardLevel));
 }
 
 Element InGame(PageInGame& page) {
