@@ -7,7 +7,10 @@ namespace boltara {
 namespace {
 
 constexpr int kFramesPerTry = 20;
-constexpr int kMostTries = 400;
+constexpr int kMostTries = 600;
+// A part that is seen edge on lies beside its screws, not behind them.
+constexpr int kTriesOnScrews = 100;
+constexpr float kBesidePixels = 80;
 // A popup may be on its way while all looks calm.
 constexpr int kCalmLooksNeeded = 3;
 
@@ -51,7 +54,7 @@ bool WayOut::Find() {
     const Json look = DescribeGame();
     calmLooks = IsCalm(look) ? calmLooks + 1 : 0;
     if (calmLooks == kCalmLooksNeeded) return true;
-    if (calmLooks == 0 && !PressAnExit(look)) TouchTheBoard(look);
+    if (calmLooks == 0 && !PressAnExit(look)) TouchTheBoard(look, tries > kTriesOnScrews);
     _player.Wait(kFramesPerTry);
   }
   return false;
@@ -69,17 +72,19 @@ bool WayOut::PressAnExit(const Json& look) {
 }
 
 // The hammer may be waiting for a part, or the last screws may be round the back.
-void WayOut::TouchTheBoard(const Json& look) {
+void WayOut::TouchTheBoard(const Json& look, bool aimBeside) {
   const Json::ItemList& screws = look["board"]["screws"].Items();
   if (!(look["state"] == "Playing") || !look["popups"].Items().empty() || screws.empty()) return;
   // Playing the level to its end is no way out of buttons that have gone dead.
   if (HasTappableScrew(look["board"])) return;
-  Tap(screws[_rng.Range(0, static_cast<int>(screws.size()))]);
+  const auto stray = [&] { return aimBeside ? _rng.Range(-kBesidePixels, kBesidePixels) : 0; };
+  const Vec2 offset{stray(), stray()};
+  Tap(screws[_rng.Range(0, static_cast<int>(screws.size()))], offset);
   _player.Turn();
 }
 
-void WayOut::Tap(const Json& position) {
-  _player.Do("tap", {position["x"].AsFloat(), position["y"].AsFloat()});
+void WayOut::Tap(const Json& position, Vec2 offset) {
+  _player.Do("tap", Vec2(position["x"].AsFloat(), position["y"].AsFloat()) + offset);
 }
 
 }  // namespace boltara

@@ -17,8 +17,8 @@ class WayOut {
 
  private:
   bool PressAnExit(const Json& look);
-  void TouchTheBoard(const Json& look);
-  void Tap(const Json& position);
+  void TouchTheBoard(const Json& look, bool aimBeside);
+  void Tap(const Json& position, Vec2 offset = {});
 
   TouchPlayer _player;
   Rng _rng;
