@@ -11,6 +11,7 @@
 #include "contracts/global_data.h"
 #include "contracts/level_collection.h"
 #include "contracts/scene_flow.h"
+#include "driver/look.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "level_tool/level_maker.h"
@@ -63,6 +64,8 @@ BenchGame::BenchGame(glm::ivec2 size) {
       DateTime(2026, 3, 7, 10, 0, 0, DateTimeKind::Utc));
   Log::PrintFrom(LogLevel::Error);
   Wait(kBootFrames);
+  // The sales that greet a player would stay open over everything that is measured.
+  while (!DescribeGame()["popups"].Items().empty()) Tap("btnClose");
 }
 
 double BenchGame::Step(const Action& action) {
