@@ -61,8 +61,7 @@ BenchGame::BenchGame(glm::ivec2 size) {
       .Write({"level"}, {{"level", std::to_string(kPlayerLevel)}});
   _driver.emplace(
       GameOptions{.dataFolder = _data.Path(), .assetsFolder = _assets.Path(), .size = size},
-      DateTime(2026, 3, 7, 10, 0, 0, DateTimeKind::Utc));
-  Log::PrintFrom(LogLevel::Error);
+      DateTime(2026, 3, 7, 10, 0, 0, DateTimeKind::Utc), LogLevel::Error);
   Wait(kBootFrames);
   // The sales that greet a player would stay open over everything that is measured.
   while (!DescribeGame()["popups"].Items().empty()) Tap("btnClose");
