@@ -133,6 +133,19 @@ TEST_F(AnalyticsFlow, PurchasesAddUpAndOnlyTheSecondCountedOneMovesAGooglePlayer
   EXPECT_NE(Journal("attribution").back()["purchase_token"].Or(""), "");
 }
 
+TEST_F(AnalyticsFlow, APurchaseMovesThePlayerOnEvenIfTheGameEndsBeforeItIsCounted) {
+  Boot({}, Campaign("ads_winter"));
+  IIapService::Service().BuyProduct("coin_pack_1", {});
+  Tap("btnBuy", "StoreSheet");
+  WaitUntil("the purchase", [this] { return Pref("iapCount") == "1"; });
+  EXPECT_EQ(Type(), ads);
+
+  Boot();
+  EXPECT_EQ(Type(), purchased);
+  Wait(2);
+  EXPECT_EQ(Pref("diversity_iap_count"), "1");
+}
+
 TEST_F(AnalyticsFlow, APayingPlayerReturnsToAdvertisementsAfterMoreThanTheSetsLevels) {
   Boot(Json::Object({{"current_diversity_type", 7}, {"diversity_iap_count", 1}}),
        Json::Parse(R"({"remote": {"values": {"diversity_purchased": {"level_back_ads": 5}}}})"));

@@ -64,8 +64,10 @@ void DiversityManager::OnStart() {
   // Guarded, because a stored campaign is handed over within the call and may be unreadable.
   _attribution->RegisterOnGetCampaign(
       *this, [this](EAdjustCampaign campaign) { LogFailure([&] { ChooseByCampaign(campaign); }); });
+  // Those of a run that ended within the wait are counted at once.
+  JudgePurchases(_uncountedPurchases.Value());
   _purchases->RegisterOnIapSuccess(
-      *this, [this](const IIapConfig& product) { Run(CountPurchase(product.GetSku())); });
+      *this, [this](const IIapConfig& product) { OnPurchase(product.GetSku()); });
   TimeDetector::NewMinute().Subscribe(*this, &DiversityManager::OnNewMinute);
   if (_firstTimeLoadedAds.Value())
     SubscribeToLoadedRevenue(*this, [this](double revenue) { OnAdLoaded(revenue); });
@@ -99,10 +101,22 @@ void DiversityManager::ChooseByCampaign(EAdjustCampaign campaign) {
   if (!_coins->IsFirstTimeCoinChange()) _coins->SetCoin(GetStartCoin());
 }
 
-Task<> DiversityManager::CountPurchase(std::string sku) {
+void DiversityManager::OnPurchase(const std::string& sku) {
+  if (std::ranges::count(_setting->IgnoreSkusPackToChangeToPurchasedScript(), sku) > 0) return;
+  _uncountedPurchases.SetValue(SaturatedSum(_uncountedPurchases.Value(), 1));
+  Run(JudgeAfterAWhile());
+}
+
+Task<> DiversityManager::JudgeAfterAWhile() {
   co_await Delay(kPurchaseDelaySeconds);
-  if (std::ranges::count(_setting->IgnoreSkusPackToChangeToPurchasedScript(), sku) > 0) co_return;
-  _iapCount.SetValue(SaturatedSum(_iapCount.Value(), 1));
+  JudgePurchases(1);
+}
+
+void DiversityManager::JudgePurchases(int count) {
+  count = std::min(count, _uncountedPurchases.Value());
+  if (count <= 0) return;
+  _uncountedPurchases.SetValue(_uncountedPurchases.Value() - count);
+  _iapCount.SetValue(SaturatedSum(_iapCount.Value(), count));
   if (PurchaseEarnsSwitch()) SwitchScript(purchased, false);
 }
 

@@ -52,7 +52,10 @@ class DiversityManager
  private:
   void OnStart() override;
   void ChooseByCampaign(EAdjustCampaign campaign);
-  Task<> CountPurchase(std::string sku);
+  void OnPurchase(const std::string& sku);
+  Task<> JudgeAfterAWhile();
+  // Counts that many of the uncounted purchases, and moves the player on when they earn it.
+  void JudgePurchases(int count);
   bool PurchaseEarnsSwitch() const;
   void OnNewMinute();
   bool HasOutstayedScript() const;
@@ -77,6 +80,9 @@ class DiversityManager
   PrefsDateTime _enterTime{"diversity_enter_script_time"};
   PrefsInt _enterLevel{"diversity_enter_script_level", 1};
   PrefsInt _iapCount{"diversity_iap_count"};
+  // Purchases that are paid for and not yet counted. Noted in the frame that completes the
+  // purchase, so that no restart loses one.
+  PrefsInt _uncountedPurchases{"diversity_iap_uncounted"};
   PrefsBool _firstTimeLoadedAds{"first_time_loaded_ads", true};
   Signal<EDiversityType> _onScriptChanged;
 };
