@@ -13,6 +13,7 @@
 #include "features/level_flow/ui/popup_win.h"
 #include "features/profile/ui/profile_item.h"
 #include "gallery/gallery_steps.h"
+#include "ostra/debugger/sdk_debugger.h"
 #include "session/game_session.h"
 #include "ui/app.h"
 
@@ -236,6 +237,14 @@ Table Overlays() {
   return {
       {"ad_rewarded", "Learn more", {free}, 1},
       {"ad_break", "Ad Break", {Level(), Stage(ShowAdBreak)}, 1},
+      {"sdk_debugger", "SDK Debugger", {Level(), Stage(&ostra::SdkDebugger::Show)}},
+      {"sdk_debugger_units",
+       "Ad Units",
+       {Level(), Stage(&ostra::SdkDebugger::Show), Swipe(0, -1000), Tap("Show Debugger Panel")}},
+      {"sdk_mediation_debugger",
+       "Local ad network",
+       {Level(), Stage(&ostra::SdkDebugger::Show), Swipe(0, -1000),
+        Tap("Show Mediation Debugger")}},
       {"guide_spotlight", "Play", {Home(), Stage(PointAtPlay)}},
       {"guide_lesson", "PopupTutorial", {Home(), Stage(OpenLesson), Wait(0.5), Stage(ExplainPlay)}},
       {"guide_tooltip", "Win levels to move up!", {Home(), Stage(ShowInfoTooltip)}},

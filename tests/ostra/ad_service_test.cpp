@@ -7,12 +7,18 @@ namespace boltara::ostra {
 namespace {
 
 struct Choice {
-  std::string stored, remote, provider;
+  std::variant<std::string, int> stored;
+  std::string remote, provider;
 };
 struct SelectionTest : SdkTest, testing::WithParamInterface<Choice> {};
 
 TEST_P(SelectionTest, TheRemoteKeyOverridesTheStoredOneIfItCanBeRead) {
-  Preferences().SetString("ad_provider_key", GetParam().stored);
+  const auto& stored = GetParam().stored;
+  if (const auto* number = std::get_if<int>(&stored)) {
+    Preferences().SetInt("ad_provider_key", *number);
+  } else {
+    Preferences().SetString("ad_provider_key", std::get<std::string>(stored));
+  }
   game.remote["max_bidfloor_super_remote_config_key"] = "{}";
   StartSdk(GetParam().remote);
   EXPECT_EQ(game.properties["ad_provider"], GetParam().provider);
@@ -22,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, SelectionTest,
                          testing::Values(Choice{"", "4", "max_bidfloor_super"},
                                          Choice{"4", "MaxBidfloor", "max_bidfloor"},
                                          Choice{"2", "7", "max_default"},
-                                         Choice{"2", "maxbidfloorsuper", "max_bidfloor"}));
+                                         Choice{"2", "maxbidfloorsuper", "max_bidfloor"},
+                                         Choice{4, "", "max_bidfloor_super"}));
 
 TEST_F(SdkTest, RequestsBeforeThereIsAProviderOnlyWarn) {
   game.isFetched = false;

@@ -1,6 +1,11 @@
+#include <map>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "ostra/providers/ad_config_bidfloor_super.h"
+#include "ostra/providers/ad_config_max_bidfloor.h"
+#include "ostra/providers/ad_config_max_default.h"
 #include "ostra/providers/ad_max_bidfloor_super.h"
 #include "ostra/providers/ad_unit_ecpm_dictionary.h"
 #include "sdk_test.h"
@@ -166,6 +171,39 @@ TEST_F(WindowTest, ARemoteRecordAppliesWholeOrNotAtAll) {
   config.ParseConfig(R"({"interAndroid": null, "rewardedAndroid": {"DefaultId": "r"}})");
   EXPECT_EQ(config.Interstitial().AllIds(), asset.Interstitial().AllIds());
   EXPECT_EQ(config.Rewarded().AllIds(), Texts{"r"});
+}
+
+using UnitIdsTest = EngineTest;
+
+Texts Joined(Texts first, const Texts& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The network's callbacks are routed by unit id alone, so an id of two formats would mix them.
+TEST_F(UnitIdsTest, NoIdServesTwoFormats) {
+  const auto& single = AdConfig_MaxDefault::Required();
+  const auto& waterfall = AdConfig_MaxBidfloor::Required();
+  const auto& window = AdConfig_BidfloorSuper::Required();
+  std::map<std::string, std::set<std::string>> formats;
+  const auto add = [&](const char* format, const Texts& ids) {
+    for (const std::string& id : ids) formats[id].insert(format);
+  };
+  for (const AdUnitData* data : {&single.android, &single.ios}) {
+    add("inter", {data->interstitialId});
+    add("rewarded", {data->rewardedVideoId});
+    add("banner", {data->bannerId});
+    add("app_open", {data->aoaId});
+  }
+  add("inter", Joined(waterfall.interAndroid.AllIds(), waterfall.interIOS.AllIds()));
+  add("rewarded", Joined(waterfall.rewardedAndroid.AllIds(), waterfall.rewardedIOS.AllIds()));
+  add("banner",
+      {waterfall.bannerAndroid, waterfall.bannerIOS, window.bannerAndroid, window.bannerIos});
+  add("inter", Joined(window.interAndroid.AllIds(), window.interIos.AllIds()));
+  add("rewarded", Joined(window.rewardedAndroid.AllIds(), window.rewardedIos.AllIds()));
+
+  EXPECT_FALSE(formats.contains(""));
+  for (const auto& [id, used] : formats) EXPECT_EQ(used.size(), 1u) << id;
 }
 
 }  // namespace
