@@ -1,3 +1,5 @@
+#include "board/contracts/box_services.h"
+#include "board/dovez/dovez.h"
 #include "board/level/level.h"
 #include "contracts/game_controller.h"
 #include "contracts/global_data.h"
@@ -5,7 +7,9 @@
 #include "contracts/lose_flow.h"
 #include "contracts/scene_flow.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/scenes.h"
+#include "features/level_flow/out_of_hole_checker.h"
 #include "flows/game_test.h"
 #include "ui/app.h"
 
@@ -165,6 +169,29 @@ TEST_F(LevelFlowTest, RevivesOpenTheSlotsAndThenSweepTheRow) {
   EXPECT_EQ(Pref("coin"), "50.0");
 }
 
+// A screw parked in the row goes on into its box only every second, which must not count as stuck.
+TEST_F(LevelFlowTest, AFullRowIsNoDeadEndWhileAParkedScrewHasABoxToGoTo) {
+  BootIntoLevel();
+  auto& boxes = IBoxCreatorService::Service();
+  auto& row = IHolesTempService::Service();
+  Level& level = *Scenes::FindAll<Level>().at(0);
+  for (const Ref<Dovez>& screw : level.Screws()) {
+    if (row.GetFreeHoleCount() == 0) break;
+    if (screw->State() == DovezState::Idle && !screw->IsBlocked() && boxes.GetEmptyHole(*screw))
+      screw->TryMoveTemp();
+  }
+  ASSERT_EQ(row.GetFreeHoleCount(), 0);
+  while (row.IsDovezMovingInside()) {
+    driver->Step();
+    EXPECT_FALSE(OutOfHoleChecker(boxes, row, level).CheckOutOfHole());
+  }
+  EXPECT_FALSE(OutOfHoleChecker(boxes, row, level).CheckOutOfHole());
+  Wait(2);
+  EXPECT_FALSE(HasPopup("PopupOfferRevive"));
+  EXPECT_EQ(Look()["state"], "Playing");
+  EXPECT_GT(row.GetFreeHoleCount(), 0);
+}
+
 TEST_F(LevelFlowTest, DecliningTheReviveCostsOneLifeAndRetryReplays) {
   BootIntoLevel("99.0");
   GetStuck();
@@ -251,6 +278,30 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReplaced) {
   EXPECT_TRUE(errors[0].contains("nowhere"));
 }
 
+TEST_F(LevelFlowTest, WhenNoLevelCanBeLoadedTheHomeScreenComesAfterAFewTries) {
+  // Every level that the database offers in place of the missing one is missing too.
+  struct Nowhere : ILevelDatabase {
+    const std::vector<LevelConfig>& GetLevels() const override { return none; }
+    const std::vector<LevelConfig>& GetLevels_Test() const override { return none; }
+    const std::vector<LevelConfig>& GetLoopLevelsCube() const override { return none; }
+    const std::vector<LevelConfig>& GetLoopLevelsModel() const override { return none; }
+    LevelConfig GetRandomLevel(int) const override { return {.levelTemplate = "nowhere"}; }
+    std::vector<LevelConfig> none;
+  };
+  BootIntoLevel();
+  ILevelDatabase& database = Services::Get<ILevelDatabase>();
+  Nowhere nowhere;
+  Services::Set<ILevelDatabase>(nowhere);
+  const ScopeExit restore([&database] { Services::Set<ILevelDatabase>(database); });
+  App::Play();
+  GlobalData::SetLevelAssetReference("nowhere");
+  WaitForMenu();
+
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 12u);
+  EXPECT_TRUE(errors.back().contains("No level can be loaded"));
+}
+
 TEST_F(LevelFlowTest, TwoSwitchesAtOnceLeaveOneScene) {
   BootIntoLevel();
   App::GoHome();
@@ -260,6 +311,37 @@ TEST_F(LevelFlowTest, TwoSwitchesAtOnceLeaveOneScene) {
 
   EXPECT_EQ(Scenes::FindAll<Level>().size(), 1u);
   EXPECT_FALSE(Scenes::IsLoaded("Menu"));
+}
+
+TEST_F(LevelFlowTest, EachSettingSilencesItsOwnOutputAndIsReportedUnderItsName) {
+  BootIntoLevel();
+  const SoundManager& sound = SoundManager::Get();
+  Tap("btnPause");
+  Tap("btnVibration");
+  const size_t buzzes = Journal("haptics").size();
+  Tap("btnMusic");
+  EXPECT_EQ(Journal("haptics").size(), buzzes);
+  EXPECT_EQ(sound.Volume(SoundTrack::Music), 0);
+  EXPECT_EQ(sound.Volume(SoundTrack::Effects), 1);
+  Tap("btnSound");
+  EXPECT_EQ(sound.Volume(SoundTrack::Effects), 0);
+  EXPECT_EQ(sound.Volume(SoundTrack::Interface), 0);
+
+  std::vector<std::string> placements;
+  for (const Json& record : Events("sound_track")) {
+    EXPECT_EQ(record["action_name"], "_off");
+    EXPECT_EQ(record["level"], "10");
+    placements.push_back(record["placement"].AsString());
+  }
+  EXPECT_EQ(placements, (std::vector<std::string>{"vibrant", "music", "sound"}));
+  EXPECT_EQ(Pref("vibration"), "false");
+  EXPECT_EQ(Pref("music"), "false");
+
+  Wait(1);
+  Tap("btnVibration");
+  EXPECT_EQ(Pref("vibration"), "true");
+  Tap("btnContinue");
+  EXPECT_GT(Journal("haptics").size(), buzzes);
 }
 
 TEST_F(LevelFlowTest, SoundSwitchedOffStaysOffAfterARestart) {
