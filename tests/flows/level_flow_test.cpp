@@ -5,6 +5,7 @@
 #include "contracts/global_data.h"
 #include "contracts/level_collection.h"
 #include "contracts/lose_flow.h"
+#include "contracts/monetisation.h"
 #include "contracts/scene_flow.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/scope_exit.h"
@@ -137,6 +138,25 @@ TEST_F(LevelFlowTest, TheCoinBarPaysItsZoneAndSurvivesASkippedAdvertisement) {
   const int paid = std::stoi(Pref("coin")) - 100;
   EXPECT_GT(paid, 10);
   EXPECT_EQ("Claim " + std::to_string(paid), promised);
+}
+
+TEST_F(LevelFlowTest, ZonesThatTheRemoteValuesDoNotReachKeepTheirOwn) {
+  struct OneValue : ICoinBarEndGameConfig {
+    bool CanShow() const override { return true; }
+    std::vector<float> Values() const override { return {7}; }
+  };
+  BootIntoLevel();
+  ICoinBarEndGameConfig& shipped = Services::Get<ICoinBarEndGameConfig>();
+  OneValue oneValue;
+  Services::Set<ICoinBarEndGameConfig>(oneValue);
+  const ScopeExit restore([&shipped] { Services::Set<ICoinBarEndGameConfig>(shipped); });
+  WinAtOnce();
+
+  std::vector<std::string> zones;
+  for (const Json& text : Look()["texts"].Items()) {
+    if (text["text"].AsString().starts_with("x")) zones.push_back(text["text"].AsString());
+  }
+  EXPECT_EQ(zones, (std::vector<std::string>{"x7", "x4", "x5", "x4", "x3"}));
 }
 
 TEST_F(LevelFlowTest, WithNoAdvertisementReadyTheCoinBarSaysSo) {
