@@ -212,6 +212,27 @@ TEST_F(LevelFlowTest, AFullRowIsNoDeadEndWhileAParkedScrewHasABoxToGoTo) {
   EXPECT_GT(row.GetFreeHoleCount(), 0);
 }
 
+// The count starts again on a day of another number, even one a month on.
+TEST_F(LevelFlowTest, AdvertisedRevivesRunOutUntilTheDayOfTheMonthChanges) {
+  BootIntoLevel();
+  const std::string most = std::to_string(IPopupReviveBtnAdsConfig::Service().DailyReviveCount());
+  const DateTime march7 = now;
+  const struct {
+    int days;
+    bool isOnOffer;
+  } cases[] = {{0, false}, {31, false}, {1, true}};
+  for (const auto& [days, isOnOffer] : cases) {
+    SCOPED_TRACE(days);
+    Stop();
+    now = march7.AddDays(days);
+    Boot(Json::Object({{"level", "10"}, {"revive_today", most}, {"revive_last_day_check", "7"}}));
+    GetStuck();
+    Wait(1);
+    EXPECT_EQ(HasButton("btnAds", "PopupOfferRevive"), isOnOffer);
+    EXPECT_EQ(Pref("revive_today"), isOnOffer ? "0" : most);
+  }
+}
+
 TEST_F(LevelFlowTest, DecliningTheReviveCostsOneLifeAndRetryReplays) {
   BootIntoLevel("99.0");
   GetStuck();
