@@ -109,6 +109,25 @@ TEST_F(LevelFlowTest, AHardLevelShowsItsBannerAndPaysTwice) {
   EXPECT_EQ(Pref("coin"), "120.0");
 }
 
+TEST_F(LevelFlowTest, AnEarlierLevelPlayedAgainLeavesTheSavedProgressAlone) {
+  BootIntoLevel();
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins);
+    Scenes::KeepAlive().Run(App::Main().PlayLevel(4));
+    Wait(0.1);
+    WaitForPlay();
+    ASSERT_EQ(Look()["board"]["level"], 4);
+    if (wins) {
+      WinAtOnce();
+    } else {
+      IGameController::Service().Die();
+      WaitForPopup("PopupLose");
+    }
+    EXPECT_EQ(Pref("level"), "10");
+    EXPECT_EQ(Pref("final_game_state"), "");
+  }
+}
+
 TEST_F(LevelFlowTest, CoinsLeftOnTheWinPopupArePaidOnceAtTheNextStart) {
   BootIntoLevel();
   WinAtOnce();
