@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "board/contracts/box_services.h"
 #include "board/dovez/dovez.h"
 #include "board/level/level.h"
@@ -75,6 +77,47 @@ TEST_F(LevelFlowTest, TheHomeScreenComesFirstFromLevelElevenOrWithoutLives) {
          {"live_system_last_auto_refill_time", Json(now.ToLocalTime().ToIso()).Dump()}}));
     EXPECT_EQ(Look()["scene"], c.scene) << c.level;
   }
+}
+
+// The screen covers every switch, not only the first, and the bar ends only with a load.
+TEST_F(LevelFlowTest, TheLoadingScreenCoversEachSwitchAndEndsAtAHundred) {
+  const auto shownPercent = [this]() -> std::optional<int> {
+    for (const Json& text : Look()["texts"].Items()) {
+      const std::string words = text["text"].AsString();
+      if (words.starts_with("Loading ")) return std::stoi(words.substr(8));
+    }
+    return std::nullopt;
+  };
+  // From now until the next level is being played.
+  const auto percentsUntilPlay = [&] {
+    std::vector<int> shown;
+    bool hasLeft = false;
+    for (int frame = 0; frame < 600; ++frame) {
+      const bool isPlaying = Look()["state"] == "Playing";
+      if (isPlaying && hasLeft) break;
+      hasLeft |= !isPlaying;
+      const auto percent = shownPercent();
+      if (percent && (shown.empty() || shown.back() != percent)) shown.push_back(*percent);
+      driver->Step();
+    }
+    return shown;
+  };
+  Start(Json::Object({{"level", "10"}}));
+  for (const bool isBoot : {true, false}) {
+    SCOPED_TRACE(isBoot);
+    if (!isBoot) App::Play();
+    const std::vector<int> shown = percentsUntilPlay();
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(std::ranges::max(shown), 100);
+    EXPECT_EQ(shown.back(), 100);
+  }
+
+  ILoadingService& loading = Services::Get<ILoadingService>();
+  Scenes::KeepAlive().Run(loading.ShowLoading());
+  Wait(3);
+  EXPECT_FALSE(loading.CanHideLoading());
+  EXPECT_EQ(shownPercent(), 0);
 }
 
 TEST_F(LevelFlowTest, TheSameSeedAndTouchesGiveTheSameGame) {
