@@ -1,11 +1,18 @@
+#include <optional>
+
+#include "board/contracts/box_services.h"
+#include "board/dovez/dovez.h"
 #include "board/level/level.h"
 #include "contracts/game_controller.h"
 #include "contracts/global_data.h"
 #include "contracts/level_collection.h"
 #include "contracts/lose_flow.h"
+#include "contracts/monetisation.h"
 #include "contracts/scene_flow.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/scenes.h"
+#include "features/level_flow/out_of_hole_checker.h"
 #include "flows/game_test.h"
 #include "ui/app.h"
 
@@ -72,6 +79,47 @@ TEST_F(LevelFlowTest, TheHomeScreenComesFirstFromLevelElevenOrWithoutLives) {
   }
 }
 
+// The screen covers every switch, not only the first, and the bar ends only with a load.
+TEST_F(LevelFlowTest, TheLoadingScreenCoversEachSwitchAndEndsAtAHundred) {
+  const auto shownPercent = [this]() -> std::optional<int> {
+    for (const Json& text : Look()["texts"].Items()) {
+      const std::string words = text["text"].AsString();
+      if (words.starts_with("Loading ")) return std::stoi(words.substr(8));
+    }
+    return std::nullopt;
+  };
+  // From now until the next level is being played.
+  const auto percentsUntilPlay = [&] {
+    std::vector<int> shown;
+    bool hasLeft = false;
+    for (int frame = 0; frame < 600; ++frame) {
+      const bool isPlaying = Look()["state"] == "Playing";
+      if (isPlaying && hasLeft) break;
+      hasLeft |= !isPlaying;
+      const auto percent = shownPercent();
+      if (percent && (shown.empty() || shown.back() != percent)) shown.push_back(*percent);
+      driver->Step();
+    }
+    return shown;
+  };
+  Start(Json::Object({{"level", "10"}}));
+  for (const bool isBoot : {true, false}) {
+    SCOPED_TRACE(isBoot);
+    if (!isBoot) App::Play();
+    const std::vector<int> shown = percentsUntilPlay();
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(std::ranges::max(shown), 100);
+    EXPECT_EQ(shown.back(), 100);
+  }
+
+  ILoadingService& loading = Services::Get<ILoadingService>();
+  Scenes::KeepAlive().Run(loading.ShowLoading());
+  Wait(3);
+  EXPECT_FALSE(loading.CanHideLoading());
+  EXPECT_EQ(shownPercent(), 0);
+}
+
 TEST_F(LevelFlowTest, TheSameSeedAndTouchesGiveTheSameGame) {
   std::string looks[2];
   for (std::string& look : looks) {
@@ -102,6 +150,25 @@ TEST_F(LevelFlowTest, AHardLevelShowsItsBannerAndPaysTwice) {
   Tap("claimButton");
 
   EXPECT_EQ(Pref("coin"), "120.0");
+}
+
+TEST_F(LevelFlowTest, AnEarlierLevelPlayedAgainLeavesTheSavedProgressAlone) {
+  BootIntoLevel();
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins);
+    Scenes::KeepAlive().Run(App::Main().PlayLevel(4));
+    Wait(0.1);
+    WaitForPlay();
+    ASSERT_EQ(Look()["board"]["level"], 4);
+    if (wins) {
+      WinAtOnce();
+    } else {
+      IGameController::Service().Die();
+      WaitForPopup("PopupLose");
+    }
+    EXPECT_EQ(Pref("level"), "10");
+    EXPECT_EQ(Pref("final_game_state"), "");
+  }
 }
 
 TEST_F(LevelFlowTest, CoinsLeftOnTheWinPopupArePaidOnceAtTheNextStart) {
@@ -135,6 +202,25 @@ TEST_F(LevelFlowTest, TheCoinBarPaysItsZoneAndSurvivesASkippedAdvertisement) {
   EXPECT_EQ("Claim " + std::to_string(paid), promised);
 }
 
+TEST_F(LevelFlowTest, ZonesThatTheRemoteValuesDoNotReachKeepTheirOwn) {
+  struct OneValue : ICoinBarEndGameConfig {
+    bool CanShow() const override { return true; }
+    std::vector<float> Values() const override { return {7}; }
+  };
+  BootIntoLevel();
+  ICoinBarEndGameConfig& shipped = Services::Get<ICoinBarEndGameConfig>();
+  OneValue oneValue;
+  Services::Set<ICoinBarEndGameConfig>(oneValue);
+  const ScopeExit restore([&shipped] { Services::Set<ICoinBarEndGameConfig>(shipped); });
+  WinAtOnce();
+
+  std::vector<std::string> zones;
+  for (const Json& text : Look()["texts"].Items()) {
+    if (text["text"].AsString().starts_with("x")) zones.push_back(text["text"].AsString());
+  }
+  EXPECT_EQ(zones, (std::vector<std::string>{"x7", "x4", "x5", "x4", "x3"}));
+}
+
 TEST_F(LevelFlowTest, WithNoAdvertisementReadyTheCoinBarSaysSo) {
   BootIntoLevel("100.0", Json::Parse(R"({"ads": {"fill": false}})"));
   WinAtOnce();
@@ -163,6 +249,50 @@ TEST_F(LevelFlowTest, RevivesOpenTheSlotsAndThenSweepTheRow) {
   WaitForPlay();
   EXPECT_EQ(Look()["board"]["free_holes"], 4);
   EXPECT_EQ(Pref("coin"), "50.0");
+}
+
+// A screw parked in the row goes on into its box only every second, which must not count as stuck.
+TEST_F(LevelFlowTest, AFullRowIsNoDeadEndWhileAParkedScrewHasABoxToGoTo) {
+  BootIntoLevel();
+  auto& boxes = IBoxCreatorService::Service();
+  auto& row = IHolesTempService::Service();
+  Level& level = *Scenes::FindAll<Level>().at(0);
+  for (const Ref<Dovez>& screw : level.Screws()) {
+    if (row.GetFreeHoleCount() == 0) break;
+    if (screw->State() == DovezState::Idle && !screw->IsBlocked() && boxes.GetEmptyHole(*screw))
+      screw->TryMoveTemp();
+  }
+  ASSERT_EQ(row.GetFreeHoleCount(), 0);
+  while (row.IsDovezMovingInside()) {
+    driver->Step();
+    EXPECT_FALSE(OutOfHoleChecker(boxes, row, level).CheckOutOfHole());
+  }
+  EXPECT_FALSE(OutOfHoleChecker(boxes, row, level).CheckOutOfHole());
+  Wait(2);
+  EXPECT_FALSE(HasPopup("PopupOfferRevive"));
+  EXPECT_EQ(Look()["state"], "Playing");
+  EXPECT_GT(row.GetFreeHoleCount(), 0);
+}
+
+// The count starts again on a day of another number, even one a month on.
+TEST_F(LevelFlowTest, AdvertisedRevivesRunOutUntilTheDayOfTheMonthChanges) {
+  BootIntoLevel();
+  const std::string most = std::to_string(IPopupReviveBtnAdsConfig::Service().DailyReviveCount());
+  const DateTime march7 = now;
+  const struct {
+    int days;
+    bool isOnOffer;
+  } cases[] = {{0, false}, {31, false}, {1, true}};
+  for (const auto& [days, isOnOffer] : cases) {
+    SCOPED_TRACE(days);
+    Stop();
+    now = march7.AddDays(days);
+    Boot(Json::Object({{"level", "10"}, {"revive_today", most}, {"revive_last_day_check", "7"}}));
+    GetStuck();
+    Wait(1);
+    EXPECT_EQ(HasButton("btnAds", "PopupOfferRevive"), isOnOffer);
+    EXPECT_EQ(Pref("revive_today"), isOnOffer ? "0" : most);
+  }
 }
 
 TEST_F(LevelFlowTest, DecliningTheReviveCostsOneLifeAndRetryReplays) {
@@ -251,6 +381,30 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReplaced) {
   EXPECT_TRUE(errors[0].contains("nowhere"));
 }
 
+TEST_F(LevelFlowTest, WhenNoLevelCanBeLoadedTheHomeScreenComesAfterAFewTries) {
+  // Every level that the database offers in place of the missing one is missing too.
+  struct Nowhere : ILevelDatabase {
+    const std::vector<LevelConfig>& GetLevels() const override { return none; }
+    const std::vector<LevelConfig>& GetLevels_Test() const override { return none; }
+    const std::vector<LevelConfig>& GetLoopLevelsCube() const override { return none; }
+    const std::vector<LevelConfig>& GetLoopLevelsModel() const override { return none; }
+    LevelConfig GetRandomLevel(int) const override { return {.levelTemplate = "nowhere"}; }
+    std::vector<LevelConfig> none;
+  };
+  BootIntoLevel();
+  ILevelDatabase& database = Services::Get<ILevelDatabase>();
+  Nowhere nowhere;
+  Services::Set<ILevelDatabase>(nowhere);
+  const ScopeExit restore([&database] { Services::Set<ILevelDatabase>(database); });
+  App::Play();
+  GlobalData::SetLevelAssetReference("nowhere");
+  WaitForMenu();
+
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 12u);
+  EXPECT_TRUE(errors.back().contains("No level can be loaded"));
+}
+
 TEST_F(LevelFlowTest, TwoSwitchesAtOnceLeaveOneScene) {
   BootIntoLevel();
   App::GoHome();
@@ -260,6 +414,37 @@ TEST_F(LevelFlowTest, TwoSwitchesAtOnceLeaveOneScene) {
 
   EXPECT_EQ(Scenes::FindAll<Level>().size(), 1u);
   EXPECT_FALSE(Scenes::IsLoaded("Menu"));
+}
+
+TEST_F(LevelFlowTest, EachSettingSilencesItsOwnOutputAndIsReportedUnderItsName) {
+  BootIntoLevel();
+  const SoundManager& sound = SoundManager::Get();
+  Tap("btnPause");
+  Tap("btnVibration");
+  const size_t buzzes = Journal("haptics").size();
+  Tap("btnMusic");
+  EXPECT_EQ(Journal("haptics").size(), buzzes);
+  EXPECT_EQ(sound.Volume(SoundTrack::Music), 0);
+  EXPECT_EQ(sound.Volume(SoundTrack::Effects), 1);
+  Tap("btnSound");
+  EXPECT_EQ(sound.Volume(SoundTrack::Effects), 0);
+  EXPECT_EQ(sound.Volume(SoundTrack::Interface), 0);
+
+  std::vector<std::string> placements;
+  for (const Json& record : Events("sound_track")) {
+    EXPECT_EQ(record["action_name"], "_off");
+    EXPECT_EQ(record["level"], "10");
+    placements.push_back(record["placement"].AsString());
+  }
+  EXPECT_EQ(placements, (std::vector<std::string>{"vibrant", "music", "sound"}));
+  EXPECT_EQ(Pref("vibration"), "false");
+  EXPECT_EQ(Pref("music"), "false");
+
+  Wait(1);
+  Tap("btnVibration");
+  EXPECT_EQ(Pref("vibration"), "true");
+  Tap("btnContinue");
+  EXPECT_GT(Journal("haptics").size(), buzzes);
 }
 
 TEST_F(LevelFlowTest, SoundSwitchedOffStaysOffAfterARestart) {

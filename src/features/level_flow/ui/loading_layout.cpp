@@ -32,7 +32,8 @@ Element Logo() {
 
 Element Screen(LoadingController& controller, LoadingView& view) {
   controller.view = view;
-  view.SetTransitions({}, TransitionSteps().Fade(1, 0, 0.2f));
+  // It comes at once, whole: the fade of the last exit would leave it clear.
+  view.SetTransitions(TransitionSteps().Fade(1, 1, 0), TransitionSteps().Fade(1, 0, 0.2f));
   const auto tips = Assets::Load<std::vector<std::string>>("config/LoadingTips");
   return Overlay(
       Wallpaper(Rgba::Hex(0x4f5cea), Rgba::Hex(0x86b4ff)).BlockTouches(),
