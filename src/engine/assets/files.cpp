@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace boltara {
@@ -29,7 +30,18 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return text;
 }
 
-bool WriteFile(const std::string& path, std::string_view text) { return Write(path, text, "wb"); }
+bool WriteFile(const std::string& path, std::string_view text) {
+  // A full disk or a crash halfway through must leave the old contents, not half of the new.
+  const std::string draft = path + ".new";
+  std::error_code failure;
+  if (Write(draft, text, "wb")) {
+    std::filesystem::rename(draft, path, failure);
+    if (!failure) return true;
+  }
+  std::filesystem::remove(draft, failure);
+  return false;
+}
+
 bool AppendToFile(const std::string& path, std::string_view text) {
   return Write(path, text, "ab");
 }

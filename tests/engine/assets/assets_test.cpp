@@ -1,7 +1,11 @@
 #include "engine/assets/assets.h"
 
+#include <filesystem>
+
+#include "engine/assets/files.h"
 #include "engine/assets/named_assets_json.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace boltara {
@@ -40,6 +44,19 @@ TEST_F(AssetsTest, NamesCannotLeaveTheFolder) {
     EXPECT_FALSE(Assets::Exists(name));
     EXPECT_THROW(Assets::ReadText(name), AssetError) << name;
   }
+}
+
+TEST_F(AssetsTest, AFailedWriteLeavesTheFileAsItWas) {
+  const std::string path = folder.PathOf("kept.json");
+  ASSERT_TRUE(WriteFile(path, "old"));
+  {
+    const FullDisk full(2);
+    EXPECT_FALSE(WriteFile(path, "longer than the disk allows"));
+  }
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  ASSERT_TRUE(WriteFile(path, "new"));
+  EXPECT_EQ(ReadFile(path), "new");
 }
 
 TEST(NamedAssets, PicturesAndSoundsAreTheirNames) {
