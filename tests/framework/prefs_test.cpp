@@ -50,6 +50,14 @@ TEST_F(PrefsTest, UnreadableTextGivesTheDefaultAndOneLine) {
   }
 }
 
+TEST_F(PrefsTest, ANumberStoredAsANumberIsRead) {
+  Preferences().SetInt("level", 10);
+  Preferences().SetFloat("coin", 250.5f);
+  EXPECT_EQ(PrefsInt("level", 1).Value(), 10);
+  EXPECT_EQ(PrefsFloat("coin", 100).Value(), 250.5f);
+  EXPECT_EQ(Logged("Cannot read"), 0);
+}
+
 TEST_F(PrefsTest, SuffixesMakeOneKeyEach) {
   VPrefsSuffixes<Tool, int> amounts("amount", 2);
   amounts.SetValue(Tool::Drill, 5);
