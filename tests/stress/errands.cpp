@@ -1,5 +1,9 @@
 #include "stress/errands.h"
 
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "features/profile/ui/profile_item.h"
+
 namespace boltara {
 namespace {
 
@@ -7,6 +11,8 @@ constexpr int kOrdinaryLevel = 12;
 constexpr int kHardLevelWithRatingPrompt = 15;
 // A button may act only once its popup has gone.
 constexpr double kSecondsForAButtonToAct = 0.5;
+// The frog, sold for coins.
+constexpr int kAvatarForCoins = 6;
 
 }  // namespace
 
@@ -19,7 +25,9 @@ std::vector<ErrandsTest::Errand> ErrandsTest::Errands() {
           {"StarterPack", kOrdinaryLevel, &ErrandsTest::BuyStarterPack},
           {"EndlessSale", kOrdinaryLevel, &ErrandsTest::TakeFreeStepOfSale},
           {"Booster", kOrdinaryLevel, &ErrandsTest::BuyBooster},
-          {"Lives", kOrdinaryLevel, &ErrandsTest::RefillLives}};
+          {"Lives", kOrdinaryLevel, &ErrandsTest::RefillLives},
+          {"Community", kOrdinaryLevel, &ErrandsTest::JoinCommunity},
+          {"Avatar", kOrdinaryLevel, &ErrandsTest::BuyAvatar}};
 }
 
 Json ErrandsTest::SaveFor(const Errand& errand) {
@@ -103,6 +111,26 @@ void ErrandsTest::BuyBooster() {
 void ErrandsTest::RefillLives() {
   Tap("btnLives");
   Gain("btnCoin", "LiveSystem_PopupRefillLiveOffer");
+}
+
+// The button acts at once, and its coins are the player's from then on, although they are shown
+// only later: the player is away in the browser meanwhile.
+void ErrandsTest::JoinCommunity() {
+  Tap("btnSetting");
+  OnGainBegins();
+  Tap("btnJoinWithUs", "PopupSetting");
+  OnGainIsSure();
+}
+
+void ErrandsTest::BuyAvatar() {
+  Tap("_BtnProfile");
+  Wait(1);
+  for (const ProfileItem* cell : Scenes::FindAll<ProfileItem>()) {
+    if (cell->kind != ProfileItemKind::Avatar || cell->Id() != kAvatarForCoins) continue;
+    const Vec3 centre = cell->GetNode().Position();
+    Do("tap", Json::Object({{"x", centre.x}, {"y", Screen::Size().y - centre.y}}));
+  }
+  Gain("_BtnUnlockByCoin", "Profile_Popup_Main");
 }
 
 }  // namespace boltara

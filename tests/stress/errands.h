@@ -35,6 +35,8 @@ class ErrandsTest : public StressTest {
   void TakeFreeStepOfSale();
   void BuyBooster();
   void RefillLives();
+  void JoinCommunity();
+  void BuyAvatar();
 
   void StartLevel();
   void Gain(const std::string& button, const std::string& view);

@@ -5,6 +5,7 @@
 #include "contracts/boosters.h"
 #include "contracts/level_data.h"
 #include "contracts/lives.h"
+#include "contracts/profile.h"
 #include "engine/core/enum_name.h"
 #include "engine/core/rng.h"
 #include "engine/core/time.h"
@@ -113,6 +114,7 @@ class Kills : public ErrandsTest, public testing::WithParamInterface<ErrandsTest
     std::string wealth = fmt::format("level {}, {} coins, {} lives",
                                      ILevelPersistentDataService::Service().GetCurrentLevel(),
                                      Coins(), ILiveService::Service().LiveLeft());
+    wealth += fmt::format(", avatar {}", IProfileService::Service().IdAvatar());
     for (const eBoosterType type : EnumValues<eBoosterType>()) {
       if (type == eBoosterType::None) continue;
       wealth += fmt::format(", {} {}", IBoosterPersistentData::Service().GetBoosterAmount(type),
