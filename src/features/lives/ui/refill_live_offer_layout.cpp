@@ -27,6 +27,7 @@ Element LivesBar(Ref<UIProgressBarTMP>& field) {
   return Plate("ui/progress_track")
       .Size(520, 64)
       .Add(Plate(Toned("progress_fill", Tone::Red))
+               .Pivot({0, 0.5f})
                .Name("fill")
                .Dock(anchor::kLeft, {kInset, 0})
                .StretchY(kInset, kInset + 2),
