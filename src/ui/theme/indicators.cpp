@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
 #include "ui/theme/buttons.h"
 #include "ui/theme/containers.h"
 #include "ui/theme/lettering.h"
 #include "ui/theme/pictures.h"
+#include "ui/widgets/custom_progress_bar.h"
+#include "ui/widgets/image_with_text_tmp.h"
 
 namespace boltara {
 namespace {
@@ -86,7 +89,8 @@ Element Amount(Sprite icon, std::string text, float size) {
                Number(std::move(text), {.size = size * 0.3f})
                    .MaxWidth(size * 1.1f)
                    .At(anchor::kBottom, {0, size * 0.12f}))
-      .Name("Amount");
+      .Name("Amount")
+      .With<ImageWithTextTMP>();
 }
 
 Element ProgressBar(const ProgressOptions& options) {
@@ -104,7 +108,13 @@ Element ProgressBar(const ProgressOptions& options) {
   return Plate("ui/progress_track", scale)
       .Name("ProgressBar")
       .Size(options.width, options.height)
-      .Add(fill, Label(options.text, {.size = 38 * scale}).Stretch({.bottom = 4 * scale}));
+      .Add(fill, Label(options.text, {.size = 38 * scale}).Stretch({.bottom = 4 * scale}))
+      .With<CustomProgressBar>()
+      .Finally([](Node& node) {
+        auto& bar = *node.Get<CustomProgressBar>();
+        bar.fillImage = detail::FindInElement<SlicedFilledImage>(node, "fill");
+        bar.valueText = detail::FindInElement<Text>(node, "");
+      });
 }
 
 }  // namespace boltara

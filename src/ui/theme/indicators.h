@@ -37,7 +37,7 @@ Element Tag(std::string text, Tone tone = Tone::Red, float height = 64);
 // A title on a banner.
 Element Ribbon(std::string text, Tone tone = Tone::Orange, float height = 180);
 
-// A reward: its icon, with the amount over the lower edge.
+// A reward: its icon, with the amount over the lower edge. An ImageWithTextTMP sets both.
 Element Amount(Sprite icon, std::string text, float size = 160);
 
 struct ProgressOptions {
@@ -48,7 +48,7 @@ struct ProgressOptions {
   std::string text;
 };
 
-// The part "fill" is a SlicedFilledImage.
+// A CustomProgressBar, whose part "fill" is a SlicedFilledImage.
 Element ProgressBar(const ProgressOptions& options = {});
 
 }  // namespace boltara

@@ -75,8 +75,8 @@ Task<> View::PlayTransitions() {
     playing.push_back(Play(isEntering ? GetDefaultEnterTransitionAnimation()
                                       : GetDefaultExitTransitionAnimation()));
   }
-  for (const Ref<ITransitionAnimation>& animation : animations) {
-    playing.push_back(Play(animation.Get()));
+  for (const InterfaceReference<ITransitionAnimation>& animation : animations) {
+    playing.push_back(Play(animation.Value()));
   }
   return WhenAll(std::move(playing));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
+#include "framework/services/interface_reference.h"
 #include "ui/transitions/transition_animation.h"
 
 namespace boltara {
@@ -43,7 +44,7 @@ class View : public Component {
   static std::vector<NodeBuilder> GetViews();
 
   // Played side by side. An empty list stands for the default transition, an empty entry for none.
-  std::vector<Ref<ITransitionAnimation>> enterAnimations, exitAnimations;
+  std::vector<InterfaceReference<ITransitionAnimation>> enterAnimations, exitAnimations;
 
  protected:
   virtual void OnAwake() {}

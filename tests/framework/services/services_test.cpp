@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "framework/services/interface_reference.h"
 #include "framework/services/needs.h"
 #include "support/engine_test.h"
 
@@ -18,6 +19,7 @@ struct Pong : Component, IPong, Needs<IPing> {
   Ref<IPing> ping;
 };
 struct Both : IPing, IPong {};
+struct Pinger : Component, IPing {};
 
 using ServicesTest = EngineTest;
 
@@ -66,6 +68,40 @@ TEST_F(ServicesTest, ALazyServiceIsMadeOnceForAllItsContracts) {
 
   EXPECT_EQ(dynamic_cast<IPong*>(&IPing::Service()), &IPong::Service());
   EXPECT_EQ(made, 1);
+}
+
+TEST_F(ServicesTest, AnInterfaceReferenceChecksTheKindWhenItIsUsed) {
+  Node& node = Scenes::KeepAlive().AddChild();
+  Pinger& ping = node.Add<Pinger>();
+  Component& pong = node.Add<Component>();
+
+  InterfaceReference<IPing, Component> reference;
+  EXPECT_EQ(reference.Value(), nullptr);
+  reference = &ping;
+  EXPECT_EQ(reference.Value(), &ping);
+  // Held as it is, and refused when read.
+  reference.SetUnderlyingValue(&pong);
+  try {
+    static_cast<void>(reference.Value());
+    ADD_FAILURE();
+  } catch (const std::logic_error& error) {
+    EXPECT_TRUE(std::string(error.what()).ends_with("needs to implement interface IPing."))
+        << error.what();
+  }
+
+  reference = &ping;
+  Both loose;
+  EXPECT_THROW(reference.SetValue(&loose), std::invalid_argument);
+  EXPECT_EQ(reference.UnderlyingValue(), &ping);
+  using PingReference = InterfaceReference<IPing, Component>;
+  EXPECT_EQ(PingReference(static_cast<IPing*>(&loose)).UnderlyingValue(), nullptr);
+  reference.SetValue(nullptr);
+  EXPECT_EQ(reference.UnderlyingValue(), nullptr);
+
+  reference = &ping;
+  node.Destroy();
+  Step();
+  EXPECT_EQ(reference.Value(), nullptr);
 }
 
 }  // namespace

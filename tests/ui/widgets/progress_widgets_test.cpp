@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "support/canvas_test.h"
+#include "ui/theme/indicators.h"
 #include "ui/widgets/animate_text.h"
 #include "ui/widgets/chest_progress.h"
 #include "ui/widgets/custom_progress_bar.h"
@@ -89,6 +90,12 @@ TEST_F(ProgressWidgetsTest, APlainBarRefusesWhatItCannotShow) {
   EXPECT_EQ(TakeErrors(),
             (std::vector<std::string>{"Fill Image or Value Text not assigned in CustomProgressBar!",
                                       "Total value must be greater than zero!"}));
+
+  // The kit's bar is one, wired to its own fill and label.
+  auto& kit = *Mount(node, ProgressBar()).Get<CustomProgressBar>();
+  kit.SetValue(4, 3);
+  EXPECT_EQ(kit.valueText->GetText(), "3/4");
+  EXPECT_EQ(kit.fillImage->FillAmount(), 0.75f);
 }
 
 TEST_F(ProgressWidgetsTest, AChestCreepsUpAndJumpsDown) {

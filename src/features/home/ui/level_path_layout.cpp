@@ -4,6 +4,7 @@
 #include "features/home/ui/menu_layout.h"
 #include "ui/navigation/navigation_scroll_rect.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/curved_text.h"
 
 namespace boltara {
 
@@ -42,6 +43,14 @@ Element Medal(UILevelItem& item, Tone tone, float size) {
                .Bind(item.txtLevels));
 }
 
+// "LEVEL" round the top of the rim.
+Element Ringed(Element medal, float size) {
+  return medal.Add(
+      Label("LEVEL", {.size = size * 0.1f, .wrap = false})
+          .At(anchor::kCenter)
+          .Do([size](Node& node) { node.Add<CircularText>().SetRadius(size * 0.385f); }));
+}
+
 Element MarkedHard(Element medal) {
   return medal.Add(Tag("HARD", Tone::Purple, 56).At(anchor::kBottom, {0, 14}),
                    Icon("icon/skull", 84).Rotate(-14).At(anchor::kTopRight, {-26, -28}));
@@ -50,7 +59,8 @@ Element MarkedHard(Element medal) {
 Element Stop(UILevelItem& item) {
   constexpr float kSize = 196, kCurrentSize = 272;
   const auto current = [](Element medal) {
-    return Glow(medal.Pulse(0.04f, 1.6f), {.size = 600, .color = Rgba::Hex(0xfff6a8)});
+    return Glow(Ringed(std::move(medal), kCurrentSize).Pulse(0.04f, 1.6f),
+                {.size = 600, .color = Rgba::Hex(0xfff6a8)});
   };
   return Stack({kSize, kSize}, Medal(item, Tone::Grey, kSize).Hidden().Bind(item.containerPass),
                Medal(item, Tone::Blue, kSize).Hidden().Bind(item.containerNext),

@@ -3,6 +3,7 @@
 #include "features/home/ui/popup_setting.h"
 #include "framework/slots/slots.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/fixed_texts.h"
 
 namespace boltara {
 
@@ -12,7 +13,8 @@ void BuildSetting(PopupSetting& popup) {
          Well({.gap = 20}, SettingToggles()).FillWidth(),
          Button(FIELD(popup.btnGiftCode), "Gift code",
                 {.tone = Tone::Purple, .width = 784, .height = 140, .icon = "icon/gift"}),
-         Column({.gap = 28}).Do([](Node& node) { Slots::Fill(kSettingsSlot, node); }));
+         Column({.gap = 28}).Do([](Node& node) { Slots::Fill(kSettingsSlot, node); }),
+         Caption("", {.size = 30, .color = palette::kLightBrown}).With<TextVersion>());
 }
 
 }  // namespace boltara

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
 #include "features/level_flow/win_coins.h"
+#include "ui/widgets/text_style_change.h"
 
 namespace boltara {
 
@@ -26,9 +27,9 @@ void CoinBarMultiplier::SetMultiplier(float multiplier) {
   Text::Beside(*this).SetText(fmt::format("x{}", multiplier));
 }
 
-void CoinBarMultiplier::Light() { Text::Beside(*this).color = {1, 1, 1, 1}; }
+void CoinBarMultiplier::Light() { GetNode().Get<TextStyleChange>()->ChangeStyle(true); }
 
-void CoinBarMultiplier::Dark() { Text::Beside(*this).color = {0.8f, 0.8f, 0.8f, 0.8f}; }
+void CoinBarMultiplier::Dark() { GetNode().Get<TextStyleChange>()->ChangeStyle(false); }
 
 void CoinBar::OnCreate() {
   _tweenArrow = tween::LocalMoveX(*coinArrow, multipliers.back()->range.y, kSwingSeconds)

@@ -2,6 +2,7 @@
 #include "engine/text/text.h"
 #include "features/level_flow/ui/popup_lose.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/custom_progress_bar.h"
 
 namespace boltara {
 
@@ -9,8 +10,9 @@ void BuildLose(PopupLose& popup) {
   Dialog(popup, {.title = "Level failed", .close = ClosesPopup(), .ribbon = Tone::Red},
          Glow(Icon("icon/heart_broken", 380).Sway(),
               {.color = Rgba::Hex(0xff9aa8), .sparkles = false}),
-         Well({.gap = 20, .padding = Padding::Sides(56, 22), .direction = kAxisX},
-              Icon("icon/screw", 96), Title("", {.size = 72}).Bind(popup.txtPercent)),
+         Well({.gap = 20, .padding = Padding::Sides(40, 22), .direction = kAxisX},
+              Icon("icon/screw", 96),
+              ProgressBar({.width = 440, .height = 84}).Bind(popup.progressBar)),
          Body("Don't give up, try again!"),
          Button(FIELD(popup.btnRetry), "Retry", {.width = 520, .icon = "icon/retry"}));
 }

@@ -1,12 +1,10 @@
 #include "features/level_flow/ui/popup_lose.h"
 
-#include <fmt/core.h>
-
 #include "contracts/audio.h"
 #include "contracts/level_progress.h"
-#include "engine/text/text.h"
 #include "features/lives/play_gate.h"
 #include "ui/app.h"
+#include "ui/widgets/custom_progress_bar.h"
 
 namespace boltara {
 
@@ -22,7 +20,8 @@ void PopupLose::StartEnter() {
   IAudioService::Service().PlaySoundUI({"lose"});
   const auto& progress = Services::Get<ILevelProgress>();
   const int total = progress.TotalDovezCount();
-  txtPercent->SetText(fmt::format("{}/{}", total - progress.CurrentDovez(), total));
+  progressBar->SetValue(static_cast<float>(total),
+                        static_cast<float>(total - progress.CurrentDovez()));
 }
 
 void PopupLose::EndExit() {

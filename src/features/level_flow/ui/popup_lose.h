@@ -6,13 +6,14 @@
 
 namespace boltara {
 
-class Text;
+class CustomProgressBar;
 
 // Closing it in any way but by Retry leads home.
 class PopupLose final : public Popup {
  public:
   Ref<VButton> btnRetry;
-  Ref<Text> txtPercent;
+  // The screws that were put away, of all.
+  Ref<CustomProgressBar> progressBar;
 
  protected:
   void OnAwake() override;

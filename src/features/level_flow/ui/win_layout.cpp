@@ -8,7 +8,9 @@
 #include "features/level_flow/ui/popup_win.h"
 #include "ui/theme/theme.h"
 #include "ui/transitions/feedback_steps.h"
+#include "ui/widgets/curved_text.h"
 #include "ui/widgets/level_progress_bar.h"
+#include "ui/widgets/text_style_change.h"
 
 namespace boltara {
 
@@ -58,6 +60,11 @@ Element Celebration(PopupWin& popup) {
                    .Name("title")
                    .Size(900, 160)
                    .With<Typewriter>()
+                   .Finally([](Node& node) {
+                     auto& wave = node.Add<CurveText>();
+                     wave.CurveScale = 1.4f;
+                     wave.DoWarpText();
+                   })
                    .At(anchor::kBottom, {0, 80}))
       .Finally([&popup](Node& node) {
         FeedbackPlayer& player = node.Add<FeedbackPlayer>();
@@ -103,6 +110,13 @@ Element Zone(CoinBar& bar, int index) {
                .Size(kZoneWidth - 30, 90)
                .At(anchor::kCenter, {0, 6})
                .With<CoinBarMultiplier>(Vec2(left, left + kZoneWidth))
+               .With<TextStyleChange>()
+               .Set<TextStyleChange>([](TextStyleChange& look) {
+                 look.m_Lable = Text::Beside(look);
+                 look.m_TextMatDefault = look.m_TextMatTarget = look.m_Lable->material;
+                 look.m_TextColorDefault = {0.8f, 0.8f, 0.8f, 0.8f};
+                 look.m_TextColorTarget = {1, 1, 1, 1};
+               })
                .Bind(bar.multipliers));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "ui/buttons/v_button.h"
+#include "ui/widgets/ui_progress_bar_tmp.h"
 
 namespace boltara {
 namespace {
@@ -34,6 +35,11 @@ void LiveSystem_PopupRefillLiveOffer::OnUpdate() {
   if (_isBuy) return;
   const bool isFull = _lives->IsFullLive();
   txtRefillLive->SetText(isFull ? "Full" : fmt::format("+{}", _lives->GetLiveToMaxLive()));
+  if (const int lives = _lives->LiveLeft(); lives != _shownLives) {
+    // A life that comes in while the offer is open fills the bar up to it.
+    barLives->SetProgress(lives, lives + _lives->GetLiveToMaxLive(), {}, _shownLives >= 0);
+    _shownLives = lives;
+  }
   groupTime->SetActive(!isFull);
   groupFull->SetActive(isFull);
   for (const Ref<VButton>& button : {btnCoin, btnAds}) {

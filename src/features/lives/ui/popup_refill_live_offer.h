@@ -9,6 +9,7 @@
 namespace boltara {
 
 class Text;
+class UIProgressBarTMP;
 class VButton;
 
 // One of the two is called, if it is given, when the offer has closed.
@@ -29,6 +30,8 @@ class LiveSystem_PopupRefillLiveOffer final
   Ref<Text> txtRefillLive, txtRefillLiveCost;
   Ref<VButton> btnCoin, btnAds;
   Ref<Node> groupTime, groupFull;
+  // The lives there are, of the most there can be.
+  Ref<UIProgressBarTMP> barLives;
 
  protected:
   void OnStart() override;
@@ -44,6 +47,7 @@ class LiveSystem_PopupRefillLiveOffer final
   Ref<ILiveSystemConfig> _config;
   Ref<ICoinService> _coins;
   bool _isBuy = false;
+  int _shownLives = -1;
 };
 
 }  // namespace boltara

@@ -3,6 +3,7 @@
 #include "ui/buttons/coin_or_ad.h"
 #include "ui/helpers/enable_if_refill_live_rewarded_ads_permission.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/ui_progress_bar_tmp.h"
 
 namespace boltara {
 namespace {
@@ -21,6 +22,28 @@ Element NextLife() {
   }));
 }
 
+Element LivesBar(Ref<UIProgressBarTMP>& field) {
+  constexpr float kInset = 7;
+  return Plate("ui/progress_track")
+      .Size(520, 64)
+      .Add(Plate(Toned("progress_fill", Tone::Red))
+               .Pivot({0, 0.5f})
+               .Name("fill")
+               .Dock(anchor::kLeft, {kInset, 0})
+               .StretchY(kInset, kInset + 2),
+           Label("", {.size = 38}).Stretch({.bottom = 4}))
+      .With<UIProgressBarTMP>()
+      .Finally([](Node& node) {
+        auto& bar = *node.Get<UIProgressBarTMP>();
+        bar.m_ProgressBar = node.Get<Image>();
+        bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
+        bar.m_TextValue = detail::FindInElement<Text>(node, "");
+        bar.m_PaddingLeft = bar.m_PaddingRight = kInset;
+        bar.m_MinValue = 0.08f;
+      })
+      .Bind(field);
+}
+
 Element Choice(std::string caption, const Element& button) {
   return Column({.gap = 12}, Caption(std::move(caption), {.size = 40}), button);
 }
@@ -31,7 +54,8 @@ void LiveSystem_PopupRefillLiveOffer::Build(LiveSystem_PopupRefillLiveOffer& pop
   popup.isBackDropClickedExitPopup = true;
   Dialog(
       popup, {.title = "More Lives", .close = ClosesPopup()}, Glow(BigHeart(popup.txtRefillLive)),
-      NextLife().Bind(popup.groupTime), Body("Your lives are full!").Hidden().Bind(popup.groupFull),
+      LivesBar(popup.barLives), NextLife().Bind(popup.groupTime),
+      Body("Your lives are full!").Hidden().Bind(popup.groupFull),
       CoinOrAd(Choice("Refill all", CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtRefillLiveCost)),
                Choice("One life", AdButton(FIELD(popup.btnAds)))
                    .With<EnableIfRefillLiveRewardedAdsPermission>()));

@@ -1,6 +1,8 @@
+#include "engine/canvas/slider.h"
 #include "features/sales/ui/els_popup_main.h"
 #include "features/sales/ui/sale_widgets.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/chest_progress.h"
 
 namespace boltara {
 namespace {
@@ -34,6 +36,24 @@ Element AllClaimed() {
       .Stretch(Padding::All(-8));
 }
 
+// The steps claimed, on the way to the treasure.
+Element Progress(ChestProgress& chest) {
+  constexpr float kInset = 7;
+  const Element track =
+      Plate("ui/progress_track")
+          .Size(560, 56)
+          .Add(Element("area")
+                   .Stretch({.left = kInset, .right = kInset, .top = kInset, .bottom = kInset + 2})
+                   .Add(Plate(Toned("progress_fill", Tone::Orange)).Name("fill").Stretch()),
+               Label("", {.size = 38}).Stretch({.bottom = 4}).Bind(chest.txtProgress))
+          .With<Slider>()
+          .Finally([](Node& node) {
+            node.Get<Slider>()->fill = detail::FindInElement<Node>(node, "fill");
+          })
+          .Bind(chest.slider);
+  return Row({.gap = 16}, track, Icon("shop/treasure", 72));
+}
+
 Element WithTimer(Element look) {
   return look.Set<Text>([](Text& time) { time.GetNode().Add<ELS_Timer>(); });
 }
@@ -59,7 +79,8 @@ void ELS_Popup_Main::Build(ELS_Popup_Main& popup) {
       Row({}, Body("Each unlocks the next!", {.size = 40, .wrap = false}), WithTimer(TimerPill()))
           .FillWidth(),
       Stack(kPathSize, Repeat(kSlots, [&](int i) { return Hollow(points[i]); }), arrows,
-            AllClaimed().Hidden().Bind(popup._OBFinish), Overlay().Bind(popup._PackParent)));
+            AllClaimed().Hidden().Bind(popup._OBFinish), Overlay().Bind(popup._PackParent)),
+      Widget<ChestProgress>("ChestProgress", Progress).Bind(popup._ChestProgress));
 }
 
 Element EndlessSaleHomeButton() {

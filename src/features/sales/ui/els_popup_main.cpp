@@ -1,10 +1,13 @@
 #include "features/sales/ui/els_popup_main.h"
+
+#include <algorithm>
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/clip/clip_player.h"
 #include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
 #include "ui/guards.h"
+#include "ui/widgets/chest_progress.h"
 
 namespace boltara {
 namespace {
@@ -47,6 +50,14 @@ void ELS_Popup_Main::OnUpdate() {
   if (IsShowing() && !ShowsPresentSteps()) Present();
 }
 
+int ELS_Popup_Main::StepsInAll() const { return _sale->MaxPackELS(); }
+
+// The step to take next counts from 1.
+int ELS_Popup_Main::StepsClaimed() const {
+  return _sale->FinishPackELS() ? StepsInAll()
+                                : std::clamp(_sale->PackIndexELS() - 1, 0, StepsInAll());
+}
+
 bool ELS_Popup_Main::ShowsPresentSteps() const {
   return _shownChain == &_sale->GetPacks() && _shownStep == _sale->PackIndexELS();
 }
@@ -55,6 +66,7 @@ void ELS_Popup_Main::Present() {
   _presenting.Cancel();
   if (!ShowsPresentSteps()) Rebuild();
   _OBFinish->SetActive(_sale->FinishPackELS());
+  _ChestProgress->ShowProgress(StepsClaimed(), StepsInAll());
   for (const Ref<ELS_Pack_View>& view : _LtPacks) view->GetNode().SetActive(false);
   for (const Ref<Image>& arrow : _Arrows) HideAtOnce(*arrow);
   for (const Ref<Image>& light : _ArrowsLight) HideAtOnce(*light);
@@ -111,6 +123,7 @@ Task<> ELS_Popup_Main::Collect(Ref<ELS_Pack_View> view) {
     const TouchOff touchOff;
     _sale->OnClaimPackELS();
     _shownStep = _sale->PackIndexELS();
+    Run(_ChestProgress->SmoothProgress(StepsClaimed(), StepsInAll()));
     std::erase(_LtPacks, view);
     if (view->IsFree()) Run(view->FlyRewards());
     view->ShowFinished();

@@ -8,6 +8,7 @@
 
 namespace boltara {
 
+class ChestProgress;
 class Image;
 class Text;
 
@@ -28,6 +29,7 @@ class ELS_Popup_Main final : public Popup, public Needs<IEndlessSaleService> {
   std::vector<Ref<Image>> _Arrows, _ArrowsLight;
   Ref<Text> _TxtTitle;
   Ref<Node> _OBFinish;
+  Ref<ChestProgress> _ChestProgress;
 
  protected:
   void StartEnter() override;
@@ -35,6 +37,8 @@ class ELS_Popup_Main final : public Popup, public Needs<IEndlessSaleService> {
 
  private:
   bool ShowsPresentSteps() const;
+  int StepsInAll() const;
+  int StepsClaimed() const;
   void Rebuild();
   ELS_Pack_View& AddView(int step);
   void Present();
