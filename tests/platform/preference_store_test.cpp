@@ -59,6 +59,9 @@ TEST_F(PreferenceStoreTest, SavesAtTheEndOfTheFrameAndKeepsKinds) {
   const SqlitePreferenceStore store(path);
   EXPECT_EQ(store.AsJson().Dump(), R"({"int":5,"it's; DROP":"","real":0.1,"text":"5"})");
   EXPECT_EQ(store.GetInt("text", -1), -1);
+  // Text is read whatever the kind, as a save prepared by hand may hold numbers.
+  EXPECT_EQ(store.GetText("text") + store.GetText("int") + store.GetText("real"), "550.1");
+  EXPECT_EQ(store.GetText("gone"), "");
 }
 
 TEST_F(PreferenceStoreTest, MovesEachDamagedFileAside) {

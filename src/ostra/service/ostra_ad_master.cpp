@@ -1,7 +1,5 @@
 #include "ostra/service/ostra_ad_master.h"
 
-#include <limits>
-
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "ostra/bridges/remote_config.h"
@@ -29,18 +27,10 @@ std::unique_ptr<IAdProvider> MakeProvider(EAdProvider type) {
   }
 }
 
-// The stored choice as plain text. A whole number that was stored as one reads as its digits.
-std::string StoredChoice(const char* key) {
-  const PreferenceStore& store = Preferences();
-  if (std::string text = store.GetString(key); !text.empty() || !store.HasKey(key)) return text;
-  const int number = store.GetInt(key, std::numeric_limits<int>::min());
-  return number == std::numeric_limits<int>::min() ? "" : std::to_string(number);
-}
-
 }  // namespace
 
 Task<> OstraAd_Master::SelectProvider() {
-  Choose(StoredChoice(AD_PROVIDER_KEY));
+  Choose(Preferences().GetText(AD_PROVIDER_KEY));
   const double deadline = Time::Now() + kTimeoutSeconds;
   while (Remote() && !Remote()->IsDataFetched()) {
     if (Time::Now() > deadline) {

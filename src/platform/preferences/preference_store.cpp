@@ -34,6 +34,15 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
   return value ? static_cast<float>(*value) : fallback;
 }
 
+std::string PreferenceStore::GetText(std::string_view key) const {
+  if (onRead) onRead(key);
+  const auto entry = _entries.find(key);
+  if (entry == _entries.end()) return {};
+  if (const auto* text = std::get_if<std::string>(&entry->second)) return *text;
+  if (const auto* whole = std::get_if<std::int64_t>(&entry->second)) return std::to_string(*whole);
+  return Json(std::get<double>(entry->second)).Dump();
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string value) {
   Set(key, std::move(value));
 }

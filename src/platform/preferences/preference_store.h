@@ -25,6 +25,9 @@ class PreferenceStore {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
+  // Whatever the key holds, as text: a number that was stored as one reads as its digits, as a
+  // save that was prepared by hand may hold. Empty when the key is missing.
+  std::string GetText(std::string_view key) const;
 
   void SetString(std::string_view key, std::string value);
   void SetInt(std::string_view key, int value);

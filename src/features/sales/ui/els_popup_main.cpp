@@ -1,6 +1,7 @@
 #include "features/sales/ui/els_popup_main.h"
 
 #include <algorithm>
+
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/clip/clip_player.h"
