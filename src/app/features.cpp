@@ -27,37 +27,46 @@
 #include "features/support/install.h"
 #include "features/tracking/install.h"
 #include "features/upcoming/install.h"
+#include "framework/showcase/showcase.h"
 #include "ui/toolkit.h"
 
 namespace boltara {
 
+namespace {
+
+// What a feature brings: its Install(), and what it shows of itself to the test programs.
+struct Feature {
+  void (*install)();
+  void (*showcase)(Showcase&) = nullptr;
+};
+
+// In the order of installing.
+constexpr Feature kFeatures[] = {
+    {Board::Install},        {Player::Install},    {Audio::Install},       {GameClock::Install},
+    {RemoteConfig::Install}, {Tracking::Install},  {Attribution::Install}, {Monetisation::Install},
+    {Ads::Install},          {Rewards::Install},   {Lives::Install},       {LoseWarnings::Install},
+    {Difficulty::Install},   {LevelFlow::Install}, {Boosters::Install},    {Profile::Install},
+    {Rating::Install},       {GiftCodes::Install}, {ForceUpdate::Install}, {Support::Install},
+    {Home::Install},         {Shop::Install},      {Sales::Install},       {Upcoming::Install},
+    {DevTools::Install},
+};
+
+}  // namespace
+
 void InstallFeatures() {
   Scenes::Add(SERVICE_SCENE, InstallToolkit);
-  Board::Install();
-  Player::Install();
-  Audio::Install();
-  GameClock::Install();
-  RemoteConfig::Install();
-  Tracking::Install();
-  Attribution::Install();
-  Monetisation::Install();
-  Ads::Install();
-  Rewards::Install();
-  Lives::Install();
-  LoseWarnings::Install();
-  Difficulty::Install();
-  LevelFlow::Install();
-  Boosters::Install();
-  Profile::Install();
-  Rating::Install();
-  GiftCodes::Install();
-  ForceUpdate::Install();
-  Support::Install();
-  Home::Install();
-  Shop::Install();
-  Sales::Install();
-  Upcoming::Install();
-  DevTools::Install();
+  for (const Feature& feature : kFeatures) feature.install();
+}
+
+const Showcase& FeatureShowcase() {
+  static const Showcase kShowcase = [] {
+    Showcase showcase;
+    for (const Feature& feature : kFeatures) {
+      if (feature.showcase) feature.showcase(showcase);
+    }
+    return showcase;
+  }();
+  return kShowcase;
 }
 
 }  // namespace boltara

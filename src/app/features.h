@@ -6,4 +6,8 @@ namespace boltara {
 // created in the order in which their features are installed.
 void InstallFeatures();
 
+struct Showcase;
+// Gathered from every feature once, with no game running.
+const Showcase& FeatureShowcase();
+
 }  // namespace boltara

@@ -13,6 +13,12 @@ struct GameFlowEvent {
   EFlowType FlowType = EFlowType::Start;
 };
 
+// A normal level is about to load: each timed event primes what the level will be worth to it.
+struct LevelPrepareEvent {
+  int Level = 0;
+  bool IsHard = false;
+};
+
 // Also follows an AddMoreBoxEvent, as {AddBox, none}.
 struct UseBoosterEvent {
   eBoosterType BoosterType = eBoosterType::None;

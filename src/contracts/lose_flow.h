@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <boost/describe.hpp>
 
 #include "engine/core/signal.h"
@@ -26,6 +29,20 @@ class ILoseWarning {
 
   virtual bool CanWarning() const = 0;
   virtual void Lost() = 0;
+};
+
+// The timed events' places in the lose flow, which shows their rows and takes their losses in this
+// order, after the life and the season pass.
+enum class ELiveOpsLoss { Keys, Streak, DuckRace, Cauldron, Pinata };
+
+// The timed events that a given-up level costs something, each added from its own feature.
+class LiveOpsLosses {
+ public:
+  // `find` answers null while the event's service is absent. A second finder for one place
+  // replaces the first.
+  static void Add(ELiveOpsLoss place, std::function<ILoseWarning*()> find);
+  // Those present, in their order.
+  static std::vector<ILoseWarning*> Present();
 };
 
 class IPopupLoseProvider : public IService<IPopupLoseProvider> {

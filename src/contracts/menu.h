@@ -7,6 +7,21 @@ namespace boltara {
 
 class Node;
 
+// Places in the home screen's queues of popups and of button animations, highest first: what a
+// finished event pays comes before new events, and they come before the offers.
+enum class EMenuOrder {
+  EndlessSale = 10,
+  StarterPack = 20,
+  PinataParty = 40,
+  MagicCauldron = 50,
+  DuckRace = 60,
+  WinStreak = 70,
+  KeyCollection = 80,
+  BattlePass = 90,
+};
+
+constexpr int Priority(EMenuOrder order) { return static_cast<int>(order); }
+
 // A popup that opens by itself on the home screen when its turn comes.
 class IMenuPopup {
  public:

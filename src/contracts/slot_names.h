@@ -9,6 +9,10 @@ inline constexpr const char* kHomeLeftSlot = "home/left";
 inline constexpr const char* kHomeRightSlot = "home/right";
 // 150 by 150, at the left end of the home screen's top bar.
 inline constexpr const char* kHomeProfileSlot = "home/profile";
+// The cards at the top of the shop, each kOfferCardSize, for the sales to fill.
+inline constexpr const char* kShopOffersSlot = "shop/offers";
+// The season pass's card in the sales carousel, kOfferCardSize.
+inline constexpr const char* kBattlePassOfferSlot = "sales/battle_pass_offer";
 // The whole page between the top bar and the tab bar.
 inline constexpr const char* kShopPageSlot = "home/shop_page";
 // The column of the settings dialog, 784 wide, under its own rows.

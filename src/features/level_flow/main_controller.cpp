@@ -2,28 +2,16 @@
 
 #include "contracts/ads.h"
 #include "contracts/ads_rules.h"
-#include "contracts/event_collectors.h"
+#include "contracts/game_events.h"
 #include "contracts/global_data.h"
 #include "contracts/level_collection.h"
 #include "contracts/level_data.h"
-#include "contracts/live_events.h"
 #include "contracts/lives.h"
 #include "contracts/monetisation.h"
 #include "contracts/scene_names.h"
 #include "features/level_flow/win_coins.h"
 
 namespace boltara {
-
-namespace {
-
-void PrimeEventCounters(bool isHard) {
-  IKeyCollectorGameBridge::Service().ResetKey();
-  IBattlePassCollector::Service().SetKeyCount(isHard);
-  IMagicCauldronCollector::Service().SetElixirCount(isHard);
-  IPinataPartyCollector::Service().SetKeyCount(isHard);
-}
-
-}  // namespace
 
 void MainController::OnStart() {
   WinCoins::Service().PayWhatWasLeft();
@@ -46,7 +34,7 @@ Task<> MainController::PlayLevel(int level) {
   GlobalData::SetLevelAssetReference(config.levelTemplate);
   GlobalData::SetPlayType(EPlayType::Normal);
   GlobalData::SetIsHardLevel(config.isHard);
-  PrimeEventCounters(config.isHard);
+  EventBus<LevelPrepareEvent>::Raise({level, config.isHard});
   return SwitchState(EGameState::Game);
 }
 

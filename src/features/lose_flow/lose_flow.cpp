@@ -1,14 +1,12 @@
 #include "features/lose_flow/lose_flow.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
 #include "contracts/battle_pass.h"
 #include "contracts/event_warnings.h"
 #include "contracts/game_controller.h"
-#include "contracts/live_events.h"
 #include "contracts/lives.h"
 #include "contracts/scene_flow.h"
 #include "engine/core/callback.h"
@@ -17,29 +15,19 @@
 #include "ui/app.h"
 
 namespace boltara {
-namespace {
-
-std::array<ILoseWarning*, 5> LiveOpsWarnings() {
-  return {&IKeyCollectorGameBridge::Service(), &IWinStreakGameBridge::Service(),
-          &IDuckRaceGameBridge::Service(), &IMagicCauldronGameBridge::Service(),
-          &IPinataPartyGameBridge::Service()};
-}
-
-}  // namespace
-
 bool LoseFlow::CanWarning() const {
   return ILiveService::Service().CanWarning() || IBattlePassWarningLose::Service().CanWarning() ||
          CanWarningLiveOps();
 }
 
 bool LoseFlow::CanWarningLiveOps() const {
-  return std::ranges::any_of(LiveOpsWarnings(), &ILoseWarning::CanWarning);
+  return std::ranges::any_of(LiveOpsLosses::Present(), &ILoseWarning::CanWarning);
 }
 
 void LoseFlow::Lose() {
   ILiveService::Service().Lost();
   IBattlePassWarningLose::Service().Lost();
-  for (ILoseWarning* warning : LiveOpsWarnings()) warning->Lost();
+  for (ILoseWarning* warning : LiveOpsLosses::Present()) warning->Lost();
 }
 
 void LoseFlow::StartLoseFlow(ELosePopupType type, Action onLose) {

@@ -33,6 +33,9 @@ struct SdkSetting : GameConfig, IAdjustSetting, IFirebaseSetting, IIapSetting, I
   // Applied in this order.
   std::vector<RemoteConfigData> remoteData;
   std::vector<IAPConfig> iapConfigs;
+
+ protected:
+  void OnLoaded() override;
 };
 BOOST_DESCRIBE_STRUCT(SdkSetting, (),
                       (adjustAppToken, adjustAppTokenIos, adjustIapTokenAndroid, adjustIapTokenIos,

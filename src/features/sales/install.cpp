@@ -52,8 +52,8 @@ void Install() {
   });
   Scenes::Add(MENU_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("SalePopups");
-    node.Add<StarterPackPopupShower>().priority = 2;
-    node.Add<ELS_PopupShower>();
+    node.Add<StarterPackPopupShower>().priority = Priority(EMenuOrder::StarterPack);
+    node.Add<ELS_PopupShower>().priority = Priority(EMenuOrder::EndlessSale);
   });
 }
 

@@ -5,8 +5,8 @@
 #include "contracts/update_listener.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "features/live_events/event_countdown.h"
 #include "features/sales/endless_sale_config.h"
-#include "features/sales/offer_countdown.h"
 #include "features/sales/sale_records.h"
 #include "features/sales/shop_services.h"
 #include "features/sales/starter_pack_config.h"
@@ -87,13 +87,13 @@ class SalePackMgr final
   PrefsBool _isFirstActive{"StarterPack_FirstActive", true};
   PrefsInt _sessionFirstActive{"StarterPack_SessionFirstActive"};
   bool _isForceSPack = true;
-  OfferCountdown _starterCountdown;
+  EventCountdown _starterCountdown;
   Signal<> _onStartSPack;
 
   Ref<IEndlessSaleConfig> _saleConfig;
   Ref<IEndlessSaleRemoteConfig> _saleRemote;
   ELSDataHandle _sale{"EndlessSale"};
-  OfferCountdown _saleCountdown;
+  EventCountdown _saleCountdown;
   Signal<> _onStartELS;
 
   ShopDataHandle _shop{"ShopData"};

@@ -8,7 +8,9 @@
 
 namespace boltara::Upcoming {
 
-// Stands in for the season pass and the timed events: none of them is ever running.
+// Stands in for the season pass and the timed events that are yet to come: none of them is ever
+// running. Each serves only while nothing else does, so the real one takes over however the
+// features are installed.
 namespace {
 
 template <class Contract>
@@ -27,11 +29,6 @@ struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICent
   int GetMaxLive() const override { return ILiveService::MaxLife; }
 };
 
-struct NoCollectors : IBattlePassCollector, IMagicCauldronCollector, IPinataPartyCollector {
-  void SetKeyCount(bool) override {}
-  void SetElixirCount(bool) override {}
-};
-
 struct NoKeys : NothingToLose<IKeyCollectorGameBridge>, IKeyCollectorIntro {
   bool IsActive() const override { return false; }
   int KeyCountThisLevel() const override { return 0; }
@@ -43,21 +40,30 @@ struct NoKeys : NothingToLose<IKeyCollectorGameBridge>, IKeyCollectorIntro {
   void ForceIntro() override {}
 };
 
-template <class... Contracts>
-void NeverWarn() {
-  (Services::Create<NothingToLose<Contracts>, Contracts>(), ...);
+// Whatever serves the event's contract takes its place in the lose flow.
+template <class Contract>
+void LoseWith(ELiveOpsLoss place) {
+  LiveOpsLosses::Add(place, [] { return static_cast<ILoseWarning*>(Contract::TryGet()); });
+}
+
+template <class Contract>
+void NeverWarn(ELiveOpsLoss place) {
+  Services::Fallback<NothingToLose<Contract>, Contract>();
+  LoseWith<Contract>(place);
 }
 
 }  // namespace
 
 void Install() {
-  Services::Create<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter,
-                   IMaxLiveConfig>();
-  Services::Create<NoCollectors, IBattlePassCollector, IMagicCauldronCollector,
-                   IPinataPartyCollector>();
-  Services::Create<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();
-  NeverWarn<IBattlePassWarningLose, IWinStreakGameBridge, IDuckRaceGameBridge,
-            IMagicCauldronGameBridge, IPinataPartyGameBridge>();
+  Services::Fallback<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter,
+                     IMaxLiveConfig>();
+  Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
+  Services::Fallback<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();
+  LoseWith<IKeyCollectorGameBridge>(ELiveOpsLoss::Keys);
+  NeverWarn<IWinStreakGameBridge>(ELiveOpsLoss::Streak);
+  NeverWarn<IDuckRaceGameBridge>(ELiveOpsLoss::DuckRace);
+  NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
+  NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);
 }
 
 }  // namespace boltara::Upcoming

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe.hpp>
 
@@ -18,5 +19,13 @@ struct RemoteConfigData {
   std::string value;
 };
 BOOST_DESCRIBE_STRUCT(RemoteConfigData, (), (key, value))
+
+// The rows that features bring from their own folders, in their Install(). They follow the rows of
+// the settings asset, which win where both name one key.
+class RemoteBindings {
+ public:
+  static void Add(std::string key, std::string asset);
+  static const std::vector<RemoteConfigData>& Added();
+};
 
 }  // namespace boltara

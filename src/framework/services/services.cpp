@@ -18,6 +18,7 @@ struct Entry {
 
 struct Registry {
   std::unordered_map<std::type_index, Entry> entries;
+  std::unordered_map<std::type_index, void*> fallbacks;
   // Even a replaced service is kept: somebody may have been handed it.
   std::vector<std::shared_ptr<void>> kept;
 };
@@ -31,6 +32,13 @@ void Services::Put(const std::type_info& contract, void* service, const Object* 
   if (kept) registry.kept.push_back(std::move(kept));
 }
 
+void Services::PutFallback(const std::type_info& contract, void* service,
+                           std::shared_ptr<void> kept) {
+  auto& registry = Global<Registry>();
+  registry.fallbacks[contract] = service;
+  registry.kept.push_back(std::move(kept));
+}
+
 void Services::Defer(const std::type_info& contract, std::function<void()> resolve) {
   Global<Registry>().entries[contract] = {.resolve = std::move(resolve)};
 }
@@ -40,13 +48,18 @@ void Services::Remove(const std::type_info& contract) {
 }
 
 void* Services::Find(const std::type_info& contract) {
-  auto& entries = Global<Registry>().entries;
-  const auto found = entries.find(contract);
-  if (found == entries.end()) return nullptr;
+  auto& registry = Global<Registry>();
+  const auto fallback = [&]() -> void* {
+    const auto found = registry.fallbacks.find(contract);
+    return found == registry.fallbacks.end() ? nullptr : found->second;
+  };
+  const auto found = registry.entries.find(contract);
+  if (found == registry.entries.end()) return fallback();
   const Entry& entry = found->second;
   // A copy, since resolving replaces the entry.
   if (const auto resolve = entry.resolve) resolve();
-  return !entry.lifetime || entry.lifetime->object ? entry.service : nullptr;
+  const bool isLive = entry.service && (!entry.lifetime || entry.lifetime->object);
+  return isLive ? entry.service : fallback();
 }
 
 void* Services::Require(const std::type_info& contract) {

@@ -9,9 +9,6 @@ namespace boltara {
 
 class HorizontalScrollSnap;
 
-// The season pass's card in the carousel, kOfferCardSize.
-inline constexpr const char* kBattlePassOfferSlot = "sales/battle_pass_offer";
-
 class IBundleScroll {
  public:
   virtual ~IBundleScroll() = default;

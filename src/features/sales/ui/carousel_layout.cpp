@@ -1,3 +1,4 @@
+#include "contracts/slot_names.h"
 #include "features/sales/ui/bundles_scroll_hz.h"
 #include "features/sales/ui/carousel_pager.h"
 #include "features/sales/ui/starter_pack_views.h"

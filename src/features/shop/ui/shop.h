@@ -7,9 +7,6 @@
 
 namespace boltara {
 
-// The cards at the top of the shop, each kOfferCardSize, for the sales to fill.
-inline constexpr const char* kShopOffersSlot = "shop/offers";
-
 class PopupShop final : public Popup {
  public:
   static void Build(PopupShop& popup);

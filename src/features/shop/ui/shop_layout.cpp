@@ -1,3 +1,4 @@
+#include "contracts/slot_names.h"
 #include "features/coins/ui/coin_counter.h"
 #include "features/shop/ui/pack_cards.h"
 #include "features/shop/ui/remove_ads.h"

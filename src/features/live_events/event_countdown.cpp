@@ -1,11 +1,13 @@
-#include "features/sales/offer_countdown.h"
+#include "features/live_events/event_countdown.h"
+
 #include <algorithm>
+
 #include "contracts/update_listener.h"
 
 namespace boltara {
 namespace {
 
-// The timer shows hours above a day and minutes above an hour; each limit is one step more.
+// A timer shows hours above a day and minutes above an hour; each limit is one step more.
 float SecondsToNextLook(int secondsLeft) {
   constexpr int kMinute = 60, kHour = 3600, kDay = 24 * kHour;
   return secondsLeft > kDay + kHour ? kHour : secondsLeft > kHour + kMinute ? kMinute : 1;
@@ -13,7 +15,7 @@ float SecondsToNextLook(int secondsLeft) {
 
 }  // namespace
 
-void OfferCountdown::Start(IUpdateListenerService& updates, std::function<int()> secondsLeft) {
+void EventCountdown::Start(IUpdateListenerService& updates, std::function<int()> secondsLeft) {
   Stop();
   _secondsLeft = std::move(secondsLeft);
   _timeWait = 0;
@@ -22,17 +24,18 @@ void OfferCountdown::Start(IUpdateListenerService& updates, std::function<int()>
       *this, [this](bool, float secondsAway) { _timeWait -= std::max(secondsAway, 0.0f); });
 }
 
-void OfferCountdown::End() {
-  onEnd.Raise();
+// Stopped first, since a listener may start the next run.
+void EventCountdown::End() {
   Stop();
+  onEnd.Raise();
 }
 
-void OfferCountdown::Stop() {
+void EventCountdown::Stop() {
   _ticks.Cancel();
   _pauses.Cancel();
 }
 
-void OfferCountdown::Tick(float interval) {
+void EventCountdown::Tick(float interval) {
   _timeWait -= interval;
   if (_timeWait > 0) return;
 

@@ -1,0 +1,26 @@
+#include "features/live_events/event_calendar.h"
+
+namespace boltara::EventCalendar {
+
+DateTime CycleStart() { return {2025, 3, 31, 0, 0, 0, DateTimeKind::Utc}; }
+
+int CycleDay(DateTime utcNow) {
+  const int days = (utcNow.Date() - CycleStart()).Days();
+  return days % kCycleDays;
+}
+
+std::optional<Window> Coming(std::span<const EventScheduleConfig> windows, DateTime utcNow) {
+  if (windows.empty()) return std::nullopt;
+  const DateTime today = utcNow.Date().WithKind(DateTimeKind::Utc);
+  const int day = CycleDay(utcNow);
+  for (const EventScheduleConfig& window : windows) {
+    if (window.endDate >= day) {
+      return Window{today.AddDays(window.startDate - day), today.AddDays(window.endDate - day + 1)};
+    }
+  }
+  const DateTime nextCycle = today.AddDays(kCycleDays - day);
+  const EventScheduleConfig& first = windows.front();
+  return Window{nextCycle.AddDays(first.startDate), nextCycle.AddDays(first.endDate + 1)};
+}
+
+}  // namespace boltara::EventCalendar

@@ -1,0 +1,66 @@
+#include "features/live_events/ui/live_event_widgets.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "contracts/notifications.h"
+#include "engine/text/text.h"
+#include "framework/helpers/time_helpers.h"
+#include "ui/buttons/greyscale_image.h"
+#include "ui/popups/popups.h"
+
+namespace boltara {
+
+void LiveEventButton::OnStart() {
+  ILiveEvent& event = Event();
+  event.RegisterOnStart(*this, [this] { Show(); });
+  event.RegisterOnEnd(*this, [this] { Show(); });
+  event.RegisterOnUpdateTime(*this, [this](int seconds) { UpdateTime(seconds); });
+  Show();
+}
+
+void LiveEventButton::Show() {
+  const ILiveEvent& event = Event();
+  GetNode().SetActive(event.IsCanShowButton());
+  const bool locked = event.IsNotEnoughtLv();
+  for (const Ref<GreyscaleImage>& image : greyIms) {
+    if (image) image->GreyScale(locked);
+  }
+  UpdateTime(event.GetTimeRemain());
+  Refresh();
+}
+
+void LiveEventButton::UpdateTime(int seconds) {
+  if (!txtTime) return;
+  const ILiveEvent& event = Event();
+  txtTime->SetText(event.IsNotEnoughtLv() ? fmt::format("Level {}", event.GetLevelUnlock())
+                                          : GameHelper::SecondToStringShort(std::max(seconds, 0)));
+}
+
+void LiveEventButton::OnClick() {
+  const ILiveEvent& event = Event();
+  if (event.IsNotEnoughtLv()) {
+    INotificationService::Service().ShowNotification(
+        fmt::format("Unlock at level {}", event.GetLevelUnlock()));
+    return;
+  }
+  OpenEvent();
+}
+
+void LiveEventTimer::OnEnable() {
+  ILiveEvent* service = event ? event() : nullptr;
+  if (!service) return;
+  _updates = service->RegisterOnUpdateTime(*this, [this](int seconds) { Show(seconds); });
+  Show(service->GetTimeRemain());
+}
+
+void LiveEventTimer::Show(int seconds) {
+  Text& text = Text::Beside(*this);
+  if (seconds <= 0 && !finishedText.empty()) return text.SetText(finishedText);
+  text.SetText(GameHelper::SecondToStringShort(std::max(seconds, 0)));
+}
+
+bool LiveEventPopupShower::IsEnd() const { return !IPopupContainer::Service().IsBusy(); }
+
+}  // namespace boltara
