@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/features.h"
 #include "contracts/ads.h"
 #include "contracts/event_warnings.h"
 #include "contracts/game_controller.h"
@@ -251,10 +252,21 @@ Table Overlays() {
   };
 }
 
+// What the features bring from their own folders.
+Table Features() {
+  Table table;
+  for (const ShowcasePicture& picture : FeatureShowcase().pictures) {
+    std::vector<Step> steps;
+    for (const ShowcaseStep& step : picture.steps) steps.push_back(FromShowcase(step));
+    table.push_back({picture.name, picture.sign, std::move(steps), picture.seconds});
+  }
+  return table;
+}
+
 Table WholeTable() {
   Table all;
   for (const Table& part :
-       {FirstSteps(), Levels(), Boosters(), HomeScreen(), ShopAndSales(), Overlays()}) {
+       {FirstSteps(), Levels(), Boosters(), HomeScreen(), ShopAndSales(), Overlays(), Features()}) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;

@@ -110,12 +110,44 @@ Step GetStuck() { return &GameSession::PlayUntilStuck; }
 
 Step Win() { return &GameSession::PlayToWin; }
 
-Step Stage(void (*action)()) {
+Step Stage(std::function<void()> action) {
   return [=](GameSession& game) {
     Object listener;
     game.driver->onStepping.Subscribe(listener, action);
     game.driver->Step();
   };
+}
+
+Step FromShowcase(const ShowcaseStep& step) {
+  using enum ShowcaseStep::Kind;
+  switch (step.kind) {
+    case Start:
+      return [step](GameSession& game) {
+        game.withEvents = true;
+        if (step.now) game.now = *step.now;
+        Boot(game, step.level, step.prefs.Dump(), step.services.Dump());
+      };
+    case Tap:
+    case Gain:
+      return gallery::Tap(step.name, step.view);
+    case TapIn:
+      return TapOn(step.view, step.name);
+    case Await:
+      return [name = step.name](GameSession& game) {
+        game.WaitUntil(name, [&] { return game.HasText(name) || game.HasPopup(name); });
+      };
+    case Wait:
+      return gallery::Wait(step.seconds);
+    case Play:
+      return gallery::Play();
+    case Win:
+      return gallery::Win();
+    case GetStuck:
+      return gallery::GetStuck();
+    case Stage:
+      return gallery::Stage(step.action);
+  }
+  throw std::invalid_argument("a step of an unknown kind");
 }
 
 }  // namespace boltara::gallery

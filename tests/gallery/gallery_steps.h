@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/showcase/showcase.h"
 #include "gallery/gallery_scenes.h"
 
 // The words in which the gallery's table is written.
@@ -33,6 +34,8 @@ Step Win();
 
 // For what touches cannot reach, or not for certain. It runs inside a frame, as the game's own code
 // would.
-Step Stage(void (*action)());
+Step Stage(std::function<void()> action);
+// A step that a feature's showcase names.
+Step FromShowcase(const ShowcaseStep& step);
 
 }  // namespace boltara::gallery

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/features.h"
 #include "contracts/coins.h"
 #include "driver/touch_player.h"
 #include "engine/canvas/event_system.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
+#include "framework/showcase/showcase.h"
 #include "platform/journal.h"
 #include "platform/platform.h"
 #include "platform/preferences/preference_file.h"
@@ -36,6 +38,14 @@ Json WithoutSales(Json services) {
   return services.Set("remote", remote.Set("values", values));
 }
 
+Json WithoutEvents(const Json& prefs) {
+  Json quiet = prefs.IsNull() ? Json::Object() : prefs;
+  for (const auto& [key, text] : FeatureShowcase().quiet) {
+    if (!quiet.Contains(key)) quiet.Set(key, text);
+  }
+  return quiet;
+}
+
 bool Any(const Json& list, const std::function<bool(const Json&)>& matches) {
   return std::ranges::any_of(list.Items(), matches);
 }
@@ -55,7 +65,7 @@ void GameSession::Prepare(const Json& prefs, const Json& services) {
   options.servicesFile = data.Path() + "/services_patch.json";
   const Json patch = withSales ? services : WithoutSales(services);
   std::ofstream(options.servicesFile) << (patch.IsNull() ? "{}" : patch.Dump());
-  WritePrefs(data.Path() + "/prefs.db", prefs);
+  WritePrefs(data.Path() + "/prefs.db", withEvents ? prefs : WithoutEvents(prefs));
 }
 
 void GameSession::Start(const Json& prefs, const Json& services) {

@@ -74,6 +74,8 @@ class GameSession {
   DateTime now{2026, 3, 7, 10, 0, 0, DateTimeKind::Utc};
   // Off, the timed sales keep their popups out of the way of a test that is not about them.
   bool withSales = false;
+  // Off, the timed events are switched off by the saved values that their features name.
+  bool withEvents = false;
   std::optional<Driver> driver;
   // Before the first frame of each start.
   Signal<> onStarted;

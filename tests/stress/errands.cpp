@@ -1,5 +1,6 @@
 #include "stress/errands.h"
 
+#include "app/features.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "features/profile/ui/profile_item.h"
@@ -17,25 +18,35 @@ constexpr int kAvatarForCoins = 6;
 }  // namespace
 
 std::vector<ErrandsTest::Errand> ErrandsTest::Errands() {
-  return {{"Win", kOrdinaryLevel, &ErrandsTest::WinAndClaim},
-          {"WinAndRate", kHardLevelWithRatingPrompt, &ErrandsTest::WinAndClaim},
-          {"WinAndMultiply", kOrdinaryLevel, &ErrandsTest::WinAndMultiply},
-          {"GiftCode", kOrdinaryLevel, &ErrandsTest::RedeemGiftCode},
-          {"Shop", kOrdinaryLevel, &ErrandsTest::BuyInShop},
-          {"StarterPack", kOrdinaryLevel, &ErrandsTest::BuyStarterPack},
-          {"EndlessSale", kOrdinaryLevel, &ErrandsTest::TakeFreeStepOfSale},
-          {"Booster", kOrdinaryLevel, &ErrandsTest::BuyBooster},
-          {"Lives", kOrdinaryLevel, &ErrandsTest::RefillLives},
-          {"Community", kOrdinaryLevel, &ErrandsTest::JoinCommunity},
-          {"Avatar", kOrdinaryLevel, &ErrandsTest::BuyAvatar}};
+  std::vector<Errand> errands{{"Win", kOrdinaryLevel, &ErrandsTest::WinAndClaim},
+                              {"WinAndRate", kHardLevelWithRatingPrompt, &ErrandsTest::WinAndClaim},
+                              {"WinAndMultiply", kOrdinaryLevel, &ErrandsTest::WinAndMultiply},
+                              {"GiftCode", kOrdinaryLevel, &ErrandsTest::RedeemGiftCode},
+                              {"Shop", kOrdinaryLevel, &ErrandsTest::BuyInShop},
+                              {"StarterPack", kOrdinaryLevel, &ErrandsTest::BuyStarterPack},
+                              {"EndlessSale", kOrdinaryLevel, &ErrandsTest::TakeFreeStepOfSale},
+                              {"Booster", kOrdinaryLevel, &ErrandsTest::BuyBooster},
+                              {"Lives", kOrdinaryLevel, &ErrandsTest::RefillLives},
+                              {"Community", kOrdinaryLevel, &ErrandsTest::JoinCommunity},
+                              {"Avatar", kOrdinaryLevel, &ErrandsTest::BuyAvatar}};
+  for (const ShowcaseErrand& errand : FeatureShowcase().errands) {
+    errands.push_back({errand.name.c_str(), errand.level, &ErrandsTest::RunShowcase, &errand});
+  }
+  return errands;
 }
 
 Json ErrandsTest::SaveFor(const Errand& errand) {
-  return Json::Object({{"level", errand.level},
-                       {"coin", 1000},
-                       {"booster_amount_Magnet", 0},
-                       {"live_system_left", 2},
-                       {"live_system_last_auto_refill_time", R"("2026-03-07T10:00:00Z")"}});
+  Json save = Json::Object({{"level", errand.level},
+                            {"coin", 1000},
+                            {"booster_amount_Magnet", 0},
+                            {"live_system_left", 2},
+                            {"live_system_last_auto_refill_time", R"("2026-03-07T10:00:00Z")"}});
+  _showcase = errand.showcase;
+  withEvents = _showcase != nullptr;
+  if (!_showcase) return save;
+  if (_showcase->now) now = *_showcase->now;
+  for (const auto& [key, value] : _showcase->prefs.Members()) save.Set(key, value);
+  return save;
 }
 
 void ErrandsTest::CollectEverything() {
@@ -131,6 +142,42 @@ void ErrandsTest::BuyAvatar() {
     Do("tap", Json::Object({{"x", centre.x}, {"y", Screen::Size().y - centre.y}}));
   }
   Gain("_BtnUnlockByCoin", "Profile_Popup_Main");
+}
+
+void ErrandsTest::RunShowcase() {
+  using Kind = ShowcaseStep::Kind;
+  for (const ShowcaseStep& step : _showcase->steps) {
+    const auto shown = [&] { return HasText(step.name) || HasPopup(step.name); };
+    switch (step.kind) {
+      case Kind::Tap:
+        Tap(step.name, step.view);
+        break;
+      case Kind::TapIn:
+        TapIn(step.view, step.name);
+        break;
+      case Kind::Gain:
+        Gain(step.name, step.view);
+        break;
+      case Kind::Await:
+        WaitUntil(step.name, shown);
+        break;
+      case Kind::Wait:
+        Wait(step.seconds);
+        break;
+      case Kind::Play:
+        StartLevel();
+        break;
+      case Kind::Win:
+        Win();
+        break;
+      case Kind::GetStuck:
+        PlayUntilStuck();
+        break;
+      case Kind::Start:
+      case Kind::Stage:
+        throw std::invalid_argument("an errand starts from its save, and only touches");
+    }
+  }
 }
 
 }  // namespace boltara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/showcase/showcase.h"
 #include "stress/stress_test.h"
 
 namespace boltara {
@@ -11,13 +12,16 @@ class ErrandsTest : public StressTest {
     const char* name;
     int level;
     void (ErrandsTest::*run)();
+    // For an errand that a feature brings.
+    const ShowcaseErrand* showcase = nullptr;
   };
   static std::vector<Errand> Errands();
 
  protected:
   ErrandsTest() { UseSmallLevels(); }
 
-  static Json SaveFor(const Errand& errand);
+  // Also sets the clock and the timed events as the errand needs them.
+  Json SaveFor(const Errand& errand);
   // Collects all that is on offer, and waits for it to land.
   void CollectEverything();
 
@@ -37,9 +41,12 @@ class ErrandsTest : public StressTest {
   void RefillLives();
   void JoinCommunity();
   void BuyAvatar();
+  void RunShowcase();
 
   void StartLevel();
   void Gain(const std::string& button, const std::string& view);
+
+  const ShowcaseErrand* _showcase = nullptr;
 };
 
 inline void PrintTo(const ErrandsTest::Errand& errand, std::ostream* out) { *out << errand.name; }

@@ -1,7 +1,9 @@
 #include "stress/way_out.h"
 
+#include "app/features.h"
 #include "driver/look.h"
 #include "engine/core/time.h"
+#include "framework/showcase/showcase.h"
 
 namespace boltara {
 namespace {
@@ -64,7 +66,9 @@ bool WayOut::Find() {
 bool WayOut::PressAnExit(const Json& look) {
   std::vector<Json> exits = look["buttons"].Items();
   std::erase_if(exits, [](const Json& button) {
-    return std::ranges::count(kExits, button["name"].AsString()) == 0;
+    const std::string& name = button["name"].AsString();
+    return std::ranges::count(kExits, name) == 0 &&
+           std::ranges::count(FeatureShowcase().exits, name) == 0;
   });
   if (exits.empty()) return false;
   Tap(exits[_rng.Range(0, static_cast<int>(exits.size()))]);
