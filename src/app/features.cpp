@@ -27,6 +27,7 @@
 #include "features/support/install.h"
 #include "features/tracking/install.h"
 #include "features/upcoming/install.h"
+#include "features/win_streak/install.h"
 #include "framework/showcase/showcase.h"
 #include "ui/toolkit.h"
 
@@ -41,15 +42,36 @@ struct Feature {
 };
 
 // In the order of installing.
+// clang-format off
 constexpr Feature kFeatures[] = {
-    {Board::Install},        {Player::Install},    {Audio::Install},       {GameClock::Install},
-    {RemoteConfig::Install}, {Tracking::Install},  {Attribution::Install}, {Monetisation::Install},
-    {Ads::Install},          {Rewards::Install},   {Lives::Install},       {LoseWarnings::Install},
-    {Difficulty::Install},   {LevelFlow::Install}, {Boosters::Install},    {Profile::Install},
-    {Rating::Install},       {GiftCodes::Install}, {ForceUpdate::Install}, {Support::Install},
-    {Home::Install},         {Shop::Install},      {Sales::Install},       {Upcoming::Install},
+    {Board::Install},
+    {Player::Install},
+    {Audio::Install},
+    {GameClock::Install},
+    {RemoteConfig::Install},
+    {Tracking::Install},
+    {Attribution::Install},
+    {Monetisation::Install},
+    {Ads::Install},
+    {Rewards::Install},
+    {Lives::Install},
+    {LoseWarnings::Install},
+    {Difficulty::Install},
+    {LevelFlow::Install},
+    {Boosters::Install},
+    {Profile::Install},
+    {Rating::Install},
+    {GiftCodes::Install},
+    {ForceUpdate::Install},
+    {Support::Install},
+    {Home::Install},
+    {Shop::Install},
+    {Sales::Install},
+    {WinStreak::Install, WinStreak::AddToShowcase},
+    {Upcoming::Install},
     {DevTools::Install},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,7 +6,12 @@
 namespace boltara {
 
 // What each timed event would lose along with the running level.
-class IWinStreakGameBridge : public IService<IWinStreakGameBridge>, public ILoseWarning {};
+class IWinStreakGameBridge : public IService<IWinStreakGameBridge>, public ILoseWarning {
+ public:
+  virtual bool IsActive() const = 0;
+  // The change that a loss would make: minus the streak.
+  virtual int GetAmount() const = 0;
+};
 class IDuckRaceGameBridge : public IService<IDuckRaceGameBridge>, public ILoseWarning {};
 class IMagicCauldronGameBridge : public IService<IMagicCauldronGameBridge>, public ILoseWarning {};
 class IPinataPartyGameBridge : public IService<IPinataPartyGameBridge>, public ILoseWarning {};

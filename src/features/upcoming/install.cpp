@@ -60,7 +60,6 @@ void Install() {
   Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
   Services::Fallback<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();
   LoseWith<IKeyCollectorGameBridge>(ELiveOpsLoss::Keys);
-  NeverWarn<IWinStreakGameBridge>(ELiveOpsLoss::Streak);
   NeverWarn<IDuckRaceGameBridge>(ELiveOpsLoss::DuckRace);
   NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
   NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);
