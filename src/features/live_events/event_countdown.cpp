@@ -20,8 +20,10 @@ void EventCountdown::Start(IUpdateListenerService& updates, std::function<int()>
   _secondsLeft = std::move(secondsLeft);
   _timeWait = 0;
   _ticks = updates.RegisterOnUpdate(*this, [this](float interval) { Tick(interval); });
-  _pauses = updates.RegisterOnPause(
-      *this, [this](bool, float secondsAway) { _timeWait -= std::max(secondsAway, 0.0f); });
+  _pauses = updates.RegisterOnPause(*this, [this](bool, float secondsAway) {
+    _timeWait -= std::max(secondsAway, 0.0f);
+    onAway.Raise(std::max(secondsAway, 0.0f));
+  });
 }
 
 // Stopped first, since a listener may start the next run.
@@ -36,6 +38,7 @@ void EventCountdown::Stop() {
 }
 
 void EventCountdown::Tick(float interval) {
+  onTick.Raise(interval);
   _timeWait -= interval;
   if (_timeWait > 0) return;
 

@@ -25,6 +25,9 @@ class EventCountdown : public Object {
   // With the whole seconds left, at each look; the last one is 0 or less, just before onEnd.
   Signal<int> onUpdateTime;
   Signal<> onEnd;
+  // At every tick while it runs, before it looks, with the tick's interval; and on the return from
+  // the background, with the seconds away.
+  Signal<float> onTick, onAway;
 
  private:
   void Tick(float interval);

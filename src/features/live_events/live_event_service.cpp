@@ -25,6 +25,8 @@ void LiveEventService::StartCycle(IGameEvent& handle, IUpdateListenerService& up
   _levels = &levels;
   _countdown.onUpdateTime.Subscribe(*this, [this](int seconds) { onUpdateTime.Raise(seconds); });
   _countdown.onEnd.Subscribe(*this, [this] { EndRun(); });
+  _countdown.onTick.Subscribe(*this, [this](float interval) { OnTick(interval); });
+  _countdown.onAway.Subscribe(*this, [this](float seconds) { OnAway(seconds); });
 
   handle.Init();
   handle.SetScheduleEvents(Remote().ScheduleEvents);

@@ -65,6 +65,9 @@ class LiveEventService : public Component, public virtual ILiveEvent {
   virtual void OnLevelChangedWhileActive(int /*level*/) {}
   // A run has just ended; the end listeners come next.
   virtual void OnEnded() {}
+  // Each second of play while a run is on, before the countdown looks; and the seconds spent away.
+  virtual void OnTick(float /*interval*/) {}
+  virtual void OnAway(float /*seconds*/) {}
 
   void TrackEligibleForReward(int milestone) const;
   void TrackClaimReward(int milestone) const;
