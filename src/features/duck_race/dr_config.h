@@ -40,7 +40,7 @@ class IDRConfig {
   virtual const std::vector<DRStage>& GetStagesLives() const = 0;
   // Each of these is null for a stage outside the tables.
   virtual const int* GetNumBotStage(int stage) const = 0;
-  // The quicker table for the first race a player joins, and above level 420.
+  // The second table serves the run in which a player first joins, and levels above 420.
   virtual const DRBotConfig* GetBotInStage(int stage, int level, bool isFirstJoin) const = 0;
 };
 
