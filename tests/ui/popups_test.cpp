@@ -29,6 +29,25 @@ class PopupAsk : public PopupT<Action> {
 };
 
 class PopupKept : public PopupT<int> {};
+
+// Notes its first frame, and that of a child, beside its entrance.
+class PopupTraced : public Popup {
+ public:
+  struct Child : Component {
+    explicit Child(std::string& trace) : trace(trace) {}
+    void OnStart() override { trace += "child started "; }
+    std::string& trace;
+  };
+
+  std::string* trace = nullptr;
+
+ protected:
+  void OnStart() override { *trace += "popup started "; }
+  void EndEnter() override {
+    Popup::EndEnter();
+    *trace += "entered ";
+  }
+};
 class PageA : public Page {};
 class PageB : public Page {};
 
@@ -81,6 +100,21 @@ TEST_F(PopupsTest, TwoOpenedInOneFrameBothShowAndTheUpperCoversTheLower) {
 
   Tap(*lower->btnClose);
   EXPECT_TRUE(AwaitNoPopup());
+}
+
+TEST_F(PopupsTest, APopupAndItsChildrenHaveTheirFirstFrameBeforeTheyHaveEntered) {
+  for (const bool animated : {false, true}) {
+    std::string trace;
+    canvas->Run(Stack().Push<PopupTraced>([&trace, animated](PopupTraced& popup) {
+      popup.trace = &trace;
+      popup.GetNode().AddChild("Child").Add<PopupTraced::Child>(trace);
+      if (!animated) popup.SetTransitions({}, {});
+    }));
+    const auto popup = AwaitPopup<PopupTraced>();
+    EXPECT_EQ(trace, "popup started child started entered ") << animated;
+    popup->Close();
+    EXPECT_TRUE(AwaitNoPopup());
+  }
 }
 
 TEST_F(PopupsTest, AnEntranceIgnoresTouchesAndExitsAndOutlivesItsCaller) {
