@@ -48,6 +48,21 @@ class PopupTraced : public Popup {
     *trace += "entered ";
   }
 };
+// Its end opens the next popup a while after it has gone.
+class PopupThenNext : public Popup {
+ protected:
+  void EndExit() override {
+    Popup::EndExit();
+    RunDetached(OpenNext());
+  }
+
+ private:
+  Task<> OpenNext() {
+    co_await Delay(0.5);
+    co_await App::ShowPopup<PopupPlain>();
+  }
+};
+
 class PageA : public Page {};
 class PageB : public Page {};
 
@@ -115,6 +130,16 @@ TEST_F(PopupsTest, APopupAndItsChildrenHaveTheirFirstFrameBeforeTheyHaveEntered)
     popup->Close();
     EXPECT_TRUE(AwaitNoPopup());
   }
+}
+
+TEST_F(PopupsTest, AFlowStartedAtTheEndOfAnExitOutlivesThePopup) {
+  Popups::Add<PopupThenNext>([](PopupThenNext&) {});
+  App::OpenPopup<PopupThenNext>();
+  const auto popup = AwaitPopup<PopupThenNext>();
+  popup->Close();
+  ASSERT_TRUE(StepUntil([&] { return !popup; }));
+  EXPECT_FALSE(Stack().GetPopup<PopupPlain>());
+  EXPECT_TRUE(AwaitPopup<PopupPlain>());
 }
 
 TEST_F(PopupsTest, AnEntranceIgnoresTouchesAndExitsAndOutlivesItsCaller) {
