@@ -22,9 +22,7 @@ ClipStates& ClipStates::Transition(std::string trigger, std::string to, std::str
 
 float ClipStates::SetTrigger(std::string_view trigger) {
   const std::string_view present = CurrentState();
-  const ClipPlayer& player = Player();
-  const float playing =
-      present.empty() || player.timeScale <= 0 ? 0 : player.Length(present) / player.timeScale;
+  const float playing = CurrentLength();
   const auto edge = std::ranges::find_if(_transitions, [&](const Edge& it) {
     return it.trigger == trigger && (it.from.empty() || it.from == present);
   });
@@ -35,6 +33,12 @@ float ClipStates::SetTrigger(std::string_view trigger) {
 std::string_view ClipStates::CurrentState() const {
   const std::string_view shown = Player().CurrentClip();
   return Find(shown) ? shown : std::string_view();
+}
+
+float ClipStates::CurrentLength() const {
+  const std::string_view present = CurrentState();
+  const ClipPlayer& player = Player();
+  return present.empty() || player.timeScale <= 0 ? 0 : player.Length(present) / player.timeScale;
 }
 
 ClipRun ClipStates::CurrentRun() const {

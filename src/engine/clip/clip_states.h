@@ -29,6 +29,8 @@ class ClipStates final : public Component {
 
   // Empty before the first state, or while the player shows a clip that is no state.
   std::string_view CurrentState() const;
+  // In seconds at the player's pace; 0 with no state.
+  float CurrentLength() const;
   // Over when the present state's clip first reaches its end, or the state is left.
   ClipRun CurrentRun() const;
 

@@ -129,6 +129,7 @@ TEST_F(ClipPlayerTest, ATriggerAnswersTheLengthOfTheStatePlayingWhenItIsSet) {
   EXPECT_EQ(states.SetTrigger("Trip"), 0.25f);
   EXPECT_EQ(states.SetTrigger("Trip"), 1);
   EXPECT_EQ(states.CurrentState(), "Fall");
+  EXPECT_EQ(states.CurrentLength(), 1);
   EXPECT_THROW(states.SetTrigger("Fly"), std::invalid_argument);
 }
 
