@@ -29,6 +29,40 @@ class PopupAsk : public PopupT<Action> {
 };
 
 class PopupKept : public PopupT<int> {};
+
+// Notes its first frame, and that of a child, beside its entrance.
+class PopupTraced : public Popup {
+ public:
+  struct Child : Component {
+    explicit Child(std::string& trace) : trace(trace) {}
+    void OnStart() override { trace += "child started "; }
+    std::string& trace;
+  };
+
+  std::string* trace = nullptr;
+
+ protected:
+  void OnStart() override { *trace += "popup started "; }
+  void EndEnter() override {
+    Popup::EndEnter();
+    *trace += "entered ";
+  }
+};
+// Its end opens the next popup a while after it has gone.
+class PopupThenNext : public Popup {
+ protected:
+  void EndExit() override {
+    Popup::EndExit();
+    RunDetached(OpenNext());
+  }
+
+ private:
+  Task<> OpenNext() {
+    co_await Delay(0.5);
+    co_await App::ShowPopup<PopupPlain>();
+  }
+};
+
 class PageA : public Page {};
 class PageB : public Page {};
 
@@ -81,6 +115,31 @@ TEST_F(PopupsTest, TwoOpenedInOneFrameBothShowAndTheUpperCoversTheLower) {
 
   Tap(*lower->btnClose);
   EXPECT_TRUE(AwaitNoPopup());
+}
+
+TEST_F(PopupsTest, APopupAndItsChildrenHaveTheirFirstFrameBeforeTheyHaveEntered) {
+  for (const bool animated : {false, true}) {
+    std::string trace;
+    canvas->Run(Stack().Push<PopupTraced>([&trace, animated](PopupTraced& popup) {
+      popup.trace = &trace;
+      popup.GetNode().AddChild("Child").Add<PopupTraced::Child>(trace);
+      if (!animated) popup.SetTransitions({}, {});
+    }));
+    const auto popup = AwaitPopup<PopupTraced>();
+    EXPECT_EQ(trace, "popup started child started entered ") << animated;
+    popup->Close();
+    EXPECT_TRUE(AwaitNoPopup());
+  }
+}
+
+TEST_F(PopupsTest, AFlowStartedAtTheEndOfAnExitOutlivesThePopup) {
+  Popups::Add<PopupThenNext>([](PopupThenNext&) {});
+  App::OpenPopup<PopupThenNext>();
+  const auto popup = AwaitPopup<PopupThenNext>();
+  popup->Close();
+  ASSERT_TRUE(StepUntil([&] { return !popup; }));
+  EXPECT_FALSE(Stack().GetPopup<PopupPlain>());
+  EXPECT_TRUE(AwaitPopup<PopupPlain>());
 }
 
 TEST_F(PopupsTest, AnEntranceIgnoresTouchesAndExitsAndOutlivesItsCaller) {

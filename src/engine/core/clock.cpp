@@ -29,6 +29,14 @@ std::int64_t SystemClock::UtcTicks() const {
 
 void VirtualClock::JumpWallClock(double seconds) { _utcTicksAtStart += ToTicks(seconds); }
 
+void VirtualClock::SetUtcTicks(std::int64_t utcTicks) {
+  _utcTicksAtStart = utcTicks - ToTicks(_seconds);
+}
+
 std::int64_t VirtualClock::UtcTicks() const { return _utcTicksAtStart + ToTicks(_seconds); }
+
+std::int64_t VirtualClock::UtcOffset(std::int64_t utcTicks) const {
+  return _utcOffset ? *_utcOffset : Clock::UtcOffset(utcTicks);
+}
 
 }  // namespace boltara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace boltara {
 
@@ -32,15 +33,20 @@ class VirtualClock : public Clock {
   explicit VirtualClock(std::int64_t utcTicks) : _utcTicksAtStart(utcTicks) {}
 
   void Advance(double seconds) { _seconds += seconds; }
-  // As when the player sets the phone's time.
+  // As when the player sets the phone's time; the steady seconds go on as they were.
   void JumpWallClock(double seconds);
+  void SetUtcTicks(std::int64_t utcTicks);
+  // A zone that is always so many ticks ahead of UTC; none gives back the device's.
+  void SetUtcOffset(std::optional<std::int64_t> ticks) { _utcOffset = ticks; }
 
   double SteadySeconds() const override { return _seconds; }
   std::int64_t UtcTicks() const override;
+  std::int64_t UtcOffset(std::int64_t utcTicks) const override;
 
  private:
   std::int64_t _utcTicksAtStart;
   double _seconds = 0;
+  std::optional<std::int64_t> _utcOffset;
 };
 
 }  // namespace boltara

@@ -205,6 +205,8 @@ void Node::Visit(const std::function<void(Node&)>& visit, Inactive inactive) {
 
 unsigned Node::StructureVersion() { return Global<World>().Version(); }
 
+void Node::StartComponents() const { Global<World>().StartUnder(*this); }
+
 std::vector<Component*> Node::ComponentsInTree(Inactive inactive) const {
   std::vector<Component*> components;
   CollectComponents(components, inactive);

@@ -61,6 +61,9 @@ class Node final : public TaskOwner {
   void Visit(const std::function<void(Node&)>& visit, Inactive inactive = Inactive::Skip);
   // Changes whenever any node or component comes, goes, is reordered or is switched on or off.
   static unsigned StructureVersion();
+  // Runs the first-frame step of the components here and below that are on and have not had it,
+  // now rather than at the next frame's start.
+  void StartComponents() const;
 
   // --- Components. T may be an interface.
 

@@ -33,7 +33,8 @@ class Scenes {
   // Raised once, when the first scene has been loaded and its components created.
   static Signal<>& OnFirstSceneLoaded();
 
-  // In scene order. T may be an interface.
+  // In order of loading, then parents before children and siblings in order. T may be an
+  // interface. Inactive nodes are skipped, but not a switched-off component on an active one.
   template <class T>
   static std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
     std::vector<T*> all;

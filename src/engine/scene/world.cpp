@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -67,6 +69,13 @@ void World::StartNewComponents() {
       if (!component || !component->_live || std::exchange(component->_started, true)) continue;
       Guard(*component, [&] { component->OnStart(); });
     }
+  }
+}
+
+void World::StartUnder(const Node& node) {
+  for (Component* component : node.ComponentsInTree(Inactive::Skip)) {
+    if (!component->_live || std::exchange(component->_started, true)) continue;
+    Guard(*component, [&] { component->OnStart(); });
   }
 }
 

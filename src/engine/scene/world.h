@@ -19,6 +19,7 @@ class World : public Object {
   Node& AddRoot(std::string name, const NodeBuilder& build);
   std::span<Node* const> Roots() const { return _roots; }
 
+  void StartUnder(const Node& node);
   void AddLive(Component& component);
   void RemoveLive(Component& component);
   void DestroyLater(Node& node) { _doomedNodes.emplace_back(node); }

@@ -50,6 +50,10 @@ void Wait::await_resume() {
 }
 
 Wait NextFrame() { return Delay(0); }
+
+Wait Frames(int count) {
+  return Wait([due = Time::Frame() + count] { return Time::Frame() >= due; });
+}
 Wait Delay(double seconds) { return DelayOn(&Time::Now, seconds); }
 Wait DelayRealTime(double seconds) { return DelayOn(&Time::Real, seconds); }
 Wait WaitUntil(std::function<bool()> condition) { return Wait(std::move(condition)); }

@@ -39,6 +39,8 @@ class [[nodiscard]] Wait {
 };
 
 Wait NextFrame();
+// Over in the frame that many later; none at all for 0 or fewer.
+Wait Frames(int count);
 // In game time. Even 0 waits for the next frame.
 Wait Delay(double seconds);
 Wait DelayRealTime(double seconds);

@@ -25,6 +25,12 @@ void Typewriter::Skip() {
   }
 }
 
+Wait Typewriter::Finished() const {
+  return WaitWhile([self = Ref<const Typewriter>(this)] {
+    return self && self->IsActiveAndEnabled() && (self->IsShowingText() || self->IsHidingText());
+  });
+}
+
 void Typewriter::OnCreate() { Text::Beside(*this).onDraw.Subscribe(*this, &Typewriter::Animate); }
 
 void Typewriter::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/task/wait.h"
 
 namespace boltara {
 
@@ -22,6 +23,9 @@ class Typewriter final : public Component {
 
   bool IsShowingText() const { return _state == State::Appearing; }
   bool IsHidingText() const { return _state == State::Disappearing; }
+  // Over when what is running has ended, at once when nothing runs, and also when the typewriter
+  // is switched off or gone.
+  Wait Finished() const;
 
   float secondsPerCharacter = 0.05f;
   // How long one character takes to come or to go.

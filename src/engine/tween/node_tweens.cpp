@@ -29,6 +29,8 @@ constexpr Property<Quat> kLocalRotation{[](Node& n) { return n.LocalRotation(); 
                                         [](Node& n, Quat q) { n.SetLocalRotation(q); }};
 constexpr Property<Vec2> kAnchored{[](Node& n) { return n.UiRect().AnchoredPosition(); },
                                    [](Node& n, Vec2 v) { n.UiRect().SetAnchoredPosition(v); }};
+constexpr Property<Vec2> kSize{[](Node& n) { return n.UiRect().Size(); },
+                               [](Node& n, Vec2 v) { n.UiRect().SetSize(v); }};
 constexpr Property<Vec2> kSizeDelta{[](Node& n) { return n.UiRect().SizeDelta(); },
                                     [](Node& n, Vec2 v) { n.UiRect().SetSizeDelta(v); }};
 
@@ -79,6 +81,16 @@ Tween FollowPath(Node& node, Property<Vec3> property, std::vector<Vec3> points, 
   });
 }
 
+// Up is the y axis of the space that the property is in.
+Tween Hops(Node& node, Property<Vec3> property, Vec3 end, float height, int hops, float seconds) {
+  return Motion(node, property, seconds,
+                [=](Vec3 start, float t) {
+                  const float hop = glm::fract(t * hops);
+                  return Lerp(start, end, t) + kUp * (4 * height * hop * (1 - hop));
+                })
+      .SetEase(Ease::Linear);
+}
+
 Tween Slerp(Node& node, Property<Quat> property, Quat end, float seconds) {
   return Motion(node, property, seconds,
                 [end](Quat start, float t) { return glm::slerp(start, end, t); });
@@ -94,6 +106,7 @@ Tween AnchoredMove(Node& n, Vec2 to, float seconds) { return Whole(n, kAnchored,
 Tween AnchoredMoveX(Node& n, float x, float seconds) { return Axis(n, kAnchored, 0, x, seconds); }
 Tween AnchoredMoveY(Node& n, float y, float seconds) { return Axis(n, kAnchored, 1, y, seconds); }
 Tween SizeDelta(Node& n, Vec2 to, float seconds) { return Whole(n, kSizeDelta, to, seconds); }
+Tween Size(Node& n, Vec2 size, float seconds) { return Whole(n, kSize, size, seconds); }
 Tween Scale(Node& n, Vec3 scale, float seconds) { return Whole(n, kScale, scale, seconds); }
 Tween Scale(Node& n, float scale, float seconds) { return Scale(n, Vec3(scale), seconds); }
 Tween ScaleX(Node& n, float scale, float seconds) { return Axis(n, kScale, 0, scale, seconds); }
@@ -108,12 +121,11 @@ Tween Turn(Node& node, Vec3 axis, float degrees, float seconds) {
 }
 
 Tween Jump(Node& node, Vec3 world, float height, int hops, float seconds) {
-  return Motion(node, kPosition, seconds,
-                [=](Vec3 start, float t) {
-                  const float hop = glm::fract(t * hops);
-                  return Lerp(start, world, t) + kUp * (4 * height * hop * (1 - hop));
-                })
-      .SetEase(Ease::Linear);
+  return Hops(node, kPosition, world, height, hops, seconds);
+}
+
+Tween LocalJump(Node& node, Vec3 local, float height, int hops, float seconds) {
+  return Hops(node, kLocalPosition, local, height, hops, seconds);
 }
 
 Tween Path(Node& node, std::vector<Vec3> world, float seconds) {

@@ -20,6 +20,8 @@ Tween AnchoredMove(Node& node, Vec2 anchored, float seconds);
 Tween AnchoredMoveX(Node& node, float x, float seconds);
 Tween AnchoredMoveY(Node& node, float y, float seconds);
 Tween SizeDelta(Node& node, Vec2 sizeDelta, float seconds);
+// The rectangle's own size, whatever its anchors.
+Tween Size(Node& node, Vec2 size, float seconds);
 
 Tween Scale(Node& node, Vec3 scale, float seconds);
 Tween Scale(Node& node, float scale, float seconds);
@@ -34,8 +36,9 @@ Tween LocalAngles(Node& node, Vec3 degrees, float seconds);
 // From wherever the node is turned, by so many degrees about an axis of its parent.
 Tween Turn(Node& node, Vec3 axis, float degrees, float seconds);
 
-// In hops of that height; linear.
+// In hops of that height; linear. The local one hops along its parent's up.
 Tween Jump(Node& node, Vec3 world, float height, int hops, float seconds);
+Tween LocalJump(Node& node, Vec3 local, float height, int hops, float seconds);
 // From the node's place through the points, in straight lines at an even pace.
 Tween Path(Node& node, std::vector<Vec3> world, float seconds);
 Tween LocalPath(Node& node, std::vector<Vec3> local, float seconds);

@@ -50,6 +50,8 @@ Task<> View::RunEnter() {
     StartEnter();
     co_await PlayTransitions();
   }
+  // Transitions that took no frame would otherwise bring the end before the first frame.
+  GetNode().StartComponents();
   EndEnter();
 }
 

@@ -59,6 +59,20 @@ TEST_F(CanvasTreeTest, ACanvasBeforeACameraKeepsItsPlaceOnTheScreen) {
   EXPECT_LT(glm::distance(VisibleGraphics().at(0).screenRect.Center(), Vec2(expected)), 0.05f);
 }
 
+TEST_F(CanvasTreeTest, ARayFromTheCameraThroughAnOverlayNodeMeetsWhereItIsDrawn) {
+  Camera& camera = Scenes::KeepAlive().AddChild().Add<Camera>();
+  camera.GetNode().SetPosition({3, 40, -150});
+  camera.GetNode().SetRotation(Euler({20, 30, 0}));
+  const Node& bar = AddImage(canvas, "bar", {300, 800});
+  Step();
+
+  const Vec2 screenPoint(bar.Position());
+  EXPECT_LT(glm::distance(VisibleGraphics().at(0).screenRect.Center(), screenPoint), 0.01f);
+  const Vec3 along = camera.ScreenPointToRay(screenPoint).At(15);
+  EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(along)), screenPoint), 0.01f);
+  EXPECT_GT(screenPoint.y, middle.y);
+}
+
 TEST_F(CanvasTreeTest, DrawsByKindOfCanvasThenSortOrderThenTree) {
   Node& c = AddImage(canvas, "c");
   AddImage(c, "f").Add<Canvas>(9).overrideSorting = true;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/clip/clip_states.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -79,6 +80,57 @@ TEST_F(ClipPlayerTest, AnAwaiterIsNeverLeftHanging) {
     Step(2);
     EXPECT_FALSE(task.IsRunning());
   }
+}
+
+TEST_F(ClipPlayerTest, OnceThenALoopWithTheAttachmentChosen) {
+  Node& hand = arm.AddChild("Hand");
+  const Node& sword = hand.AddChild("Sword");
+  const Node& shield = hand.AddChild("Shield");
+  player.SetAttachment("Arm/Hand", "Shield");
+  EXPECT_TRUE(!sword.IsActiveSelf() && shield.IsActiveSelf());
+
+  bool once = false;
+  Scenes::KeepAlive().Run([&]() -> Task<> {
+    co_await player.Play("Swing", false);
+    once = true;
+  });
+  player.Queue("Idle", true);
+  Wait(0.9);
+  EXPECT_FALSE(once);
+  Wait(1.2);
+  EXPECT_TRUE(once);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(heard, (Names{"Hit", "End", "Swing", "Beat", "Idle", "Beat", "Idle", "Beat"}));
+}
+
+TEST_F(ClipPlayerTest, ATriggerAnswersTheLengthOfTheStatePlayingWhenItIsSet) {
+  player.Add(Clip("Fall").Lasting(2));
+  node.SetActive(false);
+  ClipStates& states = node.Add<ClipStates>();
+  states.State("Idle").State("Swing", "Idle").State("Fall");
+  states.Transition("Go", "Swing", "Idle").Transition("Trip", "Fall").Transition("Fly", "Sky");
+  node.SetActive(true);
+  ASSERT_EQ(states.CurrentState(), "Idle");
+
+  EXPECT_EQ(states.SetTrigger("Jump"), 0.5f);
+  EXPECT_EQ(states.SetTrigger("Go"), 0.5f);
+  EXPECT_EQ(states.SetTrigger("Go"), 1);
+  EXPECT_EQ(states.CurrentState(), "Swing");
+  bool swung = false;
+  Scenes::KeepAlive().Run([&]() -> Task<> {
+    co_await states.CurrentRun();
+    swung = true;
+  });
+  Wait(1.05);
+  EXPECT_TRUE(swung);
+  EXPECT_EQ(states.CurrentState(), "Idle");
+
+  player.timeScale = 2;
+  EXPECT_EQ(states.SetTrigger("Trip"), 0.25f);
+  EXPECT_EQ(states.SetTrigger("Trip"), 1);
+  EXPECT_EQ(states.CurrentState(), "Fall");
+  EXPECT_EQ(states.CurrentLength(), 1);
+  EXPECT_THROW(states.SetTrigger("Fly"), std::invalid_argument);
 }
 
 TEST_F(ClipPlayerTest, ACloneAnimatesAndDressesItsOwnNodes) {

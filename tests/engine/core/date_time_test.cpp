@@ -1,5 +1,6 @@
 #include "engine/core/date_time.h"
 
+#include "engine/core/time.h"
 #include "support/engine_test.h"
 
 namespace boltara {
@@ -33,6 +34,24 @@ TEST(DateTime, TextKeepsTheKind) {
   for (const char* bad : {"", "2026-13-01", "2026-03-07T25:00:00", "2026-03-07T10:00:00Zx"}) {
     EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
   }
+}
+
+using ClockTest = EngineTest;
+
+TEST_F(ClockTest, TheWallClockAndItsZoneAreSetApartFromGameTime) {
+  clock.SetUtcOffset(9 * kTicksPerHour);
+  clock.SetUtcTicks(DateTime(2026, 3, 31, 23, 30).Ticks());
+  Wait(1);
+  EXPECT_EQ(DateTime::UtcNow().ToIso(), "2026-03-31T23:30:01Z");
+  EXPECT_EQ(DateTime::LocalNow().ToIso(), "2026-04-01T08:30:01+09:00");
+
+  engine->SetPaused(true);
+  clock.Advance(3600);
+  engine->SetPaused(false);
+  clock.SetUtcOffset(-5 * kTicksPerHour);
+  Step();
+  EXPECT_EQ(DateTime::LocalNow().ToString("yyyy-MM-dd HH:mm"), "2026-03-31 19:30");
+  EXPECT_NEAR(Time::Now(), 1 + 1.0 / 60, 1e-6);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/tween/node_tweens.h"
 #include "support/engine_test.h"
 
 namespace boltara {
@@ -97,6 +98,57 @@ TEST_F(SceneTest, RectanglesFollowTheirParent) {
     screen.UiRect().SetPivot({0, 0}).SetSizeDelta(size);
     EXPECT_EQ(corner.WorldRect(), (Rect{size - Vec2(40, 30), size - Vec2(10)}));
   }
+}
+
+TEST_F(SceneTest, FindingGoesByScenesThenTheTreeAndSkipsWhatIsInactive) {
+  const auto names = [] {
+    std::string found;
+    for (const IMark* mark : Scenes::FindAll<IMark>()) {
+      found += dynamic_cast<const Mark*>(mark)->GetNode().Name();
+    }
+    return found;
+  };
+  Scenes::Add("First", [](Node& root) {
+    root.AddChild("a").Add<Mark>();
+    Node& off = root.AddChild("x");
+    off.SetActive(false);
+    off.AddChild("y").Add<Mark>();
+    root.AddChild("b").AddChild("c").Add<Mark>();
+    root.AddChild("d").Add<Mark>().SetEnabled(false);
+  });
+  Scenes::Add("Second", [](Node& root) { root.AddChild("e").Add<Mark>(); });
+  Scenes::Add("Hidden", [](Node& root) { root.AddChild("z").Add<Mark>(); });
+  Scenes::Load("Second");
+  Node& first = Scenes::Load("First");
+  Scenes::Load("Hidden").SetActive(false);
+  EXPECT_EQ(names(), "eacd");
+
+  first.Find("d")->SetAsFirstSibling();
+  first.Find("a")->SetSiblingIndex(99);
+  first.Find("b")->SetSiblingIndex(-1);
+  EXPECT_EQ(names(), "ecda");
+  EXPECT_EQ(first.Find("a")->SiblingIndex(), 3);
+}
+
+TEST_F(SceneTest, ANodeFixedToAMovingOneFollowsItUntilLetGo) {
+  Node& board = Scenes::KeepAlive().AddChild();
+  Node& screw = board.AddChild();
+  screw.SetLocalPosition({2, 0, 0});
+  Node& key = screw.AddChild();
+  key.SetLocalRotation(Euler({90, 0, 0}));
+  EXPECT_EQ(key.Position(), Vec3(2, 0, 0));
+
+  tween::Turn(board, kUp, 90, 1);
+  tween::LocalMove(screw, {2, 5, 0}, 1);
+  Wait(1);
+  EXPECT_LT(glm::distance(key.Position(), screw.Position()), 1e-4f);
+  EXPECT_LT(glm::distance(key.Position(), Vec3(0, 5, -2)), 1e-4f);
+  EXPECT_LT(glm::distance(key.Up(), Vec3(1, 0, 0)), 1e-4f);
+
+  key.SetParent(Scenes::KeepAlive());
+  tween::LocalMove(screw, {2, 0, 0}, 1);
+  Wait(1);
+  EXPECT_LT(glm::distance(key.Position(), Vec3(0, 5, -2)), 1e-4f);
 }
 
 }  // namespace

@@ -49,6 +49,20 @@ TEST_F(TaskTest, RunsAtOnceAndWaitsInGameTime) {
   EXPECT_EQ(TaskOwner::TaskCount(), 0);
 }
 
+TEST_F(TaskTest, AFrameCountIgnoresTheTimeScale) {
+  std::vector<int> resumedAt;
+  root.Run([&] -> Task<> {
+    for (const int count : {0, 1, 3}) {
+      co_await Frames(count);
+      resumedAt.push_back(Time::Frame());
+    }
+  });
+  const int start = Time::Frame();
+  Time::SetScale(0);
+  Step(5);
+  EXPECT_EQ(resumedAt, (std::vector{start, start + 1, start + 4}));
+}
+
 TEST_F(TaskTest, EndsWithItsOwnerAndRunsItsGuards) {
   worker->Run(worker->Work(1));
   worker->GetNode().Destroy();

@@ -1,8 +1,11 @@
 #include "engine/text/text.h"
 
+#include <set>
+
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/rect_clip.h"
+#include "engine/text/font.h"
 #include "engine/text/typewriter.h"
 #include "engine/text/visible_texts.h"
 #include "support/canvas_test.h"
@@ -59,6 +62,20 @@ TEST_F(TextTest, ReadsKnownTagsAndSurvivesAnyBytes) {
 
   text.SetPlainText("<color=#f00>me<br>");
   EXPECT_EQ(text.PlainText(), "<color=#f00>me<br>");
+}
+
+TEST_F(TextTest, AccentedLettersHaveGlyphsOfTheirOwnAndReachTheAtlas) {
+  const int kLetters = 16;
+  text.SetText("éüşñçãğİıöŞĞÜÖÇÑ");
+  std::set<unsigned> glyphs;
+  for (const GlyphQuad& quad : text.Geometry().quads) {
+    ASSERT_TRUE(quad.glyph);
+    EXPECT_NE(quad.glyph->index, 0u) << "a missing glyph at " << quad.character;
+    glyphs.insert(quad.glyph->index);
+  }
+  EXPECT_EQ(glyphs.size(), kLetters);
+  EXPECT_EQ(DrawnGlyphs(), kLetters);
+  EXPECT_TRUE(text.Geometry().fits);
 }
 
 TEST_F(TextTest, IsKernedAndAlignedWithItsCapitalsCentred) {
@@ -142,9 +159,14 @@ TEST_F(TextTest, ATypewriterRevealsAndRemovesCharacterByCharacter) {
   typewriter.onTextDisappeared.Subscribe(owner, [&] { notices += "gone"; });
 
   typewriter.ShowText("a<color=#f00>b</color>c");
+  const TaskHandle reveal = node.Run([&]() -> Task<> {
+    co_await typewriter.Finished();
+    notices += "awaited ";
+  });
   EXPECT_EQ(DrawnGlyphs(), 0u);
   Wait(1.5);
   EXPECT_EQ(DrawnGlyphs(), 2u);
+  EXPECT_TRUE(reveal.IsRunning());
   Wait(1);
   EXPECT_EQ(DrawnGlyphs(), 3u);
 
@@ -153,7 +175,7 @@ TEST_F(TextTest, ATypewriterRevealsAndRemovesCharacterByCharacter) {
   EXPECT_EQ(DrawnGlyphs(), 1u);
   Wait(2);
   EXPECT_EQ(DrawnGlyphs(), 0u);
-  EXPECT_EQ(notices, "shown gone");
+  EXPECT_EQ(notices, "shown awaited gone");
 }
 
 }  // namespace

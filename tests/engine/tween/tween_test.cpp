@@ -1,3 +1,5 @@
+#include "engine/canvas/graphic_tweens.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/node_tweens.h"
@@ -53,6 +55,65 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTurnOnEveryPass) {
   EXPECT_EQ(X(), 4);
   EXPECT_EQ(seen, (std::vector<float>{20, 20}));
   EXPECT_EQ(tween::Count(), 0);
+}
+
+TEST_F(TweenTest, ASequenceWaitsInsertsAndIsAwaitedOrKilledAsOne) {
+  std::string trace;
+  const auto build = [&] {
+    return Sequence(*node)
+        .Append(tween::LocalMoveX(*node, 10, 1).SetEase(Ease::Linear))
+        .AppendInterval(1)
+        .InsertCallback(0.5f, [&] { trace += "half "; })
+        .Insert(1.5f, tween::Scale(*node, 3, 1).SetEase(Ease::Linear))
+        .AppendCallback([&] { trace += "end "; });
+  };
+  const auto await = [&](Sequence sequence) {
+    node->Run([&trace, sequence]() -> Task<> {
+      co_await sequence;
+      trace += "resumed ";
+    });
+  };
+
+  await(build());
+  Wait(1.25);
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(node->LocalScale().x, 1);
+  Wait(0.75);
+  EXPECT_NEAR(node->LocalScale().x, 2, 1e-3f);
+  Wait(0.5);
+  EXPECT_EQ(trace, "half end resumed ");
+  EXPECT_EQ(node->LocalScale().x, 3);
+
+  trace.clear();
+  node->SetLocalPosition({});
+  await(build());
+  Wait(0.25);
+  tween::Kill(*node);
+  Wait(2);
+  EXPECT_NEAR(X(), 2.5f, 1e-3f);
+  EXPECT_EQ(trace, "resumed ");
+  EXPECT_EQ(tween::Count(), 0);
+}
+
+TEST_F(TweenTest, ALocalJumpHopsInItsParentAndASizeIgnoresTheAnchors) {
+  Node& parent = Scenes::KeepAlive().AddChild();
+  parent.SetLocalPosition({100, 0, 0});
+  parent.UiRect().SetSize({200, 100});
+  Node& hopper = parent.AddChild();
+  Node& box = parent.AddChild();
+  box.UiRect().Stretch(10);
+  Image& image = box.Add<Image>();
+
+  tween::LocalJump(hopper, {4, 0, 0}, 2, 1, 1);
+  tween::Size(box, {100, 50}, 1).SetEase(Ease::Linear);
+  tween::Tint(image, Rgba::Hex(0xff0000), 1);
+  Wait(0.5);
+  EXPECT_LT(glm::distance(hopper.LocalPosition(), Vec3(2, 2, 0)), 1e-3f);
+  EXPECT_LT(glm::distance(box.UiRect().Size(), Vec2(140, 65)), 1e-2f);
+  Wait(0.5);
+  EXPECT_LT(glm::distance(hopper.Position(), Vec3(104, 0, 0)), 1e-3f);
+  EXPECT_EQ(box.UiRect().Size(), Vec2(100, 50));
+  EXPECT_EQ(image.color, Rgba::Hex(0xff0000));
 }
 
 TEST_F(TweenTest, AwaitingAKilledTweenResumesWithoutCompletingIt) {
