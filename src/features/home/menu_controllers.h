@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "contracts/menu.h"
@@ -48,9 +49,15 @@ template <class Hook, bool (Hook::*kIsPending)() const>
 class MenuHooks : public Component {
  protected:
   void OnCreate() override {
-    std::vector<Hook*> hooks = GetNode().template GetAllInChildren<Hook>(Inactive::Include);
-    std::ranges::sort(hooks, std::greater(), &Hook::Priority);
-    _hooks.assign(hooks.begin(), hooks.end());
+    // Equal priorities keep the order of the tree.
+    std::vector<std::pair<Hook*, size_t>> hooks;
+    for (Hook* hook : GetNode().template GetAllInChildren<Hook>(Inactive::Include))
+      hooks.emplace_back(hook, hooks.size());
+    std::ranges::sort(hooks, [](const auto& a, const auto& b) {
+      const int first = a.first->Priority(), second = b.first->Priority();
+      return first != second ? first > second : a.second < b.second;
+    });
+    for (const auto& [hook, place] : hooks) _hooks.emplace_back(*hook);
   }
 
   const std::vector<Ref<Hook>>& Hooks() const { return _hooks; }
