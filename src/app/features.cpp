@@ -1,5 +1,9 @@
 #include "app/features.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "board/install.h"
 #include "contracts/scene_names.h"
 #include "devtools/install.h"
@@ -9,6 +13,7 @@
 #include "features/audio/install.h"
 #include "features/boosters/install.h"
 #include "features/clock/install.h"
+#include "features/daily_reward/install.h"
 #include "features/difficulty/install.h"
 #include "features/force_update/install.h"
 #include "features/gift_codes/install.h"
@@ -67,6 +72,7 @@ constexpr Feature kFeatures[] = {
     {Home::Install},
     {Shop::Install},
     {Sales::Install},
+    {DailyReward::Install, DailyReward::AddToShowcase},
     {WinStreak::Install, WinStreak::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
@@ -80,12 +86,47 @@ void InstallFeatures() {
   for (const Feature& feature : kFeatures) feature.install();
 }
 
+namespace {
+
+// Each feature's pictures and errands keep the others quiet, so that they show that one alone.
+void QuietTheOthers(Showcase& showcase, size_t pictures, size_t errands,
+                    const std::map<std::string, std::string>& own) {
+  const auto quiet = [&](Json& prefs) {
+    if (!prefs.IsObject()) prefs = Json::Object();
+    for (const auto& [key, text] : showcase.quiet) {
+      if (!own.contains(key) && !prefs.Contains(key)) prefs.Set(key, text);
+    }
+  };
+  for (size_t i = pictures; i < showcase.pictures.size(); ++i) {
+    for (ShowcaseStep& step : showcase.pictures[i].steps) {
+      if (step.kind == ShowcaseStep::Kind::Start) quiet(step.prefs);
+    }
+  }
+  for (size_t i = errands; i < showcase.errands.size(); ++i) quiet(showcase.errands[i].prefs);
+}
+
+}  // namespace
+
 const Showcase& FeatureShowcase() {
   static const Showcase kShowcase = [] {
     Showcase showcase;
+    struct Added {
+      size_t pictures, errands;
+      std::map<std::string, std::string> own;
+    };
+    std::vector<Added> added;
     for (const Feature& feature : kFeatures) {
-      if (feature.showcase) feature.showcase(showcase);
+      if (!feature.showcase) continue;
+      const Showcase before = showcase;
+      feature.showcase(showcase);
+      std::map<std::string, std::string> own;
+      for (const auto& entry : showcase.quiet) {
+        if (!before.quiet.contains(entry.first)) own.insert(entry);
+      }
+      added.push_back({before.pictures.size(), before.errands.size(), std::move(own)});
     }
+    for (const Added& feature : added)
+      QuietTheOthers(showcase, feature.pictures, feature.errands, feature.own);
     return showcase;
   }();
   return kShowcase;
