@@ -102,17 +102,22 @@ void AddPictures(Showcase& showcase) {
 void AddErrands(Showcase& showcase) {
   using Step = ShowcaseStep;
   const Json run = Prefs({.score = 2, .levelPass = 2});
-  const Json ended = Prefs({.active = false, .score = 2, .levelPass = 2});
+  const Json ending = Prefs({.score = 2, .levelPass = 2});
   const ShowcaseErrand errands[] = {
       {.name = "WinStreakClaim",
        .level = kShowcaseLevel,
        .prefs = run,
        .steps = {Step::Tap("btnWinStreak"), Step::Await(kMain), Step::Wait(1),
                  Step::Gain("_BtnClaim", kMain), Step::Wait(2)}},
+      // The run ends a little after the way out has left the home screen calm; the end popup then
+      // waits for the player's next return to it.
       {.name = "WinStreakEnd",
        .level = kShowcaseLevel,
-       .prefs = ended,
-       .steps = {Step::Await(kEnd), Step::Gain("_BtnContinue", kEnd), Step::Wait(2)}},
+       .prefs = ending,
+       .now = DateTime{2026, 3, 8, 23, 59, 40, DateTimeKind::Utc},
+       .steps = {Step::Wait(25), Step::Play(), Step::Tap("btnPause"),
+                 Step::Tap("btnHome", "PopupPause"), Step::Await(kEnd), Step::Wait(1),
+                 Step::Gain("_BtnContinue", kEnd), Step::Wait(2)}},
   };
   showcase.errands.insert(showcase.errands.end(), std::begin(errands), std::end(errands));
 }
