@@ -13,6 +13,7 @@
 #include "features/force_update/install.h"
 #include "features/gift_codes/install.h"
 #include "features/home/install.h"
+#include "features/key_collection/install.h"
 #include "features/level_flow/install.h"
 #include "features/lives/install.h"
 #include "features/lose_flow/install.h"
@@ -68,6 +69,7 @@ constexpr Feature kFeatures[] = {
     {Shop::Install},
     {Sales::Install},
     {WinStreak::Install, WinStreak::AddToShowcase},
+    {KeyCollection::Install, KeyCollection::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };
