@@ -15,6 +15,9 @@
 namespace boltara::KeyCollection {
 namespace {
 
+// Over the head it stands out from the screw, yet leaves the colour to be seen.
+constexpr float kKeyScale = 1.5f;
+
 // Turns the key about the screw's axis, so that its bow points up the screen.
 void Upright(Node& key) {
   constexpr Vec3 kTopWhenLevel{0, 0, 0.01f};
@@ -52,6 +55,7 @@ void KeyCollector_Factory::ImplementEvent() {
 
 void KeyCollector_Factory::InsKey(Dovez& screw) {
   Node& node = screw.GetNode().AddChild("KeyCollector_Key");
+  node.SetLocalScale(kKeyScale);
   node.Add<MeshRenderer>(KeyModel(), Material::Glossy());
   Upright(node);
   node.Add<KeyCollector_Key>().SetUp(screw, GetNode());

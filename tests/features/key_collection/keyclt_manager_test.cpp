@@ -1,11 +1,11 @@
+#include "features/key_collection/keyclt_manager.h"
+#include "contracts/game_events.h"
 #include "contracts/key_collection.h"
 #include "engine/scene/scenes.h"
 #include "features/key_collection/key_collector.h"
 #include "features/key_collection/keyclt_config.h"
-#include "features/key_collection/keyclt_manager.h"
 #include "features/live_events/fake_services.h"
 #include "framework/events/event_bus.h"
-#include "contracts/game_events.h"
 #include "support/engine_test.h"
 
 namespace boltara::KeyCollection {
@@ -60,7 +60,7 @@ TEST_F(KeyCLTTest, AScoreReachesTheStepsOfItsRunningSums) {
   const KeyCLTManager& service = Start();
   const struct {
     int score, index, start, end;
-  } cases[] = {{0, 0, 0, 10},  {9, 0, 9, 10},   {10, 1, 0, 15}, {12, 1, 2, 15},
+  } cases[] = {{0, 0, 0, 10},   {9, 0, 9, 10},  {10, 1, 0, 15}, {12, 1, 2, 15},
                {24, 1, 14, 15}, {25, 2, 0, 20}, {45, 25, 0, 0}, {90, 25, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
@@ -118,8 +118,8 @@ TEST_F(KeyCLTTest, UnclaimedStepsAreFoundAndPaidTogetherWithOneOfAKindApart) {
   service.OnClaimReward(3);
   service.OnClaimReward(3);
   EXPECT_EQ(service.GetIndexReward(), 3);
-  const std::vector<GameRewardData> expected{
-      Coins(101), {.type = ERewardType::AVATAR, .amount = 3}};
+  const std::vector<GameRewardData> expected{Coins(101),
+                                             {.type = ERewardType::AVATAR, .amount = 3}};
   EXPECT_EQ(service.GetRwsForgotten(), expected);
 
   service.ClaimAllRw();
