@@ -18,6 +18,7 @@
 #include "features/force_update/install.h"
 #include "features/gift_codes/install.h"
 #include "features/home/install.h"
+#include "features/key_collection/install.h"
 #include "features/level_flow/install.h"
 #include "features/lives/install.h"
 #include "features/lose_flow/install.h"
@@ -74,6 +75,7 @@ constexpr Feature kFeatures[] = {
     {Sales::Install},
     {DailyReward::Install, DailyReward::AddToShowcase},
     {WinStreak::Install, WinStreak::AddToShowcase},
+    {KeyCollection::Install, KeyCollection::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };

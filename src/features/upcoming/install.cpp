@@ -1,9 +1,7 @@
 #include "features/upcoming/install.h"
 
 #include "contracts/battle_pass.h"
-#include "contracts/event_collectors.h"
 #include "contracts/event_warnings.h"
-#include "contracts/live_events.h"
 #include "contracts/lives.h"
 
 namespace boltara::Upcoming {
@@ -29,17 +27,6 @@ struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICent
   int GetMaxLive() const override { return ILiveService::MaxLife; }
 };
 
-struct NoKeys : NothingToLose<IKeyCollectorGameBridge>, IKeyCollectorIntro {
-  bool IsActive() const override { return false; }
-  int KeyCountThisLevel() const override { return 0; }
-  void ResetKey() override {}
-  void CollectKey(int) override {}
-  void SetKeyCount(int) override {}
-  void PrepareIntro() override {}
-  Task<> PlayIntro() override { return {}; }
-  void ForceIntro() override {}
-};
-
 // Whatever serves the event's contract takes its place in the lose flow.
 template <class Contract>
 void LoseWith(ELiveOpsLoss place) {
@@ -58,8 +45,6 @@ void Install() {
   Services::Fallback<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter,
                      IMaxLiveConfig>();
   Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
-  Services::Fallback<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();
-  LoseWith<IKeyCollectorGameBridge>(ELiveOpsLoss::Keys);
   NeverWarn<IDuckRaceGameBridge>(ELiveOpsLoss::DuckRace);
   NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
   NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);
