@@ -91,20 +91,24 @@ void InstallFeatures() {
 namespace {
 
 // Each feature's pictures and errands keep the others quiet, so that they show that one alone.
-void QuietTheOthers(Showcase& showcase, size_t pictures, size_t errands,
-                    const std::map<std::string, std::string>& own) {
+struct Added {
+  size_t pictures, picturesEnd, errands, errandsEnd;
+  std::map<std::string, std::string> own;
+};
+
+void QuietTheOthers(Showcase& showcase, const Added& feature) {
   const auto quiet = [&](Json& prefs) {
     if (!prefs.IsObject()) prefs = Json::Object();
     for (const auto& [key, text] : showcase.quiet) {
-      if (!own.contains(key) && !prefs.Contains(key)) prefs.Set(key, text);
+      if (!feature.own.contains(key) && !prefs.Contains(key)) prefs.Set(key, text);
     }
   };
-  for (size_t i = pictures; i < showcase.pictures.size(); ++i) {
+  for (size_t i = feature.pictures; i < feature.picturesEnd; ++i) {
     for (ShowcaseStep& step : showcase.pictures[i].steps) {
       if (step.kind == ShowcaseStep::Kind::Start) quiet(step.prefs);
     }
   }
-  for (size_t i = errands; i < showcase.errands.size(); ++i) quiet(showcase.errands[i].prefs);
+  for (size_t i = feature.errands; i < feature.errandsEnd; ++i) quiet(showcase.errands[i].prefs);
 }
 
 }  // namespace
@@ -112,10 +116,6 @@ void QuietTheOthers(Showcase& showcase, size_t pictures, size_t errands,
 const Showcase& FeatureShowcase() {
   static const Showcase kShowcase = [] {
     Showcase showcase;
-    struct Added {
-      size_t pictures, errands;
-      std::map<std::string, std::string> own;
-    };
     std::vector<Added> added;
     for (const Feature& feature : kFeatures) {
       if (!feature.showcase) continue;
@@ -125,10 +125,10 @@ const Showcase& FeatureShowcase() {
       for (const auto& entry : showcase.quiet) {
         if (!before.quiet.contains(entry.first)) own.insert(entry);
       }
-      added.push_back({before.pictures.size(), before.errands.size(), std::move(own)});
+      added.push_back({before.pictures.size(), showcase.pictures.size(), before.errands.size(),
+                       showcase.errands.size(), std::move(own)});
     }
-    for (const Added& feature : added)
-      QuietTheOthers(showcase, feature.pictures, feature.errands, feature.own);
+    for (const Added& feature : added) QuietTheOthers(showcase, feature);
     return showcase;
   }();
   return kShowcase;

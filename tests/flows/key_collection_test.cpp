@@ -18,7 +18,7 @@ constexpr const char* kMain = "KeyCLT_Popup_Main";
 
 class KeyCollectionTest : public GameTest {
  protected:
-  KeyCollectionTest() { withEvents = true; }
+  KeyCollectionTest() { awake = {"scriptable_keyclt"}; }
 
   static IKeyCLTService& Service() { return IKeyCLTService::Service(); }
   static IKeyCollectorGameBridge& Counter() { return IKeyCollectorGameBridge::Service(); }

@@ -42,7 +42,7 @@ struct SavedRun {
 class WinStreakTest : public GameTest {
  protected:
   WinStreakTest() {
-    withEvents = true;
+    awake = {"scriptable_wtk"};
     now = kFriday;
   }
 

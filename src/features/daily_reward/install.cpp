@@ -1,5 +1,6 @@
 #include "features/daily_reward/install.h"
 
+#include "contracts/diversity.h"
 #include "contracts/scene_names.h"
 #include "contracts/slot_names.h"
 #include "engine/scene/scenes.h"
@@ -18,11 +19,16 @@ using Step = ShowcaseStep;
 
 // On day 2 of the cycle, unclaimed; the day moves on at the start where the parameter set has
 // the reward from the first frame.
+// The reward is for players of the parameter set of advertisements, which the shipped campaign
+// chooses; a purchase elsewhere in the same save would leave it.
 Json MidWeek() {
   return Json::Object(
       {{"daily_reward_save_data",
         R"({"isActive": true, "lastClaimDate": "2026-03-06T00:00:00", "isClaimToday": false,
-            "currentDay": 2})"}});
+            "currentDay": 2})"},
+       {"current_diversity_type", static_cast<int>(EDiversityType::ads)},
+       {"diversity_iap_count", 0},
+       {"iapValue", 0}});
 }
 
 Json AdsPlayer() { return Json::Object({{"attribution", Json::Object({{"campaign", "ads"}})}}); }
@@ -50,14 +56,15 @@ void AddToShowcase(Showcase& showcase) {
        "PopupDailyReward",
        {Step::Start(12, MidWeek(), AdsPlayer()), Step::Tap("btnClaim", "PopupDailyReward"),
         Step::Tap("btnCollect", "PopupClaimReward"), Step::Wait(2), Step::Tap("btnDailyReward")}});
-  showcase.errands.push_back({.name = "DailyReward",
-                              .prefs = MidWeek(),
-                              .steps = {Step::Gain("btnClaim", "PopupDailyReward")}});
+  showcase.errands.push_back(
+      {.name = "DailyReward",
+       .prefs = MidWeek(),
+       .steps = {Step::Tap("btnDailyReward"), Step::Gain("btnClaim", "PopupDailyReward")}});
   showcase.errands.push_back(
       {.name = "DailyRewardDoubled",
        .prefs = MidWeek(),
-       .steps = {Step::Tap("btnClaimAds", "PopupDailyReward"), Step::WatchAd()}});
-  showcase.exits.push_back("btnClaim");
+       .steps = {Step::Tap("btnDailyReward"), Step::Tap("btnClaimAds", "PopupDailyReward"),
+                 Step::WatchAd()}});
   // Its record keeps it out of the way: claimed, and moved on to a day that never comes.
   showcase.quiet.emplace("daily_reward_save_data",
                          R"({"isActive": true, "lastClaimDate": "9999-12-31T00:00:00",

@@ -125,7 +125,7 @@ void AddToShowcase(struct Showcase& showcase) {
       kLevel, RunAt(900, 0,
                     "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, "
                     "20, 21, 22, 23, 24, 25]"));
-  showcase.pictures = {
+  const ShowcasePicture pictures[] = {
       {"keys_start", kStart, {Step::Start(16), Step::Await(kStart)}},
       {"keys_main", kMain, {home, Step::Tap("btnKeyCollection")}},
       {"keys_info_play",
@@ -150,17 +150,17 @@ void AddToShowcase(struct Showcase& showcase) {
         Step::Tap("btnPause"), Step::Tap("btnHome", "PopupPause"),
         Step::Tap("btnQuit", "PopupWarningLose_Live")}},
   };
-  showcase.errands = {
+  showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
+  const ShowcaseErrand errands[] = {
       {.name = "KeyCollectionButton",
        .level = kLevel,
        .prefs = RunAt(2, 0),
-       .steps = {Step::Win(), Step::Gain("claimButton", "PopupWin"), Step::Wait(4)}},
-      {.name = "KeyCollectionLeftBehind",
-       .level = kLevel,
-       .prefs = RunAt(9, 0),
-       .steps = {Step::Gain("btnCollect", "PopupClaimReward")}},
+       // The filled steps pay one by one on the home screen after the win; a kill among them
+       // leaves the rest to be paid at the next visit.
+       .steps = {Step::Win()}},
   };
-  showcase.exits = {"btnOk"};
+  showcase.errands.insert(showcase.errands.end(), std::begin(errands), std::end(errands));
+  showcase.exits.push_back("btnOk");
   showcase.quiet.emplace(ScriptableKeyCLT::FILE_NAME, R"({"IsEnable": false})");
 }
 

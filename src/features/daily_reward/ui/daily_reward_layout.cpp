@@ -55,7 +55,7 @@ void PopupDailyReward::Build(PopupDailyReward& popup) {
 
 Element DailyRewardHomeButton() {
   return MedallionButton(ButtonOf<ButtonOpenDailyReward>("btnDailyReward"), "daily_reward/icon",
-                         "Daily")
+                         "Reward")
       .Add(RedDot().Hidden().Name("dot"))
       .With<NotificationSeed>()
       .Finally([](Node& node) { node.Get<NotificationSeed>()->seed = *node.Find("dot"); });
