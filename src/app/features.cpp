@@ -7,6 +7,7 @@
 #include "features/ads/install.h"
 #include "features/attribution/install.h"
 #include "features/audio/install.h"
+#include "features/battle_pass/install.h"
 #include "features/boosters/install.h"
 #include "features/clock/install.h"
 #include "features/difficulty/install.h"
@@ -68,6 +69,7 @@ constexpr Feature kFeatures[] = {
     {Shop::Install},
     {Sales::Install},
     {WinStreak::Install, WinStreak::AddToShowcase},
+    {BattlePass::Install, BattlePass::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };

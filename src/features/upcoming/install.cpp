@@ -4,13 +4,12 @@
 #include "contracts/event_collectors.h"
 #include "contracts/event_warnings.h"
 #include "contracts/live_events.h"
-#include "contracts/lives.h"
 
 namespace boltara::Upcoming {
 
-// Stands in for the season pass and the timed events that are yet to come: none of them is ever
-// running. Each serves only while nothing else does, so the real one takes over however the
-// features are installed.
+// Stands in for the season pass's screens and the timed events that are yet to come: none of the
+// events is ever running. Each serves only while nothing else does, so the real one takes over
+// however the features are installed.
 namespace {
 
 template <class Contract>
@@ -19,14 +18,9 @@ struct NothingToLose : Contract {
   void Lost() override {}
 };
 
-struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter, IMaxLiveConfig {
-  bool IsActive() const override { return false; }
-  BattlePassType Type() const override { return BattlePassType::Dovez; }
-  bool BoughtBPLastMonth() const override { return false; }
-  bool CanShowOffer() const override { return false; }
+struct NoSeasonScreens : IBattlePassUICenter {
   void ShowPopupMain() override {}
   void ShowPopupWarningLose(ELosePopupType, Action onContinue) override { onContinue(); }
-  int GetMaxLive() const override { return ILiveService::MaxLife; }
 };
 
 struct NoKeys : NothingToLose<IKeyCollectorGameBridge>, IKeyCollectorIntro {
@@ -55,8 +49,7 @@ void NeverWarn(ELiveOpsLoss place) {
 }  // namespace
 
 void Install() {
-  Services::Fallback<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter,
-                     IMaxLiveConfig>();
+  Services::Fallback<NoSeasonScreens, IBattlePassUICenter>();
   Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
   Services::Fallback<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();
   LoseWith<IKeyCollectorGameBridge>(ELiveOpsLoss::Keys);
