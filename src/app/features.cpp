@@ -11,6 +11,7 @@
 #include "features/ads/install.h"
 #include "features/attribution/install.h"
 #include "features/audio/install.h"
+#include "features/battle_pass/install.h"
 #include "features/boosters/install.h"
 #include "features/clock/install.h"
 #include "features/daily_reward/install.h"
@@ -76,6 +77,7 @@ constexpr Feature kFeatures[] = {
     {DailyReward::Install, DailyReward::AddToShowcase},
     {WinStreak::Install, WinStreak::AddToShowcase},
     {KeyCollection::Install, KeyCollection::AddToShowcase},
+    {BattlePass::Install, BattlePass::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };
