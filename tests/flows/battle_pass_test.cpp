@@ -18,7 +18,7 @@ class BattlePassTest : public GameTest {
   static constexpr int kBoxesAtMost = 4;
 
   BattlePassTest() {
-    withEvents = true;
+    awake = {"scriptable_bp"};
     now = kJune10;
   }
 
@@ -123,7 +123,7 @@ TEST_F(BattlePassTest, AnUnconfirmedSeasonIsReplacedByTheNextMonths) {
 }
 
 TEST_F(BattlePassTest, AQuietTestHasNoSeason) {
-  withEvents = false;
+  awake.clear();
   Boot(Json::Object({{"level", 25}}));
   Wait(1);
   EXPECT_FALSE(Pass().IsActive());
