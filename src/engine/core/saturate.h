@@ -13,5 +13,6 @@ constexpr int SaturateToInt(std::int64_t value) {
 }
 
 constexpr int SaturatedSum(int a, int b) { return SaturateToInt(std::int64_t{a} + b); }
+constexpr int SaturatedDifference(int a, int b) { return SaturateToInt(std::int64_t{a} - b); }
 
 }  // namespace boltara

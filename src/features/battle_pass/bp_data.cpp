@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contracts/tracking.h"
+#include "engine/core/saturate.h"
 #include "engine/json/json_convert.h"
 #include "features/battle_pass/bp_config.h"
 #include "framework/helpers/time_helpers.h"
@@ -49,7 +50,7 @@ void BattlePassDataHandle::OnPassTutorial() {
 }
 
 void BattlePassDataHandle::AddScore(int keys) {
-  RuntimeValue().score += keys;
+  RuntimeValue().score = SaturatedSum(RuntimeValue().score, keys);
   _scorePopupCache.Add(keys);
   _scoreButtonCache.Add(keys);
   Save();
@@ -79,7 +80,7 @@ void BattlePassDataHandle::ActivateBPTypeLives2(int keys) {
   BattlePassData& data = RuntimeValue();
   data.isPremium = true;
   data.isBoostLives = true;
-  data.score += keys;
+  data.score = SaturatedSum(data.score, keys);
   _scorePopupCache.Add(keys);
   Save();
 }

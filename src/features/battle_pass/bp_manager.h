@@ -5,6 +5,7 @@
 #include "contracts/level_data.h"
 #include "contracts/lives.h"
 #include "contracts/update_listener.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/component.h"
 #include "features/battle_pass/bp_config.h"
 #include "features/battle_pass/bp_data.h"
@@ -73,7 +74,9 @@ class BattlePassManager final
   }
 
   int GetLevelCurrent() const override { return LevelAt(GetScore()); }
-  int GetLevelPopupCache() const override { return LevelAt(GetScore() - GetScorePopupCache()); }
+  int GetLevelPopupCache() const override {
+    return LevelAt(SaturatedDifference(GetScore(), GetScorePopupCache()));
+  }
   int GetScorePopupCache() const override { return _data.ScorePopupCache(); }
   void ClaimScorePopupCache() override { _data.ClaimScorePopupCache(); }
   int GetScoreButtonCache() const override { return _data.ScoreButtonCache(); }

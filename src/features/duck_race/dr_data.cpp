@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/rng.h"
+#include "engine/core/saturate.h"
 #include "features/duck_race/name_generator.h"
 #include "framework/helpers/time_helpers.h"
 
@@ -61,7 +62,7 @@ const std::vector<int>& DRDataHandle::ScoreBotCache() const {
 
 int DRDataHandle::GetScoreBot(int index) const {
   if (index < 0 || index >= static_cast<int>(Bots().size())) return 0;
-  return Bots()[index].score - At(ScoreBotCache(), index);
+  return SaturatedDifference(Bots()[index].score, At(ScoreBotCache(), index));
 }
 
 bool DRDataHandle::HasScoreBotCache() const {
@@ -160,10 +161,11 @@ void DRDataHandle::UpdateProgressBots(int target, const std::function<void()>& o
     auto& steps = bot.botJourneys;
     while (!steps.empty() && steps.front().time <= now) {
       if (steps.front().isWin) {
-        ++cache[i];
-        if (++bot.score == target) data.isBWin = true;
+        cache[i] = SaturatedSum(cache[i], 1);
+        bot.score = SaturatedSum(bot.score, 1);
+        if (bot.score == target) data.isBWin = true;
       } else {
-        cache[i] = -bot.score;
+        cache[i] = SaturatedDifference(0, bot.score);
         bot.score = 0;
       }
       steps.erase(steps.begin());
@@ -178,7 +180,7 @@ void DRDataHandle::UpdateProgressBots(int target, const std::function<void()>& o
 
 void DRDataHandle::AddScore(int points, int require) {
   DRData& data = RuntimeValue();
-  data.score += points;
+  data.score = SaturatedSum(data.score, points);
   _scoreButtonCache.Add(points);
   _scorePopupCache.Add(points);
   if (data.score >= require && !IsEndStage()) data.isPWin = true;

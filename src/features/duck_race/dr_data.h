@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/duck_race.h"
+#include "engine/core/saturate.h"
 #include "features/duck_race/dr_config.h"
 #include "features/live_events/display_cache.h"
 #include "features/live_events/game_event_base.h"
@@ -57,7 +58,7 @@ class DRDataHandle final : public GameEventBase<DRData> {
   int ScorePopupCache() const { return _scorePopupCache.Value(); }
   // One entry a rival, padded with zeros.
   const std::vector<int>& ScoreBotCache() const;
-  int ScoreClaim() const { return Data().score - ScorePopupCache(); }
+  int ScoreClaim() const { return SaturatedDifference(Data().score, ScorePopupCache()); }
   int GetScoreBot(int index) const;
   bool HasScoreBotCache() const;
   int GetUserTop() const;

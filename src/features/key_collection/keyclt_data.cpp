@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/saturate.h"
+
 namespace boltara::KeyCollection {
 
 KeyCLTDataHandle::KeyCLTDataHandle()
@@ -28,7 +30,7 @@ bool KeyCLTDataHandle::IsCollectedRw(int level) const {
 }
 
 void KeyCLTDataHandle::AddScore(int keys) {
-  RuntimeValue().score += keys;
+  RuntimeValue().score = SaturatedSum(RuntimeValue().score, keys);
   _scoreButtonCache.Add(keys);
   Save();
 }

@@ -3,6 +3,7 @@
 #include "contracts/key_collection.h"
 #include "contracts/level_data.h"
 #include "contracts/update_listener.h"
+#include "engine/core/saturate.h"
 #include "features/key_collection/keyclt_config.h"
 #include "features/key_collection/keyclt_data.h"
 #include "features/live_events/live_event_service.h"
@@ -44,7 +45,7 @@ class KeyCLTManager final : public LiveEventService,
   void ConfirmEventFinished() override { _Data.ConfirmEventFinished(); }
   int GetLevelByScore(int score) const override;
   void OnClaimReward(int level) override { _Data.OnClaimReward(level); }
-  int GetScoreClaimed() const override { return Score() - ScoreButtonCache(); }
+  int GetScoreClaimed() const override { return SaturatedDifference(Score(), ScoreButtonCache()); }
   bool IsComingEventUnlock() const override;
   void ClaimScoreButtonCache() override { _Data.ClaimScoreButtonCache(); }
   bool IsUnlockEvent() const override { return !IsNotEnoughtLv(); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/saturate.h"
 #include "framework/prefs/vprefs.h"
 
 namespace boltara {
@@ -21,8 +22,8 @@ class DisplayCache {
 
   int Value() const { return _pref.Value(); }
   // What the viewer showed last.
-  int Shown(int score) const { return score - Value(); }
-  void Add(int change) { _pref.SetValue(Value() + change); }
+  int Shown(int score) const { return SaturatedDifference(score, Value()); }
+  void Add(int change) { _pref.SetValue(SaturatedSum(Value(), change)); }
   void Set(int value) { _pref.SetValue(value); }
   void Claim() { Set(0); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/saturate.h"
+
 namespace boltara::WinStreak {
 namespace {
 
@@ -40,7 +42,7 @@ bool WTKDataHandle::IsCollectedRw(int level) const {
 
 void WTKDataHandle::AddScore(int points, int count) {
   WTKData& data = RuntimeValue();
-  data.score += points;
+  data.score = SaturatedSum(data.score, points);
   _scoreButtonCache.Add(points);
   _scorePopupCache.Add(points);
   data.levelPass = std::max(data.levelPass, count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/tracking.h"
+#include "engine/core/saturate.h"
 #include "features/live_events/event_rewards.h"
 
 namespace boltara::WinStreak {
@@ -54,7 +55,7 @@ float WTKManager::GetProgressLevelAtScore(int index, int score) const {
 }
 
 void WTKManager::OnAddScore(int points) {
-  _Data.AddScore(points, CalcLevelAtScore(Score() + points));
+  _Data.AddScore(points, CalcLevelAtScore(SaturatedSum(Score(), points)));
   onUpdateScore.Raise();
   UpdateNotice();
 }

@@ -3,6 +3,7 @@
 #include "contracts/level_data.h"
 #include "contracts/update_listener.h"
 #include "contracts/win_streak.h"
+#include "engine/core/saturate.h"
 #include "features/live_events/live_event_service.h"
 #include "features/win_streak/wtk_config.h"
 #include "features/win_streak/wtk_data.h"
@@ -48,7 +49,7 @@ class WTKManager final
   std::vector<GameRewardData> GetRwsForgotten() const override;
   bool HasRwsForgotten() const override;
   void ClaimScorePopupCache() override { _Data.ClaimScorePopupCache(); }
-  int GetScoreNConfirm() const override { return Score() - ScorePopupCache(); }
+  int GetScoreNConfirm() const override { return SaturatedDifference(Score(), ScorePopupCache()); }
   float GetProgressLevel(int index) const override {
     return GetProgressLevelAtScore(index, GetScoreNConfirm());
   }

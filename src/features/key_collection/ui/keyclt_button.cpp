@@ -8,6 +8,7 @@
 #include "contracts/game_rewards.h"
 #include "contracts/tracking.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/saturate.h"
 #include "engine/task/wait.h"
 #include "features/key_collection/keyclt_config.h"
 #include "features/key_collection/ui/keyclt_popups.h"
@@ -110,9 +111,9 @@ Task<> KeyCLT_Button::ClaimScoreCache() {
   _Service->ClaimScoreButtonCache();
   if (pending <= 0) co_return;
 
-  int shown = score - pending;
+  int shown = SaturatedDifference(score, pending);
   auto [start, end] = _Service->CalcScoreAtLevel(shown);
-  int target = std::min(start + pending, end);
+  int target = std::min(SaturatedSum(start, pending), end);
   while (pending > 0 && end > 0) {
     bool called = false;
     _PBTEvent->SetProgress(

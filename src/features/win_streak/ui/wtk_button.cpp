@@ -7,6 +7,7 @@
 #include "contracts/audio.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/node_tweens.h"
@@ -54,7 +55,9 @@ void WTK_Button::ActiveButton() {
   _IWTStreakVal->GetNode().SetActive(true);
 }
 
-int WTK_Button::ButtonScore() const { return Service().Score() - Service().ScoreButtonCache(); }
+int WTK_Button::ButtonScore() const {
+  return SaturatedDifference(Service().Score(), Service().ScoreButtonCache());
+}
 
 void WTK_Button::UpdateNoti(int count) {
   _IWTNoti->GetNode().SetActive(count > 0);
