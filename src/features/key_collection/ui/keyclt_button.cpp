@@ -128,7 +128,7 @@ Task<> KeyCLT_Button::ClaimScoreCache() {
               pending = 0;
             } else if (pending > 0) {
               std::tie(start, end) = _Service->CalcScoreAtLevel(shown);
-              target = std::min(start + pending, end);
+              target = std::min(SaturatedSum(start, pending), end);
             }
             UpdateProgressEvent(shown);
           }
