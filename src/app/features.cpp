@@ -9,6 +9,7 @@
 #include "features/audio/install.h"
 #include "features/boosters/install.h"
 #include "features/clock/install.h"
+#include "features/daily_challenge/install.h"
 #include "features/difficulty/install.h"
 #include "features/force_update/install.h"
 #include "features/gift_codes/install.h"
@@ -68,6 +69,7 @@ constexpr Feature kFeatures[] = {
     {Shop::Install},
     {Sales::Install},
     {WinStreak::Install, WinStreak::AddToShowcase},
+    {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };
