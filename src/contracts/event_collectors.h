@@ -7,9 +7,12 @@ namespace boltara {
 
 // What the coming level is worth to each timed event.
 
+// The season pass's keys: 1 for a won level, 2 for a won hard one.
 class IBattlePassCollector : public IService<IBattlePassCollector> {
  public:
+  virtual int KeyCountThisLevel() const = 0;
   virtual void SetKeyCount(bool isHard) = 0;
+  virtual void ResetKeyCount() = 0;
 };
 
 class IMagicCauldronCollector : public IService<IMagicCauldronCollector> {

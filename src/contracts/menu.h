@@ -18,6 +18,7 @@ enum class EMenuOrder {
   WinStreak = 70,
   KeyCollection = 80,
   BattlePass = 90,
+  DailyReward = 100,
 };
 
 constexpr int Priority(EMenuOrder order) { return static_cast<int>(order); }

@@ -13,7 +13,7 @@ const DateTime kFriday{2025, 6, 6, 0, 0, 0, DateTimeKind::Utc};
 
 class LiveEventsTest : public GameTest {
  protected:
-  LiveEventsTest() { withEvents = true; }
+  LiveEventsTest() { awake = {"scriptable_wtk"}; }
 
   // The device's zone, for the length of the test.
   void LiveIn(const char* zone) {
@@ -99,7 +99,7 @@ TEST_F(LiveEventsTest, ARunThatEndedWhileTheGameWasClosedEndsAtOnceAndWaitsForIt
 }
 
 TEST_F(LiveEventsTest, AQuietTestHasNoEvents) {
-  withEvents = false;
+  awake.clear();
   now = kFriday.AddHours(10);
   Boot(Json::Object({{"level", 25}}));
   Wait(1);

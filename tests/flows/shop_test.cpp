@@ -9,12 +9,14 @@
 #include "contracts/remove_ads_offer.h"
 #include "engine/assets/files.h"
 #include "engine/scene/scenes.h"
+#include "features/battle_pass/bp_config.h"
 #include "features/sales/endless_sale_config.h"
 #include "features/sales/starter_pack_config.h"
 #include "features/shop/catalogue.h"
 #include "features/shop/iap_reward_dictionary.h"
 #include "features/shop/ui/iap_pack.h"
 #include "flows/store_test.h"
+#include "framework/config/configs.h"
 #include "platform/platform.h"
 #include "platform/purchase_store.h"
 
@@ -42,8 +44,16 @@ TEST_F(ShopTest, EveryProductIsPricedAndGrantsWhatItsOfferShows) {
   const auto grants = [](const std::string& sku) {
     return Ref(IIapRewardDictionary::Service().GetRewardData(sku))->Rewards();
   };
+  // The season pass pays its own products, with premium.
+  const auto& pass =
+      Configs::Get<BattlePass::BattlePassConfig>(BattlePass::BattlePassConfig::CONFIG_NAME);
+  const std::set<std::string> passProducts{pass.dovezPack, pass.dovezPack2, pass.dovezPack3};
   for (const IIapConfig* product : Services::Get<IIapSetting>().GetIapConfigs()) {
-    EXPECT_FALSE(grants(product->GetSku()).empty());
+    if (passProducts.contains(product->GetSku())) {
+      EXPECT_EQ(IIapRewardDictionary::Service().GetRewardData(product->GetSku()), nullptr);
+    } else {
+      EXPECT_FALSE(grants(product->GetSku()).empty());
+    }
     EXPECT_EQ(Platform::Get().store->FindProduct(product->GetSku())->priceText,
               product->GetDefaultPriceStringInDollar());
   }

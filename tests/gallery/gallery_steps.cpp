@@ -146,6 +146,8 @@ Step FromShowcase(const ShowcaseStep& step) {
       return gallery::GetStuck();
     case Stage:
       return gallery::Stage(step.action);
+    case WatchAd:
+      return &GameSession::WatchAdvertisement;
   }
   throw std::invalid_argument("a step of an unknown kind");
 }

@@ -38,10 +38,10 @@ Json WithoutSales(Json services) {
   return services.Set("remote", remote.Set("values", values));
 }
 
-Json WithoutEvents(const Json& prefs) {
+Json WithoutEvents(const Json& prefs, const std::set<std::string>& awake) {
   Json quiet = prefs.IsNull() ? Json::Object() : prefs;
   for (const auto& [key, text] : FeatureShowcase().quiet) {
-    if (!quiet.Contains(key)) quiet.Set(key, text);
+    if (!quiet.Contains(key) && !awake.contains(key)) quiet.Set(key, text);
   }
   return quiet;
 }
@@ -65,7 +65,7 @@ void GameSession::Prepare(const Json& prefs, const Json& services) {
   options.servicesFile = data.Path() + "/services_patch.json";
   const Json patch = withSales ? services : WithoutSales(services);
   std::ofstream(options.servicesFile) << (patch.IsNull() ? "{}" : patch.Dump());
-  WritePrefs(data.Path() + "/prefs.db", withEvents ? prefs : WithoutEvents(prefs));
+  WritePrefs(data.Path() + "/prefs.db", withEvents ? prefs : WithoutEvents(prefs, awake));
 }
 
 void GameSession::Start(const Json& prefs, const Json& services) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +75,10 @@ class GameSession {
   DateTime now{2026, 3, 7, 10, 0, 0, DateTimeKind::Utc};
   // Off, the timed sales keep their popups out of the way of a test that is not about them.
   bool withSales = false;
-  // Off, the timed events are switched off by the saved values that their features name.
+  // Off, the live features (timed events, the daily reward) are kept out of the way by the saved
+  // values that they name, but for those named here.
   bool withEvents = false;
+  std::set<std::string> awake;
   std::optional<Driver> driver;
   // Before the first frame of each start.
   Signal<> onStarted;

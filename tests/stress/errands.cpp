@@ -173,6 +173,11 @@ void ErrandsTest::RunShowcase() {
       case Kind::GetStuck:
         PlayUntilStuck();
         break;
+      case Kind::WatchAd:
+        OnGainBegins();
+        WatchAdvertisement();
+        OnGainIsSure();
+        break;
       case Kind::Start:
       case Kind::Stage:
         throw std::invalid_argument("an errand starts from its save, and only touches");

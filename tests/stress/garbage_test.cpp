@@ -109,12 +109,15 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
       }
     };
     for (const Errand& errand : Errands()) {
+      // A feature's errand counts on its own save; the others share one.
+      if (errand.showcase) EraseSave();
       Start(SaveFor(errand));
       Engine::On(Phase::Commit).Subscribe(*driver, note);
       Preferences().onRead = [&keys](std::string_view key) { keys.emplace(key); };
       FindWayOut();
       (this->*errand.run)();
       CollectEverything();
+      _latest = std::max(_latest, DateTime::UtcNow());
     }
     for (const RemoteConfigData& binding : Services::Get<IFirebaseSetting>().RemoteData()) {
       const ScriptableBase& asset = *binding.Asset();
@@ -131,7 +134,8 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
   }
 
   void ExpectALevelCanBeWon(const Json& prefs, const Json& services) {
-    now = _start;
+    // Some errands have clocks of their own; the save must not lie in the future.
+    now = _latest;
     try {
       Start(prefs, services);
       WinALevel();
@@ -161,7 +165,7 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
     FindWayOut();
   }
 
-  const DateTime _start = now;
+  DateTime _latest = now;
 };
 
 // The kinds of garbage are shared out among the cases.

@@ -24,8 +24,9 @@ struct Window {
 };
 
 // The window that is open now, or else the next one. The first in list order whose last day has
-// not passed in this cycle wins; past them all, the list's first in the next cycle. An empty list
-// has none.
+// not passed in this cycle wins; past them all, the list's first in the next cycle. A window that
+// does not lie within the cycle's days, its first not after its last, is passed over; a list with
+// none left has no window.
 std::optional<Window> Coming(std::span<const EventScheduleConfig> windows, DateTime utcNow);
 
 }  // namespace boltara::EventCalendar

@@ -1,16 +1,14 @@
 #include "features/upcoming/install.h"
 
 #include "contracts/battle_pass.h"
-#include "contracts/event_collectors.h"
 #include "contracts/event_warnings.h"
 #include "contracts/live_events.h"
-#include "contracts/lives.h"
 
 namespace boltara::Upcoming {
 
-// Stands in for the season pass and the timed events that are yet to come: none of them is ever
-// running. Each serves only while nothing else does, so the real one takes over however the
-// features are installed.
+// Stands in for the season pass's screens and the timed events that are yet to come: none of the
+// events is ever running. Each serves only while nothing else does, so the real one takes over
+// however the features are installed.
 namespace {
 
 template <class Contract>
@@ -19,25 +17,9 @@ struct NothingToLose : Contract {
   void Lost() override {}
 };
 
-struct NoSeason : IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter, IMaxLiveConfig {
-  bool IsActive() const override { return false; }
-  BattlePassType Type() const override { return BattlePassType::Dovez; }
-  bool BoughtBPLastMonth() const override { return false; }
-  bool CanShowOffer() const override { return false; }
+struct NoSeasonScreens : IBattlePassUICenter {
   void ShowPopupMain() override {}
   void ShowPopupWarningLose(ELosePopupType, Action onContinue) override { onContinue(); }
-  int GetMaxLive() const override { return ILiveService::MaxLife; }
-};
-
-struct NoKeys : NothingToLose<IKeyCollectorGameBridge>, IKeyCollectorIntro {
-  bool IsActive() const override { return false; }
-  int KeyCountThisLevel() const override { return 0; }
-  void ResetKey() override {}
-  void CollectKey(int) override {}
-  void SetKeyCount(int) override {}
-  void PrepareIntro() override {}
-  Task<> PlayIntro() override { return {}; }
-  void ForceIntro() override {}
 };
 
 // Whatever serves the event's contract takes its place in the lose flow.
@@ -55,11 +37,8 @@ void NeverWarn(ELiveOpsLoss place) {
 }  // namespace
 
 void Install() {
-  Services::Fallback<NoSeason, IBattlePassService, IBattlePassCanShowOffer, IBattlePassUICenter,
-                     IMaxLiveConfig>();
+  Services::Fallback<NoSeasonScreens, IBattlePassUICenter>();
   Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
-  Services::Fallback<NoKeys, IKeyCollectorGameBridge, IKeyCollectorIntro>();
-  LoseWith<IKeyCollectorGameBridge>(ELiveOpsLoss::Keys);
   NeverWarn<IDuckRaceGameBridge>(ELiveOpsLoss::DuckRace);
   NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
   NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);

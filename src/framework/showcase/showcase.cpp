@@ -41,4 +41,6 @@ ShowcaseStep ShowcaseStep::Gain(std::string button, std::string view) {
   return {.kind = Kind::Gain, .name = std::move(button), .view = std::move(view)};
 }
 
+ShowcaseStep ShowcaseStep::WatchAd() { return {.kind = Kind::WatchAd}; }
+
 }  // namespace boltara

@@ -13,7 +13,7 @@ namespace boltara {
 
 // One move on the way to a screen, in the words of the game's test driver.
 struct ShowcaseStep {
-  enum class Kind { Start, Tap, TapIn, Await, Wait, Play, Win, GetStuck, Stage, Gain };
+  enum class Kind { Start, Tap, TapIn, Await, Wait, Play, Win, GetStuck, Stage, Gain, WatchAd };
 
   // Starts the game with the feature switched on, the player at that level. `prefs` is laid over a
   // well-off player's saved values and `services` over the outside services; `now` is the wall
@@ -36,6 +36,9 @@ struct ShowcaseStep {
   // The tap by which an errand earns something: the gain may be the player's once it begins, and
   // must be once the button has acted.
   static ShowcaseStep Gain(std::string button, std::string view = {});
+  // Lets the rewarded advertisement that is opening run to its reward, and closes it; the reward
+  // is an errand's gain.
+  static ShowcaseStep WatchAd();
 
   Kind kind = Kind::Wait;
   std::string name, view;

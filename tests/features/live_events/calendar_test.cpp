@@ -37,6 +37,10 @@ TEST(EventCalendarTest, TheComingWindowIsTheOpenOneOrTheNext) {
     EXPECT_EQ(window->end, today.AddDays(c.endDay));
   }
   EXPECT_FALSE(EventCalendar::Coming({}, CycleDay(3, 1)));
+  const EventSchedule spoilt{{2147483647, 2147483647}, {5, 2}, {-3, 4}, {20, 30}};
+  EXPECT_FALSE(EventCalendar::Coming(spoilt, CycleDay(3, 1))) << "a window outside the cycle";
+  const EventSchedule mixed{{-1, 2}, {7, 10}};
+  EXPECT_EQ(EventCalendar::Coming(mixed, CycleDay(3, 1))->start, CycleDay(3, 7));
 }
 
 struct RaceData : EventData {

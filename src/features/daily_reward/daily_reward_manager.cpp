@@ -1,0 +1,47 @@
+#include "features/daily_reward/daily_reward_manager.h"
+
+#include "features/clock/time_detector.h"
+#include "framework/helpers/time_helpers.h"
+
+namespace boltara::DailyReward {
+
+void DailyRewardManager::Init(IDailyRewardActiveCondition& condition,
+                              ILevelPersistentDataService& levels) {
+  _condition = &condition;
+  _levels = &levels;
+}
+
+bool DailyRewardManager::IsActive() const {
+  return _condition->CanActivate() && _data.RuntimeValue().isActive;
+}
+
+void DailyRewardManager::OnStart() {
+  _data.Init();
+  if (IsActive()) return InitDailyReward();
+  CheckActive();
+  _levels->RegisterOnLevelChanged(*this, [this](int) { CheckActive(); });
+}
+
+void DailyRewardManager::CheckActive() {
+  if (!_condition->CanActivate() || _levels->GetCurrentLevel() < LevelActive) return;
+  _data.SetIsActive(true);
+  InitDailyReward();
+}
+
+void DailyRewardManager::InitDailyReward() {
+  if (std::exchange(_initialized, true)) return;
+  CheckDailyReward();
+  TimeDetector::NewDay().Subscribe(*this, [this] { CheckDailyReward(); });
+}
+
+// One day on for any later date, however many have passed; nothing when the clock went back.
+void DailyRewardManager::CheckDailyReward() {
+  const DateTime today = DateTimeExtension::LocalTime().Date();
+  if (today <= _data.RuntimeValue().lastClaimDate.Date()) return;
+  const int next = CurrentDay() + 1;
+  _data.SetCurrentDay(next > kDays ? 1 : next);
+  _data.SetIsClaimToday(false);
+  _data.SetLastClaimDate(today);
+}
+
+}  // namespace boltara::DailyReward

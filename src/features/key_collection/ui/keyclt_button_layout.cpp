@@ -1,0 +1,76 @@
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "features/key_collection/ui/keyclt_button.h"
+#include "features/rewards/ui/game_reward_item_render.h"
+#include "features/rewards/ui/reward_widget.h"
+#include "ui/buttons/greyscale_image.h"
+#include "ui/fly/resources_attractor.h"
+#include "ui/theme/theme.h"
+
+namespace boltara::KeyCollection {
+namespace {
+
+constexpr Vec2 kButtonSize{200, 300};
+constexpr Vec2 kBarSize{170, 46};
+constexpr float kInset = 6;
+constexpr float kEndSide = 76;
+// The stars burst out towards the middle of the screen, then fly home.
+constexpr Vec2 kStarSource{380, -520};
+
+}  // namespace
+
+Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
+  Element end =
+      Tappable(FIELD(bar._BtnRewardInfo),
+               Stack(Vec2(kEndSide),
+                     Stack(Vec2(kEndSide), Icon("shop/chest", kEndSide).Bind(bar._OBChest),
+                           RewardWidget(kEndSide).Bind(bar._RewardRd),
+                           GrandPrize(bar._RewardGrandPrize, bar._OBGrandPrize, kEndSide))
+                         .Bind(bar._OBNFinished),
+                     Icon("icon/check", kEndSide - 6).Bind(bar._OBFinished)));
+  return Stack({kBarSize.x + kEndSide / 2, kEndSide},
+               Plate("ui/progress_track")
+                   .Size(kBarSize.x, kBarSize.y)
+                   .At(anchor::kLeft, {kBarSize.x / 2, 0})
+                   .Add(Plate(Toned("progress_fill", Tone::Orange))
+                            .Pivot({0, 0.5f})
+                            .Name("fill")
+                            .Dock(anchor::kLeft, {kInset, 0})
+                            .StretchY(kInset, kInset + 2),
+                        Label("", {.size = 30})
+                            .Stretch({.right = kEndSide / 2, .bottom = 3})
+                            .Name("value"))
+                   .Name("track"),
+               end.At(anchor::kRight, {-kEndSide / 2, 0}))
+      .Finally([&bar](Node& node) {
+        bar.m_ProgressBar = detail::FindInElement<Image>(node, "track");
+        bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
+        bar.m_TextValue = detail::FindInElement<Text>(node, "value");
+        bar.m_PaddingLeft = bar.m_PaddingRight = kInset;
+        bar.m_MinValue = 0.1f;
+      });
+}
+
+Element KeyCLT_Button::Look(KeyCLT_Button& button) {
+  return Stack(kButtonSize, Picture("ui/medallion").Dock(anchor::kTop),
+               Icon("key_collection/key_chest", 136)
+                   .At(anchor::kTop, {0, -92})
+                   .With<GreyscaleImage>()
+                   .Bind(button.greyIms),
+               Pill("", 54).Width(172).At(anchor::kTop, {0, -196}).Bind(button.txtTime),
+               Icon("icon/lock", 72).At(anchor::kTop, {62, -140}).Bind(button._OBLock),
+               Widget<KeyCLTProgressLvMenu>("Progress", KeyCLTProgressLvMenu::Look)
+                   .At(anchor::kBottom, {0, 38})
+                   .Bind(button._PBTEvent)
+                   .Bind(button._OBUnlock),
+               Element("StarSource")
+                   .At(anchor::kCenter, kStarSource)
+                   .With<ResourcesAttractor>()
+                   .Do([](Node& node) {
+                     node.Get<ResourcesAttractor>()->BuildParts(*node.Parent(), "icon/star");
+                   })
+                   .Bind(button.starAttractor))
+      .BlockTouches();
+}
+
+}  // namespace boltara::KeyCollection

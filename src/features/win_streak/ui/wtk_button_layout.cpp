@@ -1,0 +1,48 @@
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "features/coins/ui/currency_attraction_move_fast.h"
+#include "features/win_streak/ui/wtk_button.h"
+#include "ui/buttons/greyscale_image.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/image_with_text_tmp.h"
+
+namespace boltara::WinStreak {
+namespace {
+
+constexpr Vec2 kSize{184, 252};
+constexpr float kIconSide = 128;
+
+Element Look(WTK_Button& button) {
+  return Tappable(
+      "btnWinStreak",
+      Stack(
+          kSize,
+          Picture("ui/medallion").Dock(anchor::kTop).With<GreyscaleImage>().Bind(button.greyIms),
+          Icon("win_streak/icon", kIconSide)
+              .At(anchor::kTop, {0, -88})
+              .With<GreyscaleImage>()
+              .Bind(button.greyIms),
+          ProgressBar({.tone = Tone::Orange, .width = 164, .height = 34})
+              .At(anchor::kBottom, {0, 74})
+              .Bind(button._ProgressFill, "fill"),
+          Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
+          Stack(Vec2(92, 72), Picture("win_streak/bubble", {.width = 92}),
+                Number("", {.size = 40}).At(anchor::kCenter, {0, 7}))
+              .With<ImageWithTextTMP>()
+              .At(anchor::kTopLeft, {26, -22})
+              .Hidden()
+              .Bind(button._IWTStreakVal),
+          Stack(Vec2(60), Picture("win_streak/badge"),
+                Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
+              .With<ImageWithTextTMP>()
+              .At(anchor::kTopRight, {-24, -20})
+              .Hidden()
+              .Bind(button._IWTNoti),
+          CurrencyPop("win_streak/icon").At(anchor::kCenter, {0, 30}).Bind(button.iconAttraction)));
+}
+
+}  // namespace
+
+Element WinStreakHomeButton() { return Widget<WTK_Button>("btnWinStreak", Look); }
+
+}  // namespace boltara::WinStreak

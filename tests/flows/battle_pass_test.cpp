@@ -1,0 +1,133 @@
+#include "contracts/battle_pass.h"
+
+#include "contracts/game_controller.h"
+#include "contracts/lives.h"
+#include "flows/game_test.h"
+
+namespace boltara {
+namespace {
+
+// A day of June 2025 on which seasons start; level 20, the unlock level, is a hard one.
+const DateTime kJune10{2025, 6, 10, 10, 0, 0, DateTimeKind::Utc};
+// The 28th of June and of July, 23:59 UTC.
+constexpr long kJuneEnd = 1751155140;
+constexpr long kJulyEnd = 1753747140;
+
+class BattlePassTest : public GameTest {
+ protected:
+  static constexpr int kBoxesAtMost = 4;
+
+  BattlePassTest() {
+    awake = {"scriptable_bp"};
+    now = kJune10;
+  }
+
+  static IBattlePassService& Pass() { return IBattlePassService::Service(); }
+  long EndDate() { return Json::Parse(Pref("BattlePass"))["endDate"].AsLong(); }
+
+  // From the home screen or the level, to the screen after the win.
+  void Win() {
+    PlayFromMenu();
+    PlayToWin();
+    // The touches do not see every hard level through: a box more is bought when they get stuck.
+    for (int box = 0; box < kBoxesAtMost && HasPopup("PopupOfferRevive"); ++box) {
+      Tap("btnCoin", "PopupOfferRevive");
+      WaitForPlay();
+      PlayToWin();
+    }
+    Tap("claimButton", "PopupWin");
+    WaitUntil("the next screen", [this] {
+      const Json look = Look();
+      return !look["loading"].AsBool() && (look["state"] == "Playing" || look["scene"] == "Menu");
+    });
+  }
+  void PlayFromMenu() {
+    if (Look()["state"] == "Playing") return;
+    WaitUntil("the play button", [this] {
+      if (HasButton("btnClose", "Advertisement")) Tap("btnClose", "Advertisement");
+      return HasButton("btnPlay");
+    });
+    Tap("btnPlay");
+    WaitForPlay();
+  }
+  // Gives the level up from the pause menu, after a move, so that it counts as lost.
+  void Quit() {
+    PlayFromMenu();
+    WaitUntil("a move", [this] {
+      for (const Json& screw : Look()["board"]["screws"].Items()) {
+        if (!screw["tappable"].AsBool() || screw["blocked"].AsBool()) continue;
+        Do("tap", Json::Object({{"x", screw["x"]}, {"y", screw["y"]}}));
+        break;
+      }
+      return IGameController::Service().IsFirstMove();
+    });
+    Tap("btnPause");
+    Tap("btnHome", "PopupPause");
+    Tap("btnQuit", "PopupWarningLose_Live");
+    WaitForMenu();
+  }
+};
+
+TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsEarnKeys) {
+  Boot(Json::Object({{"level", 19}, {"coin", 5000}}));
+  Wait(1);
+  EXPECT_FALSE(Pass().IsActive());
+  Win();
+  ASSERT_TRUE(Pass().IsActive());
+  EXPECT_EQ(EndDate(), kJuneEnd);
+  EXPECT_EQ(Pass().GetScore(), 0) << "the win that started the season counted";
+  EXPECT_TRUE(Pass().IsStartEvent());
+  EXPECT_EQ(Pass().Type(), BattlePassType::Dovez);
+
+  Win();
+  EXPECT_EQ(Pass().GetScore(), 2) << "a hard level";
+  Quit();
+  EXPECT_EQ(Pass().GetScore(), 2) << "a level given up";
+  Win();
+  EXPECT_EQ(Pass().GetScore(), 3);
+  EXPECT_EQ(Pass().GetScoreButtonCache(), 3);
+}
+
+TEST_F(BattlePassTest, PremiumWithTheLivesBoostRaisesTheLivesToEight) {
+  Boot(Json::Object({{"level", 25}}));
+  Wait(1);
+  ASSERT_TRUE(Pass().IsActive());
+  EXPECT_EQ(Services::Get<IMaxLiveConfig>().GetMaxLive(), 5);
+  EXPECT_TRUE(IBattlePassCanShowOffer::Service().CanShowOffer());
+  Pass().ActivateBPTypeLives1();
+  ILiveService::Service().RefillLive();
+  EXPECT_EQ(Services::Get<IMaxLiveConfig>().GetMaxLive(), 8);
+  EXPECT_EQ(ILiveService::Service().LiveLeft(), 8);
+  EXPECT_FALSE(IBattlePassCanShowOffer::Service().CanShowOffer());
+}
+
+// The June season ends at the first look at the clock; nobody confirmed it, and July's replaces it
+// at the next win, in the theme that remote configuration gives July.
+TEST_F(BattlePassTest, AnUnconfirmedSeasonIsReplacedByTheNextMonths) {
+  Boot(Json::Object({{"level", 25}}));
+  Wait(1);
+  ASSERT_TRUE(Pass().IsActive());
+  Pass().AddScore(7);
+  Stop();
+
+  now = DateTime{2025, 7, 1, 10, 0, 0, DateTimeKind::Utc};
+  Boot();
+  Wait(2);
+  EXPECT_FALSE(Pass().IsActive());
+  EXPECT_TRUE(Pass().IsNotConfirmedCompleted());
+  Win();
+  ASSERT_TRUE(Pass().IsActive());
+  EXPECT_EQ(EndDate(), kJulyEnd);
+  EXPECT_EQ(Pass().GetScore(), 0);
+  EXPECT_EQ(Pass().Type(), BattlePassType::Summer);
+}
+
+TEST_F(BattlePassTest, AQuietTestHasNoSeason) {
+  awake.clear();
+  Boot(Json::Object({{"level", 25}}));
+  Wait(1);
+  EXPECT_FALSE(Pass().IsActive());
+}
+
+}  // namespace
+}  // namespace boltara
