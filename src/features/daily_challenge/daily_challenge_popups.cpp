@@ -22,8 +22,8 @@ void PopupLoseDailyChallenge::StartEnter() {
   Popup::StartEnter();
   IAudioService::Service().PlaySoundUI({"lose"});
   const auto& progress = Services::Get<ILevelProgress>();
-  const int total = progress.TotalDovezCount();
-  txtPercent->SetText(fmt::format("{}/{}", total - progress.CurrentDovez(), total));
+  // The screws still on the board, of all the level's.
+  txtPercent->SetText(fmt::format("{}/{}", progress.CurrentDovez(), progress.TotalDovezCount()));
 }
 
 void PopupLoseDailyChallenge::EndExit() {

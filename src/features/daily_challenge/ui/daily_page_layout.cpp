@@ -10,10 +10,14 @@ namespace boltara::DailyChallenge {
 namespace {
 
 constexpr int kMostDays = 31, kWeek = 7;
-constexpr Vec2 kCell{112, 100};
-constexpr float kCellGap = 12;
+constexpr Vec2 kCell{112, 92};
+constexpr float kCellGap = 10;
+// The won mark sits in the cell's corner, clear of the next cell.
+constexpr float kCheckSize = 42, kCheckInset = 22;
 constexpr float kBarWidth = 780, kBarHeight = 56;
 constexpr float kChestSize = 132;
+// Above each chest, its target; below, the room to the bar.
+constexpr float kTargetRoom = 56;
 constexpr const char* kChestPictures[] = {"shop/sale_chest_1", "shop/sale_chest_2",
                                           "shop/sale_chest_3", "shop/chest", "shop/chest_royal"};
 constexpr Rgba kDayInk = Rgba::Hex(0x4a3a8c);
@@ -22,15 +26,16 @@ Element DayCell(DailyChallengeCalendar& calendar) {
   return Widget<DailyChallengeDayElement>(
              "Day",
              [](DailyChallengeDayElement& cell) {
-               return Stack(
-                   kCell, Rounded(Rgba::Hex(0xffffff, 0.9f), 26).Stretch(),
-                   Rounded(palette::kGold, 26)
-                       .Stretch(Padding::All(-6))
-                       .Add(Rounded(Rgba::Hex(0xfff4c2), 22).Stretch(Padding::All(6)))
-                       .Bind(cell._ObToDay),
-                   Heading("", {.size = 50, .color = kDayInk}).Bind(cell._TxtDays),
-                   Icon("icon/check", 64).At(anchor::kBottomRight, {-4, 4}).Bind(cell._ObCompleted),
-                   Sparkle(96).Bind(cell._Vfx));
+               return Stack(kCell, Rounded(Rgba::Hex(0xffffff, 0.9f), 26).Stretch(),
+                            Rounded(palette::kGold, 26)
+                                .Stretch(Padding::All(-6))
+                                .Add(Rounded(Rgba::Hex(0xfff4c2), 22).Stretch(Padding::All(6)))
+                                .Bind(cell._ObToDay),
+                            Heading("", {.size = 50, .color = kDayInk}).Bind(cell._TxtDays),
+                            Icon("icon/check", kCheckSize)
+                                .At(anchor::kBottomRight, {-kCheckInset, kCheckInset})
+                                .Bind(cell._ObCompleted),
+                            Sparkle(96).Bind(cell._Vfx));
              })
       .Bind(calendar._DayElements);
 }
@@ -39,7 +44,7 @@ Element Calendar(DailyChallengeTab& tab) {
   return Widget<DailyChallengeCalendar>(
              "Calendar",
              [](DailyChallengeCalendar& calendar) {
-               return Column({.gap = 18}, Title("", {.size = 72}).Bind(calendar._TxtDate),
+               return Column({.gap = 18}, Title("", {.size = 64}).Bind(calendar._TxtDate),
                              Grid({.columns = kWeek, .cell = kCell, .gap = Vec2(kCellGap)},
                                   Repeat(kMostDays, [&](int) { return DayCell(calendar); }))
                                  .Bind(calendar._Parent));
@@ -70,14 +75,14 @@ Element Progress(DailyChallengeTab& tab) {
              "Progress",
              [](DailyChallengeProgress& progress) {
                progress.barWidth = kBarWidth;
-               Element chests = Element("Chests").Size(kBarWidth, kChestSize);
+               Element chests = Element("Chests").Size(kBarWidth, kChestSize + 2 * kTargetRoom);
                for (int i = 0; i < DailyChallengeProgress::kChests; ++i) {
                  chests.Add(
                      Chest(progress, i)
                          .At(anchor::kCenter, {kBarWidth * (progress._Amounts[i] - 0.5f), 0}));
                }
                return Column(
-                   {.gap = 36}, chests,
+                   {.gap = 0}, chests,
                    Stack(
                        {kBarWidth, kBarHeight},
                        ProgressBar({.tone = Tone::Purple, .width = kBarWidth, .height = kBarHeight})

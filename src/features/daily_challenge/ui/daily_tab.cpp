@@ -104,6 +104,8 @@ void DailyChallengeChest::InitChest(const DailyChallengeMileStone& config, bool 
   _HasClaimed = hasClaimed;
   _Chest->SetActive(!hasClaimed);
   _Finish->SetActive(hasClaimed);
+  // The shine belongs to the opening.
+  _ShinyEffect->SetActive(false);
   _TxtRequire->SetText(std::to_string(config.score));
 }
 
@@ -305,14 +307,24 @@ Task<> DailyChallengeTab::PlayButtonTween() {
 
 Task<> DailyChallengeTab::UpdateDailyChallenge() {
   co_await Delay(kSecondsBeforeCashIn);
-  if (_Service->ScoreCache() <= 0) co_return;
-  _Service->OnClaimScoreCache();
+  const bool hasNewDays = _Service->ScoreCache() > 0;
+  if (!hasNewDays && !HasChestWaiting()) co_return;
   App::PopupContainer().DisableTouch();
   // Also when the chain stops on an error.
   const ScopeExit enableTouch([] { App::PopupContainer().EnableTouch(); });
-  co_await _DCCalendar->OnWinDay(_Service->LastWinDay());
-  co_await Delay(kSecondsAfterDay);
+  if (hasNewDays) {
+    _Service->OnClaimScoreCache();
+    co_await _DCCalendar->OnWinDay(_Service->LastWinDay());
+    co_await Delay(kSecondsAfterDay);
+  }
   co_await UpdateProgress();
+}
+
+// A cash-in that was cut short between the shown days and the chest leaves the chest reached but
+// closed; it opens at the next arrival, as it would have.
+bool DailyChallengeTab::HasChestWaiting() const {
+  return !_Service->IsFinish() && !_Service->MileStones().empty() &&
+         _Service->ScoreClaimed() >= _Service->ScoreTarget();
 }
 
 // The claim, its rewards owed and the chest index are recorded in one frame; the chest then

@@ -139,6 +139,7 @@ class DailyChallengeTab final : public Component {
 
  private:
   void OnLoadStatePlay();
+  bool HasChestWaiting() const;
   Task<> PlayButtonTween();
 
   IDailyChallengeService* _Service = nullptr;
