@@ -90,6 +90,10 @@ void AddPictures(Showcase& showcase) {
 }
 
 void AddErrands(Showcase& showcase) {
+  // The chest is claimed after the day's mark and the bar have played on the daily page.
+  constexpr double kSecondsToTheChest = 4;
+  Step openPage = Step::Gain("btnDaily");
+  openPage.seconds = kSecondsToTheChest;
   const ShowcaseErrand errands[] = {
       // The day and the level's coins, both at the win.
       {.name = "DailyChallengeWin",
@@ -102,7 +106,7 @@ void AddErrands(Showcase& showcase) {
        .level = kShowcaseLevel,
        .prefs = Prefs({.daysWin = {2, 5, 7}, .scoreCache = 1}),
        .now = At(2026, 3, 7),
-       .steps = {Step::Gain("btnDaily"), Step::Wait(2)}},
+       .steps = {openPage, Step::Wait(2)}},
   };
   showcase.errands.insert(showcase.errands.end(), std::begin(errands), std::end(errands));
 }
