@@ -14,6 +14,7 @@
 #include "features/battle_pass/install.h"
 #include "features/boosters/install.h"
 #include "features/clock/install.h"
+#include "features/daily_challenge/install.h"
 #include "features/daily_reward/install.h"
 #include "features/difficulty/install.h"
 #include "features/force_update/install.h"
@@ -78,6 +79,7 @@ constexpr Feature kFeatures[] = {
     {WinStreak::Install, WinStreak::AddToShowcase},
     {KeyCollection::Install, KeyCollection::AddToShowcase},
     {BattlePass::Install, BattlePass::AddToShowcase},
+    {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };

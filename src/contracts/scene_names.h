@@ -12,5 +12,7 @@ inline constexpr const char* MENU_SCENE = "Menu";
 inline constexpr const char* GAME_SCENE = "Game";
 inline constexpr const char* DAILY_CHALLENGE_SCENE = "DailyChallenge";
 inline constexpr const char* kContentScenes[] = {MENU_SCENE, GAME_SCENE, DAILY_CHALLENGE_SCENE};
+// The two in which a level is played: each has the board, the boosters and the level's page.
+inline constexpr const char* kLevelScenes[] = {GAME_SCENE, DAILY_CHALLENGE_SCENE};
 
 }  // namespace boltara

@@ -15,6 +15,9 @@ inline constexpr const char* kShopOffersSlot = "shop/offers";
 inline constexpr const char* kBattlePassOfferSlot = "sales/battle_pass_offer";
 // The whole page between the top bar and the tab bar.
 inline constexpr const char* kShopPageSlot = "home/shop_page";
+// The daily page between the top bar and the tab bar, over its "Coming Soon" panel, which shows
+// where nothing covers it.
+inline constexpr const char* kDailyPageSlot = "home/daily_page";
 // The column of the settings dialog, 784 wide, under its own rows.
 inline constexpr const char* kSettingsSlot = "home/settings";
 // The bottom 300 of the level screen, above the banner.

@@ -1,5 +1,7 @@
 #include "stress/errands.h"
 
+#include <algorithm>
+
 #include "app/features.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -59,11 +61,11 @@ void ErrandsTest::StartLevel() {
   WaitForPlay();
 }
 
-void ErrandsTest::Gain(const std::string& button, const std::string& view) {
+void ErrandsTest::Gain(const std::string& button, const std::string& view, double seconds) {
   WaitUntil(button, [&] { return HasButton(button, view); });
   OnGainBegins();
   Tap(button, view);
-  Wait(kSecondsForAButtonToAct);
+  Wait(std::max(kSecondsForAButtonToAct, seconds));
   OnGainIsSure();
 }
 
@@ -156,7 +158,7 @@ void ErrandsTest::RunShowcase() {
         TapIn(step.view, step.name);
         break;
       case Kind::Gain:
-        Gain(step.name, step.view);
+        Gain(step.name, step.view, step.seconds);
         break;
       case Kind::Await:
         WaitUntil(step.name, shown);

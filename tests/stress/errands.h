@@ -44,7 +44,8 @@ class ErrandsTest : public StressTest {
   void RunShowcase();
 
   void StartLevel();
-  void Gain(const std::string& button, const std::string& view);
+  // The gain is sure once the button has acted, or after `seconds` for one that acts slowly.
+  void Gain(const std::string& button, const std::string& view, double seconds = 0);
 
   const ShowcaseErrand* _showcase = nullptr;
 };

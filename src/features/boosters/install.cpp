@@ -48,7 +48,7 @@ void Install() {
   Services::Create<AddBoxOffer, IAddBoxOffer>();
 
   Slots::Add(kBoosterBarSlot, BuildBoosterBar);
-  Scenes::Add(GAME_SCENE, BuildScene);
+  for (const char* scene : kLevelScenes) Scenes::Add(scene, BuildScene);
   Scenes::Add(GAME_SCENE, BuildUnlocking);
   // What was still in the air when the last run was cut off.
   Scenes::OnFirstSceneLoaded().Subscribe(Scenes::KeepAlive(), PendingBoosters::CreditAll);

@@ -26,6 +26,7 @@ void Install() {
   Scenes::Add(MAIN_SCENE, [](Node& scene) {
     Services::Set<IMainController, MainController>(scene.Add<MainController>());
   });
+  for (const char* scene : kLevelScenes) Scenes::Add(scene, BuildLevelScene);
   Scenes::Add(GAME_SCENE, BuildGameScene);
   Scenes::OnFirstSceneLoaded().Subscribe(Scenes::KeepAlive(), ReviveManager::CheckRevive);
 

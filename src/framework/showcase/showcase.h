@@ -34,7 +34,7 @@ struct ShowcaseStep {
   // For what touches cannot reach. It runs inside a frame, as the game's own code would.
   static ShowcaseStep Stage(std::function<void()> action);
   // The tap by which an errand earns something: the gain may be the player's once it begins, and
-  // must be once the button has acted.
+  // must be once the button has acted, or `seconds` after the tap where that is longer.
   static ShowcaseStep Gain(std::string button, std::string view = {});
   // Lets the rewarded advertisement that is opening run to its reward, and closes it; the reward
   // is an errand's gain.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+
 #include "playtest/session.h"
 #include "playtest/trial.h"
 #include "support/faulty_levels.h"
@@ -15,7 +17,18 @@ using Lines = std::vector<std::string>;
 constexpr const char* kAssets = BOLTARA_BUILT_ASSETS;
 constexpr int kShards = 10;
 
-// Of all four lists, each once.
+// The daily calendar's levels, which no list of the database names.
+std::vector<std::string> DailyLevels() {
+  const Json calendar = Assets::ReadJson("config/DailyChallengeLevelProvider.json");
+  std::vector<std::string> ids;
+  for (const Json& month : calendar["yearlyLevels"].Items()) {
+    for (const Json& id : month["levels"].Items()) ids.push_back(id.AsString());
+  }
+  for (const Json& id : calendar["fallbackLevels"].Items()) ids.push_back(id.AsString());
+  return ids;
+}
+
+// Of all four lists and the daily calendar, each once.
 std::vector<LevelConfig> ShippedLevels() {
   const Session session(kAssets, 1);
   const ILevelDatabase& database = ILevelDatabase::Service();
@@ -26,6 +39,9 @@ std::vector<LevelConfig> ShippedLevels() {
     for (const LevelConfig& level : *list) {
       if (ids.insert(level.id).second) levels.push_back(level);
     }
+  }
+  for (const std::string& id : DailyLevels()) {
+    if (ids.insert(id).second) levels.push_back(LevelConfig{.id = id, .levelTemplate = id});
   }
   return levels;
 }

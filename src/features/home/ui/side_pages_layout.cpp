@@ -35,8 +35,11 @@ Element ShopPage() {
 }
 
 Element DailyPage() {
-  return PatternedPage("DailyPage", Rgba::Hex(0x6f86f5), Rgba::Hex(0xb58cf2), Element("Daily"))
-      .Add(ComingSoon().Name("LockPanel"));
+  return PatternedPage("DailyPage", Rgba::Hex(0x6f86f5), Rgba::Hex(0xb58cf2),
+                       Element("Daily").Add(ComingSoon().Name("LockPanel"),
+                                            Element("Challenge").Stretch().Do([](Node& node) {
+                                              Slots::Fill(kDailyPageSlot, node);
+                                            })));
 }
 
 }  // namespace boltara

@@ -1,5 +1,7 @@
 
 #include "board/scene/board_scene.h"
+#include "contracts/daily_challenge.h"
+#include "contracts/scene_names.h"
 #include "contracts/slot_names.h"
 #include "engine/audio/background_music.h"
 #include "features/coins/ui/coin_counter.h"
@@ -38,19 +40,26 @@ Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
       Gradient(Rgba::Hex(0x763bac), Rgba::Hex(0xcf9bcc)).Stretch().Bind(switcher.groupHardLevel));
 }
 
-Element InGame(PageInGame& page) {
+// The daily level is named by its day.
+Element DailyTitle() {
+  return Title(IDailyChallengeService::Service().GetMonthAndDay(), {.size = 76})
+      .MaxWidth(kTitleWidth + 120)
+      .Name("Title");
+}
+
+Element InGame(PageInGame& page, bool isDaily) {
   Services::Set<IPageInGame>(page);
   page.SetTransitions(TransitionSteps().Fade(0, 1, 0.25f), TransitionSteps().Fade(1, 0, 0.2f));
+  Element title = isDaily ? DailyTitle() : Widget<HardLevelUISwitcherInGame>("Title", LevelTitle);
   return Overlay(
-      SafeRoot(
-          IconButton(FIELD(page.btnPause), "icon/pause").At(anchor::kTopLeft, {96, kTopBarY}),
-          Widget<HardLevelUISwitcherInGame>("Title", LevelTitle).At(anchor::kTop, {0, kTopBarY}),
+      SafeRoot(IconButton(FIELD(page.btnPause), "icon/pause").At(anchor::kTopLeft, {96, kTopBarY}),
+               std::move(title).At(anchor::kTop, {0, kTopBarY}),
 
-          Element("Boosters")
-              .Height(kBoardBoosterBarHeight)
-              .Dock(anchor::kBottom)
-              .StretchX()
-              .Do([](Node& bar) { Slots::Fill(kBoosterBarSlot, bar); })),
+               Element("Boosters")
+                   .Height(kBoardBoosterBarHeight)
+                   .Dock(anchor::kBottom)
+                   .StretchX()
+                   .Do([](Node& bar) { Slots::Fill(kBoosterBarSlot, bar); })),
       CornerCoinCounter());
 }
 
@@ -71,19 +80,27 @@ Element HardLevelBanner(Page& page) {
 
 }  // namespace
 
-void BuildGameScene(Node& scene) {
+void BuildLevelScene(Node& scene) {
+  const bool isDaily = scene.Name() == DAILY_CHALLENGE_SCENE;
   BuildBoardScene(scene);
-  Mount(*scene.Find(kBoardBackgroundPath), Widget<HardLevelUISwitcherInGame>("Mood", HardLevelSky));
+  if (!isDaily) {
+    Mount(*scene.Find(kBoardBackgroundPath),
+          Widget<HardLevelUISwitcherInGame>("Mood", HardLevelSky));
+  }
+  Node& canvas = AddCanvas(scene, kLevelPagesCanvas, sort_order::kPage);
+  Mount(canvas, Widget<PageInGame>("PageInGame",
+                                   [isDaily](PageInGame& page) { return InGame(page, isDaily); }));
+}
 
+void BuildGameScene(Node& scene) {
   Node& node = scene.AddChild("GameController");
   auto& controller = Services::Set<IGameController, IWarningQuit>(node.Add<GameController>());
   Services::Set<IGameStatRecorder>(node.Add<GameStatsRecorder>());
   controller.bgm =
       node.Add<BackgroundMusic>(SoundClip{"music_level"}, BackgroundMusic::Starts::WhenTold);
 
-  Node& canvas = AddCanvas(scene, "Pages", sort_order::kPage);
-  Mount(canvas, Widget<PageInGame>("PageInGame", InGame));
-  Mount(canvas, Widget<Page>("PageHardLevel", HardLevelBanner).Bind(controller.pageHardLevel));
+  Mount(*scene.Find(kLevelPagesCanvas),
+        Widget<Page>("PageHardLevel", HardLevelBanner).Bind(controller.pageHardLevel));
 }
 
 }  // namespace boltara

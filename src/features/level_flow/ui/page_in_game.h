@@ -26,6 +26,13 @@ class PageInGame final : public Page, public IPageInGame {
   void OnAwake() override;
 };
 
+// Below a level scene's root: the canvas of its pages.
+inline constexpr const char* kLevelPagesCanvas = "Pages";
+
+// What both level scenes have: the board and the level's page, which names the level, or the day
+// in the daily scene.
+void BuildLevelScene(Node& scene);
+// The normal level's controller and banner, after BuildLevelScene.
 void BuildGameScene(Node& scene);
 
 }  // namespace boltara

@@ -1,0 +1,322 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <fmt/core.h>
+
+#include "contracts/boosters.h"
+#include "contracts/daily_challenge.h"
+#include "contracts/level_data.h"
+#include "contracts/level_progress.h"
+#include "contracts/lives.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "features/daily_challenge/ui/daily_tab.h"
+#include "features/level_flow/ui/popup_offer_revive.h"
+#include "flows/game_test.h"
+#include "ui/app.h"
+
+namespace boltara {
+namespace {
+
+using DailyChallenge::DailyChallengeChest;
+using DailyChallenge::DailyChallengeDayElement;
+using DailyChallenge::DailyChallengeTab;
+
+constexpr const char* kLose = "PopupLoseDailyChallenge";
+constexpr const char* kRecord = "DailyChallengeData";
+
+// Saturday 7 March 2026; the remote switch stays off, the developer's is on.
+class DailyChallengeTest : public GameTest {
+ protected:
+  DailyChallengeTest() { now = {2026, 3, 7, 10, 0, 0, DateTimeKind::Utc}; }
+  ~DailyChallengeTest() override {
+    if (_oldZone) {
+      if (_oldZone->empty())
+        unsetenv("TZ");
+      else
+        setenv("TZ", _oldZone->c_str(), 1);
+      tzset();
+    }
+  }
+
+  static IDailyChallengeService& Daily() { return IDailyChallengeService::Service(); }
+
+  static Json Player(int level, Json record = {}, int scoreCache = 0) {
+    Json prefs = Json::Object({{"level", level}, {"DailyChallenge_Cheat", "true"}});
+    if (!record.IsNull()) {
+      prefs.Set(kRecord, record.Dump());
+      prefs.Set(std::string(kRecord) + "_ScoreCache", scoreCache);
+    }
+    return prefs;
+  }
+  // A month under way, the daily page already seen.
+  static Json March(std::vector<int> daysWin, int chestIndex = 0) {
+    Json days = Json::Array();
+    for (int day : daysWin) days.Push(day);
+    return Json::Object({{"isActive", true},
+                         {"isFirstPlayEvent", false},
+                         {"score", static_cast<int>(daysWin.size())},
+                         {"month", 3},
+                         {"year", 2026},
+                         {"chestIndex", chestIndex},
+                         {"daysWin", days}});
+  }
+  Json WithoutLives(Json prefs) const {
+    prefs.Set("live_system_left", 0);
+    prefs.Set("live_system_last_auto_refill_time", Json(now.ToLocalTime().ToIso()).Dump());
+    return prefs;
+  }
+  Json Record() { return Json::Parse(Pref(kRecord)); }
+
+  DailyChallengeTab& Tab() { return *Scenes::FindAll<DailyChallengeTab>().at(0); }
+  int ShownDays() {
+    int shown = 0;
+    for (const DailyChallengeDayElement* cell : Scenes::FindAll<DailyChallengeDayElement>()) {
+      shown += cell->GetNode().IsActiveInHierarchy() ? 1 : 0;
+    }
+    return shown;
+  }
+  DailyChallengeDayElement& Cell(int day) {
+    for (DailyChallengeDayElement* cell : Scenes::FindAll<DailyChallengeDayElement>()) {
+      if (cell->Day() == day && cell->GetNode().IsActiveInHierarchy()) return *cell;
+    }
+    throw std::runtime_error(fmt::format("no cell for day {}", day));
+  }
+  bool PlayEnabled() { return Tab()._BtnPlay->IsEnable(); }
+  void TapNode(const Node& node) {
+    const Vec3 centre = node.Position();
+    Do("tap", Json::Object({{"x", centre.x}, {"y", Screen::Size().y - centre.y}}));
+  }
+
+  void OpenPage() {
+    WaitForMenu();
+    Tap("btnDaily");
+    Wait(1);
+  }
+  void PlayToday() {
+    Tap("_BtnPlay");
+    WaitUntil("the daily level", [this] {
+      const Json look = Look();
+      return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
+             !look["loading"].AsBool();
+    });
+    Wait(1.5);
+  }
+  // From the daily page, the day's level won and the home screen back on the daily page.
+  void WinToday() {
+    PlayToday();
+    PlayToWin();
+    WaitForPopup("PopupWin");
+    Wait(1);
+    Tap("claimButton", "PopupWin");
+    WaitForMenu();
+    Wait(4);
+  }
+  void GetStuck() {
+    PlayUntilStuck();
+    WaitForPopup("PopupOfferRevive");
+  }
+  void LiveIn(const char* zone) {
+    const char* old = std::getenv("TZ");
+    _oldZone = old ? old : "";
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  int LiveOps(const std::string& action, const std::string& milestone = {}) {
+    return static_cast<int>(std::ranges::count_if(Events("live_ops"), [&](const Json& event) {
+      return event["event_name"] == "daily_challenge" && event["action_name"] == action &&
+             (milestone.empty() || event["milestone"].Dump().find(milestone) != std::string::npos);
+    }));
+  }
+
+ private:
+  std::optional<std::string> _oldZone;
+};
+
+TEST_F(DailyChallengeTest, ItComesSoonThenUnlocksAtLevelFifteenAndGlidesToTheMonth) {
+  Boot(Json::Object({{"level", 14}}));
+  OpenPage();
+  EXPECT_TRUE(HasText("Coming Soon"));
+  EXPECT_FALSE(HasText("Unlock at level 15"));
+
+  Stop();
+  EraseSave();
+  Boot(Player(14));
+  OpenPage();
+  EXPECT_TRUE(HasText("Unlock at level 15"));
+  EXPECT_FALSE(Daily().IsActive());
+
+  Tap("btnHome");
+  Wait(1);
+  Tap("btnPlay");
+  WaitForPlay();
+  PlayToWin();
+  WaitForPopup("PopupWin");
+  Wait(1);
+  Tap("claimButton", "PopupWin");
+  WaitForMenu();
+  // The home screen glides to the new month by itself.
+  WaitForText("March 2026");
+  Wait(2);
+  EXPECT_TRUE(Daily().IsActive());
+  EXPECT_EQ(ShownDays(), 31);
+  EXPECT_TRUE(HasText("Play March 7"));
+  EXPECT_TRUE(PlayEnabled());
+  EXPECT_FALSE(Record()["isFirstPlayEvent"].AsBool());
+  EXPECT_FALSE(Record()["isNewEvent"].AsBool());
+  EXPECT_EQ(LiveOps("_qualified_join"), 1);
+  EXPECT_GE(LiveOps("_impression"), 1);
+}
+
+TEST_F(DailyChallengeTest, AWinWithoutLivesPaysTenCoinsAndTheDayWaitsForMidnight) {
+  Json prefs = WithoutLives(Player(20));
+  Boot(prefs);
+  WaitForText("Play March 7");
+  const int coins = Coins();
+  WinToday();
+  EXPECT_EQ(Coins(), coins + 10);
+  EXPECT_EQ(ILevelPersistentDataService::Service().GetCurrentLevel(), 20);
+  EXPECT_EQ(ILiveService::Service().LiveLeft(), 0);
+  EXPECT_EQ(Record()["daysWin"], Json::Parse("[7]"));
+  EXPECT_EQ(Pref("DailyChallengeData_ScoreCache"), "0");
+
+  EXPECT_TRUE(HasText("March 2026")) << "back on the daily page";
+  EXPECT_TRUE(Cell(7)._ObCompleted->IsActiveInHierarchy());
+  EXPECT_FALSE(PlayEnabled());
+  const int left = Daily().TimeRemain();
+  EXPECT_GT(left, 13 * 3600);
+  EXPECT_LT(left, 14 * 3600);
+  EXPECT_TRUE(HasText(fmt::format("13h {}m", left % 3600 / 60)));
+  Tap("_BtnPlay");
+  Wait(1);
+  EXPECT_EQ(Look()["scene"], "Menu") << "Play is greyed";
+
+  Do("away", Json::Object({{"seconds", left + 5}}));
+  Wait(1.5);
+  EXPECT_TRUE(PlayEnabled());
+  EXPECT_TRUE(HasText("Play March 8"));
+  PlayToday();
+  EXPECT_EQ(Look()["scene"], "DailyChallenge");
+}
+
+TEST_F(DailyChallengeTest, TheThirdDayOpensTheFirstChestAndOnlyUnclaimedChestsTellTheirRewards) {
+  Boot(Player(20, March({2, 5})));
+  OpenPage();
+  const std::vector<GameRewardData> rewards = Daily().MileStones().at(0).rewards;
+  ASSERT_EQ(rewards.size(), 2u);
+  const int coins = Coins();
+  const int drills = IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Drill);
+
+  PlayToday();
+  PlayToWin();
+  WaitForPopup("PopupWin");
+  Wait(1);
+  Tap("claimButton", "PopupWin");
+  WaitForMenu();
+  // Each reward lands on its own, half a second after the one before.
+  std::vector<double> landed;
+  int seen = 0;
+  WaitUntil("the chest's rewards", [&] {
+    Wait(0.05);
+    const int now =
+        (Coins() > coins + 10 ? 1 : 0) +
+        (IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Drill) > drills ? 1 : 0);
+    if (now > seen) {
+      seen = now;
+      landed.push_back(Look()["frame"].AsDouble() / 60);
+    }
+    return seen == 2;
+  });
+  ASSERT_EQ(landed.size(), 2u);
+  EXPECT_NEAR(landed[1] - landed[0], 0.5, 0.15);
+  EXPECT_EQ(Daily().ChestIndex(), 1);
+  EXPECT_EQ(Coins(), coins + 10 + rewards[0].amount);
+  EXPECT_EQ(Record()["chestIndex"], 1);
+  EXPECT_EQ(LiveOps("_qualified_claim", "1"), 1);
+  EXPECT_EQ(LiveOps("_claim_reward", "1"), 1);
+  Wait(2);
+
+  const auto chests = Scenes::FindAll<DailyChallengeChest>();
+  ASSERT_EQ(chests.size(), 5u);
+  TapNode(chests[0]->GetNode());
+  Wait(0.5);
+  EXPECT_FALSE(HasText("x1")) << "a claimed chest tells nothing";
+  TapNode(chests[1]->GetNode());
+  WaitForText("x1");
+}
+
+TEST_F(DailyChallengeTest, AFinishedMonthOpensNoMoreChests) {
+  Json record = March({1, 2, 3, 4, 5, 6});
+  record.Set("score", 25);
+  record.Set("chestIndex", 5);
+  Boot(Player(20, record, 1));
+  const int coins = Coins();
+  OpenPage();
+  Wait(4);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Daily().ChestIndex(), 5);
+  EXPECT_EQ(Pref("DailyChallengeData_ScoreCache"), "0");
+  EXPECT_FALSE(Tab()._DCProgress->_IWTScore->IsActiveInHierarchy());
+}
+
+TEST_F(DailyChallengeTest, StuckInTheDailyLevelItOffersTheBroomThenAFreeRetryOfTheSameLevel) {
+  Json prefs = WithoutLives(Player(20, March({})));
+  Boot(prefs);
+  OpenPage();
+  PlayToday();
+  const std::string level = Look()["board"]["id"].AsString();
+  ASSERT_TRUE(HasText("Unlock")) << "some box slots are still locked";
+  GetStuck();
+  auto* offer = App::PopupContainer().GetPopup<PopupOfferRevive>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->groupVacuum->IsActiveInHierarchy());
+  EXPECT_FALSE(offer->groupBox->IsActiveInHierarchy());
+
+  Tap("btnX", "PopupOfferRevive");
+  WaitForPopup(kLose);
+  const auto& progress = Services::Get<ILevelProgress>();
+  EXPECT_TRUE(HasText(fmt::format("{}/{}", progress.CurrentDovez(), progress.TotalDovezCount())));
+  Tap("btnRetry", kLose);
+  WaitUntil("the same level again", [this] {
+    const Json look = Look();
+    return look["scene"] == "DailyChallenge" && look["state"] == "Playing";
+  });
+  EXPECT_EQ(Look()["board"]["id"], level);
+  EXPECT_EQ(ILiveService::Service().LiveLeft(), 0);
+
+  // Both ways out of the pause popup lose the day's attempt.
+  for (const char* button : {"btnRetry", "btnHome"}) {
+    SCOPED_TRACE(button);
+    Wait(1.5);
+    Tap("btnPause");
+    Tap(button, "PopupPause");
+    WaitForPopup(kLose);
+    if (std::string(button) == "btnRetry") {
+      Tap("btnRetry", kLose);
+      WaitUntil("the level again", [this] { return Look()["state"] == "Playing"; });
+    }
+  }
+  Tap("btnClose", kLose);
+  WaitForMenu();
+  EXPECT_EQ(ILevelPersistentDataService::Service().GetCurrentLevel(), 20);
+  EXPECT_TRUE(Record()["daysWin"].Items().empty());
+}
+
+// The calendar is the phone's: far ahead of UTC it is already the 8th, while the level is the
+// UTC date's.
+TEST_F(DailyChallengeTest, TheDayIsTheLocalOneAndTheLevelTheUtcOne) {
+  LiveIn("Pacific/Kiritimati");
+  Boot(Player(20, March({7})));
+  OpenPage();
+  EXPECT_TRUE(HasText("Play March 8"));
+  EXPECT_TRUE(PlayEnabled()) << "the 7th won is yesterday there";
+  const std::string level = IDailyChallengeLevelProvider::Service().GetLevelForDate(now);
+  PlayToday();
+  EXPECT_EQ(Look()["board"]["id"], level);
+  PlayToWin();
+  WaitForPopup("PopupWin");
+  EXPECT_EQ(Record()["daysWin"], Json::Parse("[7, 8]"));
+}
+
+}  // namespace
+}  // namespace boltara
