@@ -274,8 +274,10 @@ TEST_F(DailyChallengeTest, StuckInTheDailyLevelItOffersTheBroomThenAFreeRetryOfT
 
   Tap("btnX", "PopupOfferRevive");
   WaitForPopup(kLose);
+  // The screws done, as the level's counter shows them.
   const auto& progress = Services::Get<ILevelProgress>();
-  EXPECT_TRUE(HasText(fmt::format("{}/{}", progress.CurrentDovez(), progress.TotalDovezCount())));
+  const int total = progress.TotalDovezCount();
+  EXPECT_TRUE(HasText(fmt::format("{}/{}", total - progress.CurrentDovez(), total)));
   Tap("btnRetry", kLose);
   WaitUntil("the same level again", [this] {
     const Json look = Look();

@@ -22,8 +22,10 @@ void PopupLoseDailyChallenge::StartEnter() {
   Popup::StartEnter();
   IAudioService::Service().PlaySoundUI({"lose"});
   const auto& progress = Services::Get<ILevelProgress>();
-  // The screws still on the board, of all the level's.
-  txtPercent->SetText(fmt::format("{}/{}", progress.CurrentDovez(), progress.TotalDovezCount()));
+  // The screws done, of all the level's, as the level's own counter shows them; the progress
+  // service counts those still on the board.
+  const int total = progress.TotalDovezCount();
+  txtPercent->SetText(fmt::format("{}/{}", total - progress.CurrentDovez(), total));
 }
 
 void PopupLoseDailyChallenge::EndExit() {
