@@ -34,6 +34,7 @@
 #include "features/support/install.h"
 #include "features/tracking/install.h"
 #include "features/upcoming/install.h"
+#include "features/weekly_quest/install.h"
 #include "features/win_streak/install.h"
 #include "framework/showcase/showcase.h"
 #include "ui/toolkit.h"
@@ -78,6 +79,7 @@ constexpr Feature kFeatures[] = {
     {WinStreak::Install, WinStreak::AddToShowcase},
     {KeyCollection::Install, KeyCollection::AddToShowcase},
     {BattlePass::Install, BattlePass::AddToShowcase},
+    {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };
