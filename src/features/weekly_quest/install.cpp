@@ -108,7 +108,9 @@ void AddToShowcase(struct Showcase& showcase) {
       {"weekly_quest_info",
        "PopupWeeklyQuest_Tutorial",
        {home, open, Step::Tap("btnInfo", kBoard)}},
-      {"weekly_quest_first_time", "PopupWeeklyQuest_Tutorial", {Step::Start(11), open}},
+      {"weekly_quest_first_time",
+       "PopupWeeklyQuest_Tutorial",
+       {Step::Start(11), Step::Tap("tutorialButton")}},
       {"weekly_quest_button", "Play", {home}},
       {"weekly_quest_home_tutorial", "Play", {Step::Start(11)}, 4},
   };

@@ -39,13 +39,14 @@ Element Badge(WeeklyQuest_UI_RewardStar& star) {
       Element("CollectPosition").Bind(star.collectPosition));
 }
 
-Element ChestLook(WeeklyQuest_UI_ChestItem& chest) {
-  return Stack(kChestSize,
-               Rays({.size = 260, .sparkles = true})
-                   .At(anchor::kTop, {0, -kChestIcon / 2})
-                   .Bind(chest.groupCollectable),
-               Icon({}, kChestIcon).At(anchor::kTop, {0, -kChestIcon / 2}).Bind(chest.imgChest),
-               Pill("", 44).Width(88).At(anchor::kBottom, {0, 22}).Bind(chest.txtStarCount));
+Element ChestLook(const std::string& name, WeeklyQuest_UI_ChestItem& chest) {
+  return Tappable(
+      name, Stack(kChestSize,
+                  Rays({.size = 260, .sparkles = true})
+                      .At(anchor::kTop, {0, -kChestIcon / 2})
+                      .Bind(chest.groupCollectable),
+                  Icon({}, kChestIcon).At(anchor::kTop, {0, -kChestIcon / 2}).Bind(chest.imgChest),
+                  Pill("", 44).Width(88).At(anchor::kBottom, {0, 40}).Bind(chest.txtStarCount)));
 }
 
 float ChestX(int targetPoint) {
@@ -57,30 +58,33 @@ float ChestX(int targetPoint) {
 }  // namespace
 
 Element QuestRow(EWeeklyQuestQuestType type) {
-  return Widget<WeeklyQuest_UI_QuestItem>(
-      "btnQuest" + std::string(EnumName(type)), [](WeeklyQuest_UI_QuestItem& row) {
-        return Card({.tone = Tone::Cream,
-                     .gap = 20,
-                     .padding = Padding::Sides(22, 10),
-                     .direction = kAxisX},
-                    Icon({}, kQuestIcon).Bind(row.imgIcon),
-                    Column({.gap = 10, .align = ChildAlignment::MiddleLeft},
-                           Body("", {.size = 40, .align = TextAlign::Left})
-                               .FillWidth()
-                               .Bind(row.txtDesc),
-                           ProgressBar({.tone = Tone::Green, .width = 440, .height = 52})
-                               .Bind(row.progressBar))
-                        .FillWidth(),
-                    Widget<WeeklyQuest_UI_RewardStar>("RewardStar", Badge).Bind(row.rewardStar))
-            .Size(kRowSize.x, kRowSize.y);
-      });
+  const std::string name = "btnQuest" + std::string(EnumName(type));
+  return Widget<WeeklyQuest_UI_QuestItem>(name, [name](WeeklyQuest_UI_QuestItem& row) {
+    return Tappable(
+        name, Card({.tone = Tone::Cream,
+                    .gap = 20,
+                    .padding = Padding::Sides(22, 10),
+                    .direction = kAxisX},
+                   Icon({}, kQuestIcon).Bind(row.imgIcon),
+                   Column({.gap = 10, .align = ChildAlignment::MiddleLeft},
+                          Body("", {.size = 40, .align = TextAlign::Left, .wrap = false})
+                              .FillWidth()
+                              .Bind(row.txtDesc),
+                          ProgressBar({.tone = Tone::Green, .width = 440, .height = 52})
+                              .Bind(row.progressBar))
+                       .FillWidth(),
+                   Widget<WeeklyQuest_UI_RewardStar>("RewardStar", Badge).Bind(row.rewardStar))
+                  .Size(kRowSize.x, kRowSize.y));
+  });
 }
 
 Element ChestBar(WeeklyQuest_UI_ChestControl& control) {
   Elements chests;
   for (const WeeklyQuest_ChestConfig& chest : IWeeklyQuestService::Service().GetChestList()) {
+    const std::string name = "btnChest" + std::to_string(chest.chestId);
     chests.push_back(
-        Widget<WeeklyQuest_UI_ChestItem>("btnChest" + std::to_string(chest.chestId), ChestLook)
+        Widget<WeeklyQuest_UI_ChestItem>(
+            name, [name](WeeklyQuest_UI_ChestItem& item) { return ChestLook(name, item); })
             .At(anchor::kCenter, {ChestX(chest.targetPoint), 0})
             .Bind(control.chests));
   }
