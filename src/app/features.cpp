@@ -35,6 +35,7 @@
 #include "features/support/install.h"
 #include "features/tracking/install.h"
 #include "features/upcoming/install.h"
+#include "features/weekly_quest/install.h"
 #include "features/win_streak/install.h"
 #include "framework/showcase/showcase.h"
 #include "ui/toolkit.h"
@@ -80,6 +81,7 @@ constexpr Feature kFeatures[] = {
     {KeyCollection::Install, KeyCollection::AddToShowcase},
     {BattlePass::Install, BattlePass::AddToShowcase},
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},
+    {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <set>
+
 #include "contracts/game_events.h"
+#include "engine/assets/named_assets_json.h"
 #include "engine/scene/scenes.h"
 #include "features/clock/time_detector.h"
 #include "features/live_events/fake_services.h"
 #include "features/weekly_quest/weekly_quest_manager.h"
+#include "framework/config/configs.h"
 #include "framework/helpers/time_helpers.h"
 #include "support/engine_test.h"
 
@@ -154,6 +159,38 @@ TEST_F(WeeklyQuestTest, ABoardBelowItsLevelWaitsForTheUnlock) {
   EXPECT_EQ(quests.GetQuestProgress(Complete25Levels), 0) << "the unlocking win counted";
   EventBus<GameFlowEvent>::Raise({11, GameFlowEvent::EFlowType::Win});
   EXPECT_EQ(quests.GetQuestProgress(Complete25Levels), 1);
+}
+
+// Every week can reach the last chest, each booster quest comes in turn, and a login quest fits in
+// a week.
+TEST_F(WeeklyQuestTest, TheShippedBoardCanBeFinishedEveryWeek) {
+  const auto& shipped = Configs::Get<WeeklyQuestConfig>(WeeklyQuestConfig::CONFIG_NAME);
+  const auto types = [](const std::vector<WeeklyQuest_QuestConfig>& quests) {
+    std::multiset<EWeeklyQuestQuestType> all;
+    for (const auto& quest : quests) all.insert(quest.type);
+    return all;
+  };
+  EXPECT_EQ(types(shipped.questList), (std::multiset{Online60Minutes, Login3Day, Spend300Coin,
+                                                     Complete25Levels, AddBox50Times}));
+  EXPECT_EQ(types(shipped.useBoosterQuestList),
+            (std::multiset{UseDrill3Time, UseBroom30Time, UseMagnet30Time, UseHammer30Time}));
+  ASSERT_FALSE(shipped.chestList.empty());
+  const int lastChest = shipped.chestList.back().targetPoint;
+  EXPECT_LE(lastChest, IWeeklyQuestService::MaxPoint);
+  std::set<int> ids;
+  for (size_t i = 0; i < shipped.chestList.size(); ++i) {
+    EXPECT_TRUE(ids.insert(shipped.chestList[i].chestId).second) << "chest " << i;
+    if (i > 0) EXPECT_GT(shipped.chestList[i].targetPoint, shipped.chestList[i - 1].targetPoint);
+  }
+  for (int week = 0; week < static_cast<int>(shipped.useBoosterQuestList.size()); ++week) {
+    int stars = 0;
+    for (const auto& quest : shipped.GetQuestList(week)) {
+      EXPECT_GT(quest.amount, 0) << quest.description;
+      if (quest.type == Login3Day) EXPECT_LE(quest.amount, 7);
+      stars += quest.point;
+    }
+    EXPECT_GE(stars, lastChest) << "week " << week;
+  }
 }
 
 }  // namespace
