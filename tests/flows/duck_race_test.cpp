@@ -12,6 +12,7 @@
 #include "features/duck_race/dr_data.h"
 #include "features/duck_race/ui/dr_button.h"
 #include "features/duck_race/ui/dr_duck.h"
+#include "features/duck_race/ui/dr_mini_popup.h"
 #include "features/duck_race/ui/dr_popup_main.h"
 #include "features/duck_race/ui/dr_popups.h"
 #include "flows/game_test.h"
@@ -110,6 +111,15 @@ class DuckRaceTest : public GameTest {
     WaitUntil("the claim", [this] { return !HasPopup(kClaim); });
   }
   static float Shown(const DR_Racer& lane) { return lane._Duck->Progress(); }
+  // The lose popup carries the panel too, and is reached without a win.
+  void FindThePanel() {
+    Tap("btnPlay");
+    WaitForPlay();
+    PlayUntilStuck();
+    if (HasPopup("PopupOfferRevive")) Tap("btnX", "PopupOfferRevive");
+    WaitForPopup("PopupLose");
+    WaitUntil("the panel", [] { return Scenes::Find<DR_Mini_Popup>() != nullptr; });
+  }
   static std::string StartText() {
     return IPopupContainer::Service().GetPopup<DR_Popup_Start>()->_TxtContent->GetText();
   }
@@ -273,6 +283,58 @@ TEST_F(DuckRaceTest, TheEndPaysAnUnclaimedWinAndLetsTheQueueGoOn) {
   WaitUntil("the queue", [] { return !IPopupContainer::Service().IsBusy(); });
   WaitUntil("touch", [] { return EventSystem::IsEnabled(); });
   EXPECT_FALSE(HasButton("btnDuckRace"));
+}
+
+TEST_F(DuckRaceTest, ARaceScreenClosedDuringItsReplayGivesTouchBack) {
+  Boot(Saved(27, {.score = 0, .popupCache = -2}));
+  WaitForPopup(kMain);
+  Wait(1);
+  ASSERT_FALSE(EventSystem::IsEnabled());
+  Main().Close();
+  WaitUntil("the race screen to close", [this] { return !HasPopup(kMain); });
+  EXPECT_TRUE(EventSystem::IsEnabled());
+}
+
+TEST_F(DuckRaceTest, TheWinningLevelsPanelShowsTheStandingsAndTheNextOneTheClaim) {
+  Boot(Saved(27, {.score = 2, .rivals = {1, 2, 0}}));
+  Tap("btnPlay");
+  WaitForPlay();
+  PlayToWin();
+  WaitForPopup("PopupWin");
+  ASSERT_TRUE(Service().IsPWin());
+  const DR_Mini_Popup& panel = *Scenes::Find<DR_Mini_Popup>();
+  EXPECT_TRUE(panel._ObStateRace->IsActiveSelf());
+  EXPECT_EQ(panel._Me->_TxtScore->GetText(), "3/3");
+  EXPECT_EQ(panel._Me->GetNode().SiblingIndex(), 0);
+
+  // Another level's end: the won race is claimed from the panel.
+  Stop();
+  Boot();
+  WaitForPopup(kMain);
+  WaitUntil("the claim button", [this] { return HasButton("_BtnClaim", kMain); });
+  Tap("btnClose", kMain);
+  WaitUntil("the race screen to close", [this] { return !HasPopup(kMain); });
+  FindThePanel();
+  const int coins = Coins();
+  Tap("_BtnClaimRace");
+  WaitForText("Duck Race Reward");
+  EXPECT_TRUE(Record()["isStageConfirmed"].AsBool());
+  Collect();
+  EXPECT_EQ(Coins(), coins + 50);
+  EXPECT_EQ(Scenes::Find<DR_Mini_Popup>()->_TxtRace->GetText(), "Duck Race 2");
+}
+
+TEST_F(DuckRaceTest, JoiningFromThePanelSearchesAndShowsEveryoneAtZero) {
+  Boot(Saved(27, {.score = 3, .rivals = {1, 2, 0}, .playerWon = true, .confirmed = true}));
+  FindThePanel();
+  Tap("_BtnJoinRace");
+  WaitForPopup(kSearching);
+  WaitUntil("the search", [this] { return !HasPopup(kSearching); });
+  const DR_Mini_Popup& panel = *Scenes::Find<DR_Mini_Popup>();
+  EXPECT_TRUE(panel._ObStateRace->IsActiveSelf());
+  EXPECT_EQ(panel._TxtRace->GetText(), "Duck Race 2");
+  EXPECT_EQ(panel._Me->_TxtScore->GetText(), "0/4");
+  EXPECT_EQ(Service().Bots().size(), 4u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "features/duck_race/dr_game_bridge.h"
 #include "features/duck_race/dr_manager.h"
 #include "features/duck_race/ui/dr_button.h"
+#include "features/duck_race/ui/dr_mini_popup.h"
 #include "features/duck_race/ui/dr_popup_main.h"
 #include "features/duck_race/ui/dr_popups.h"
 #include "features/live_events/ui/live_event_loss_row.h"
@@ -26,9 +27,13 @@
 namespace boltara::DuckRace {
 namespace {
 
-// The gallery's clock stands on a Saturday; the saved runs below end on the Monday after.
+// The gallery's clock stands on a Saturday, 2026-03-07. The saved runs below end with the window
+// that opens on the Monday after, as errands that run after others' late clocks find them running;
+// the end's errand ends its run at that Monday.
 constexpr int kShowcaseLevel = 30;
-constexpr int kShowcaseRunEnd = 1773014400;
+constexpr int kShowcaseRunEnd = 1773360000;
+constexpr int kMondayAfter = 1773014400;
+constexpr int kPanelLevel = 27;
 // Rivals whose next levels lie far ahead, so that they stand still in the pictures.
 constexpr int kFarAhead = 2000000000;
 constexpr const char* kStart = "DR_Popup_Start";
@@ -54,13 +59,14 @@ struct ShowcaseRun {
   int popupCache = 0;
   int buttonCache = 0;
   std::vector<int> rivalCache;
+  int end = kShowcaseRunEnd;
 };
 
 Json Prefs(const ShowcaseRun& run) {
   DRData data;
   data.isActive = run.active;
   data.isNConfirmedCompleted = true;
-  data.endDate = kShowcaseRunEnd;
+  data.endDate = run.end;
   data.isStartEvent = run.isStartEvent;
   data.isTutorial = run.isTutorial;
   data.isWorked = true;
@@ -89,8 +95,8 @@ Json Prefs(const ShowcaseRun& run) {
                        {key + "_ScoreBotPopupCache", ToJson(run.rivalCache).Dump()}});
 }
 
-ShowcaseStep StartWith(const ShowcaseRun& run) {
-  return ShowcaseStep::Start(kShowcaseLevel, Prefs(run));
+ShowcaseStep StartWith(const ShowcaseRun& run, int level = kShowcaseLevel) {
+  return ShowcaseStep::Start(level, Prefs(run));
 }
 
 ShowcasePicture Picture(std::string name, std::string sign, std::vector<ShowcaseStep> steps,
@@ -146,7 +152,17 @@ void AddPictures(Showcase& showcase) {
       Picture("duck_race_end_empty", kEnd,
               {StartWith({.active = false, .stage = 2, .score = 1, .rivals = {1, 3, 0, 2}}),
                Step::Await(kEnd)}),
-      Picture("duck_race_button", "1d 13h", {StartWith(racing)}),
+      // The first level above the unlock level, which touches win in good time.
+      Picture("duck_race_mini_standings", "PopupWin",
+              {StartWith(racing, kPanelLevel), Step::Play(), Step::Win()}, 3),
+      Picture(
+          "duck_race_mini_join", "PopupWin",
+          {StartWith(
+               {.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true, .confirmed = true},
+               kPanelLevel),
+           Step::Play(), Step::Win()},
+          3),
+      Picture("duck_race_button", "5d 13h", {StartWith(racing)}),
       Picture("duck_race_button_won", "Claim!",
               {StartWith({.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true})}),
   };
@@ -168,7 +184,11 @@ void AddErrands(Showcase& showcase) {
       // waits for the player's next return to it.
       {.name = "DuckRaceEnd",
        .level = kShowcaseLevel,
-       .prefs = Prefs({.stage = 2, .score = 4, .rivals = {1, 3, 0, 2}, .playerWon = true}),
+       .prefs = Prefs({.stage = 2,
+                       .score = 4,
+                       .rivals = {1, 3, 0, 2},
+                       .playerWon = true,
+                       .end = kMondayAfter}),
        .now = DateTime{2026, 3, 8, 23, 59, 40, DateTimeKind::Utc},
        .steps = {Step::Wait(25), Step::Play(), Step::Tap("btnPause"),
                  Step::Tap("btnHome", "PopupPause"), Step::Await(kEnd), Step::Wait(1),
@@ -196,6 +216,7 @@ void Install() {
   Popups::Add<DR_Popup_Info>(DR_Popup_Info::Build);
   Popups::Add<DR_Popup_End>(DR_Popup_End::Build);
   Slots::Add(kHomeLeftSlot, [](Node& column) { Mount(column, DuckRaceHomeButton()); });
+  Slots::Add(kLevelEndEventsSlot, [](Node& column) { Mount(column, DuckRaceMiniPanel()); });
   Scenes::Add(MENU_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("DuckRaceMenu");
     node.Add<DR_PopupShower>().priority = Priority(EMenuOrder::DuckRace);
