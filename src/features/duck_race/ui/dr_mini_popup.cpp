@@ -11,7 +11,6 @@
 #include "features/duck_race/dr_config.h"
 #include "features/duck_race/ui/dr_popups.h"
 #include "features/profile/ui/avatar_frame_ui.h"
-#include "framework/helpers/time_helpers.h"
 #include "ui/app.h"
 #include "ui/buttons/v_button.h"
 #include "ui/helpers/ui_helpers.h"
@@ -145,17 +144,6 @@ void DR_Mini_Popup::ClickChest() {
   tips->ShowTooltipRewardsInfo(GameHelper::GetPosUI(chest, 0, 1),
                                GameHelper::GetPosUI(chest, 0, -1),
                                Service().CurrentStageCfg().rewards);
-}
-
-void DR_Timer::OnEnable() {
-  IDRService* service = IDRService::TryGet();
-  if (!service) return;
-  _updates = service->RegisterOnUpdateTime(*this, [this](int seconds) { UpdateTime(seconds); });
-  UpdateTime(service->GetTimeRemain());
-}
-
-void DR_Timer::UpdateTime(int pTimeRemain) {
-  _TxtTimer->SetText(GameHelper::SecondToStringShort(std::max(pTimeRemain, 0)));
 }
 
 }  // namespace boltara::DuckRace

@@ -61,21 +61,6 @@ class DR_Mini_Popup final : public Component {
   void UpdateChests();
 };
 
-// The time left of the run, in the Text of its node.
-class DR_Timer final : public Component {
- public:
-  void UpdateTime(int pTimeRemain);
-
-  Ref<Text> _TxtTimer;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override { _updates.Cancel(); }
-
- private:
-  Subscription _updates;
-};
-
 Element DuckRaceMiniPanel();
 
 }  // namespace DuckRace
