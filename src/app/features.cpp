@@ -17,6 +17,7 @@
 #include "features/daily_challenge/install.h"
 #include "features/daily_reward/install.h"
 #include "features/difficulty/install.h"
+#include "features/duck_race/install.h"
 #include "features/force_update/install.h"
 #include "features/gift_codes/install.h"
 #include "features/home/install.h"
@@ -78,6 +79,7 @@ constexpr Feature kFeatures[] = {
     {Sales::Install},
     {DailyReward::Install, DailyReward::AddToShowcase},
     {WinStreak::Install, WinStreak::AddToShowcase},
+    {DuckRace::Install, DuckRace::AddToShowcase},
     {KeyCollection::Install, KeyCollection::AddToShowcase},
     {BattlePass::Install, BattlePass::AddToShowcase},
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},

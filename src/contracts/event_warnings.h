@@ -12,7 +12,12 @@ class IWinStreakGameBridge : public IService<IWinStreakGameBridge>, public ILose
   // The change that a loss would make: minus the streak.
   virtual int GetAmount() const = 0;
 };
-class IDuckRaceGameBridge : public IService<IDuckRaceGameBridge>, public ILoseWarning {};
+class IDuckRaceGameBridge : public IService<IDuckRaceGameBridge>, public ILoseWarning {
+ public:
+  virtual bool IsActive() const { return false; }
+  // The change that a loss would make: minus the streak of the race.
+  virtual int GetAmount() const { return 0; }
+};
 class IMagicCauldronGameBridge : public IService<IMagicCauldronGameBridge>, public ILoseWarning {};
 class IPinataPartyGameBridge : public IService<IPinataPartyGameBridge>, public ILoseWarning {};
 class IBattlePassWarningLose : public IService<IBattlePassWarningLose>, public ILoseWarning {};

@@ -24,6 +24,8 @@ inline constexpr const char* kSettingsSlot = "home/settings";
 inline constexpr const char* kBoosterBarSlot = "level/boosters";
 // 960 by 400, under the revive offer.
 inline constexpr const char* kReviveOffersSlot = "revive/offers";
+// Panels of the timed events on the win and lose popups, 860 wide, above their buttons.
+inline constexpr const char* kLevelEndEventsSlot = "level/end_events";
 // The rows of the revive offer's loss panel, one for each timed event.
 inline constexpr const char* kEventLossSlot = "lose/events";
 

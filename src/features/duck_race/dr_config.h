@@ -10,6 +10,11 @@ namespace boltara::DuckRace {
 
 namespace DRConsts {
 inline constexpr const char* DREventName = "duck_race";
+inline constexpr const char* DRPlacement = "duck_race";
+inline constexpr const char* DRClaimTitle = "Duck Race Reward";
+inline constexpr const char* DRStartBonusTitle = "Duck Race Started!";
+// Unlimited lives, in seconds, that a run of the lives variant starts with.
+inline constexpr int DRStartBonusLives = 900;
 }  // namespace DRConsts
 
 // Monday to Thursday of every week, from level 26.
@@ -21,6 +26,7 @@ BOOST_DESCRIBE_STRUCT(DRRemoteConfig, (EventRemoteConfig), ())
 class ScriptableDR final : public ScriptableEvent<DRRemoteConfig> {
  public:
   static constexpr const char* FILE_NAME = "scriptable_dr";
+  static constexpr const char* REMOTE_KEY = "duck_race_config";
 };
 
 // How the rivals of one stage play.

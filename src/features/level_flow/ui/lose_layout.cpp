@@ -1,6 +1,8 @@
 
+#include "contracts/slot_names.h"
 #include "engine/text/text.h"
 #include "features/level_flow/ui/popup_lose.h"
+#include "framework/slots/slots.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/custom_progress_bar.h"
 
@@ -14,6 +16,7 @@ void BuildLose(PopupLose& popup) {
               Icon("icon/screw", 96),
               ProgressBar({.width = 440, .height = 84}).Bind(popup.progressBar)),
          Body("Don't give up, try again!"),
+         Column({}).Do([](Node& node) { Slots::Fill(kLevelEndEventsSlot, node); }),
          Button(FIELD(popup.btnRetry), "Retry", {.width = 520, .icon = "icon/retry"}));
 }
 

@@ -1,4 +1,5 @@
 
+#include "contracts/slot_names.h"
 #include "engine/canvas/image.h"
 #include "engine/render/ui_particles.h"
 #include "engine/text/text.h"
@@ -6,6 +7,7 @@
 #include "features/coins/ui/coin_counter.h"
 #include "features/level_flow/ui/coin_bar.h"
 #include "features/level_flow/ui/popup_win.h"
+#include "framework/slots/slots.h"
 #include "ui/theme/theme.h"
 #include "ui/transitions/feedback_steps.h"
 #include "ui/widgets/curved_text.h"
@@ -167,6 +169,7 @@ void BuildWin(PopupWin& popup) {
   const Element screen =
       Column({.gap = 44}, Widget<LevelProgressBar>("Journey", Journey), Celebration(popup),
              Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
+             Column({}).Do([](Node& node) { Slots::Fill(kLevelEndEventsSlot, node); }),
              PlainReward(popup).Bind(popup.continueContainer), Spacer(0));
   Showcase(popup,
            Overlay(Confetti(), FitToScreen(screen, kCornerCoinCounterRoom), CornerCoinCounter()));

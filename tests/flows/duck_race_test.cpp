@@ -1,0 +1,341 @@
+#include "contracts/duck_race.h"
+
+#include "contracts/game_controller.h"
+#include "contracts/level_data.h"
+#include "contracts/lives.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
+#include "engine/clip/clip_states.h"
+#include "engine/json/json_convert.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "features/duck_race/dr_data.h"
+#include "features/duck_race/ui/dr_button.h"
+#include "features/duck_race/ui/dr_duck.h"
+#include "features/duck_race/ui/dr_mini_popup.h"
+#include "features/duck_race/ui/dr_popup_main.h"
+#include "features/duck_race/ui/dr_popups.h"
+#include "flows/game_test.h"
+#include "ui/popups/popups.h"
+
+namespace boltara {
+namespace {
+
+using namespace DuckRace;
+
+constexpr const char* kStart = "DR_Popup_Start";
+constexpr const char* kMain = "DR_Popup_Main";
+constexpr const char* kInfo = "DR_Popup_Info";
+constexpr const char* kSearching = "DR_Popup_Searching";
+constexpr const char* kEnd = "DR_Popup_End";
+constexpr const char* kClaim = "PopupClaimReward";
+// Monday 2025-03-31 opens a window that closes at the start of Friday.
+const DateTime kMonday{2025, 3, 31, 11, 30, 0, DateTimeKind::Utc};
+constexpr int kWindowEnd = 1743724800;
+constexpr int kMondayUnix = 1743420600;
+constexpr int kFarAhead = 2000000000;
+
+struct SavedRace {
+  bool active = true;
+  int score = 0;
+  std::vector<int> rivals = {0, 0, 0};
+  // Seconds from the start of the test until the first rival's last level, when it is to win.
+  std::optional<int> firstRivalWinsIn;
+  bool playerWon = false;
+  bool confirmed = false;
+  int popupCache = 0;
+};
+
+class DuckRaceTest : public GameTest {
+ protected:
+  DuckRaceTest() {
+    awake = {"scriptable_dr"};
+    now = kMonday;
+  }
+
+  static IDRService& Service() { return IDRService::Service(); }
+  static DR_Button& Button() { return *Scenes::Find<DR_Button>(); }
+  static DR_Popup_Main& Main() { return *IPopupContainer::Service().GetPopup<DR_Popup_Main>(); }
+
+  // A race on stage 1 that the race screen has shown before, so that nothing comes up by itself.
+  static Json Saved(int level, const SavedRace& race) {
+    DRData data;
+    data.isActive = race.active;
+    data.isNConfirmedCompleted = true;
+    data.endDate = kWindowEnd;
+    data.isTutorial = false;
+    data.isWorked = true;
+    data.isFirstJoin = false;
+    data.raceStage = 1;
+    data.sTimeStage = kMondayUnix - 3600;
+    data.score = race.score;
+    data.isPWin = race.playerWon;
+    data.isStageConfirmed = race.confirmed;
+    std::vector<DRBotData> bots;
+    for (size_t i = 0; i < race.rivals.size(); ++i) {
+      DRBotData bot{.name = "Rival " + std::to_string(i), .score = race.rivals[i]};
+      if (i == 0 && race.firstRivalWinsIn) {
+        const int last = kMondayUnix + *race.firstRivalWinsIn;
+        for (int step = 2; step >= 0; --step) bot.botJourneys.push_back({true, last - 60 * step});
+        bot.score = 0;
+      } else {
+        bot.botJourneys = {{true, kFarAhead}};
+      }
+      bots.push_back(bot);
+    }
+    data.bots = bots;
+    return Json::Object({{"level", level},
+                         {"DuckRace", ToJson(data).Dump()},
+                         {"DuckRace_ScorePopupCache", race.popupCache}});
+  }
+  Json Record() { return Json::Parse(Pref("DuckRace")); }
+
+  void MakeAMove() {
+    WaitUntil("a move", [this] {
+      for (const Json& screw : Look()["board"]["screws"].Items()) {
+        if (!screw["tappable"].AsBool() || screw["blocked"].AsBool()) continue;
+        Do("tap", Json::Object({{"x", screw["x"]}, {"y", screw["y"]}}));
+        break;
+      }
+      return IGameController::Service().IsFirstMove();
+    });
+  }
+  void QuitTheLevel() {
+    Tap("btnPause");
+    Tap("btnHome", "PopupPause");
+  }
+  void Collect() {
+    WaitForPopup(kClaim);
+    Wait(1);
+    Tap("btnCollect", kClaim);
+    WaitUntil("the claim", [this] { return !HasPopup(kClaim); });
+  }
+  static float Shown(const DR_Racer& lane) { return lane._Duck->Progress(); }
+  // The lose popup carries the panel too, and is reached without a win.
+  void FindThePanel() {
+    Tap("btnPlay");
+    WaitForPlay();
+    PlayUntilStuck();
+    if (HasPopup("PopupOfferRevive")) Tap("btnX", "PopupOfferRevive");
+    WaitForPopup("PopupLose");
+    WaitUntil("the panel", [] { return Scenes::Find<DR_Mini_Popup>() != nullptr; });
+  }
+  static std::string StartText() {
+    return IPopupContainer::Service().GetPopup<DR_Popup_Start>()->_TxtContent->GetText();
+  }
+};
+
+TEST_F(DuckRaceTest, BelowTheUnlockLevelTheButtonIsAGreyTeaserFromLevel21) {
+  const struct {
+    int level;
+    bool shown;
+  } cases[] = {{20, false}, {22, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    Stop();
+    EraseSave();
+    Boot(Json::Object({{"level", c.level}}));
+    Wait(1);
+    EXPECT_EQ(HasButton("btnDuckRace"), c.shown);
+    if (!c.shown) continue;
+    EXPECT_TRUE(HasText("Level 26"));
+    Tap("btnDuckRace");
+    WaitForText("Unlock at level 26");
+    EXPECT_TRUE(Look()["popups"].Items().empty());
+  }
+}
+
+TEST_F(DuckRaceTest, ANewRunStartsWithHowToPlayTheLivesBonusAndASearchThenAnEmptyRace) {
+  Boot(Json::Object({{"level", 26}}));
+  WaitForPopup(kStart);
+  const Json record = Record();
+  EXPECT_TRUE(record["isActive"].AsBool());
+  EXPECT_EQ(record["endDate"], kWindowEnd);
+  EXPECT_TRUE(HasText("3d 12h"));
+  EXPECT_EQ(StartText(), "Start Duck Race 1 to win amazing rewards and advance to the next race!");
+  Tap("_BtnStart", kStart);
+  WaitForPopup(kInfo);
+  Tap("btnGotIt", kInfo);
+  ASSERT_TRUE(Service().IsScriptLives());
+  WaitForText("Duck Race Started!");
+  Collect();
+  EXPECT_TRUE(ILiveService::Service().IsInfinityLive());
+  WaitForPopup(kSearching);
+  Wait(2);
+  EXPECT_TRUE(HasPopup(kSearching));
+  WaitUntil("the search", [this] { return !HasPopup(kSearching); });
+  WaitForText("Duck Race 1");
+  Wait(0.5);
+  ASSERT_EQ(Service().Bots().size(), 3u);
+  for (const auto& lane : Main()._Bots) {
+    if (lane->GetNode().IsActiveSelf()) EXPECT_EQ(Shown(*lane), 0);
+  }
+  EXPECT_EQ(Shown(*Main()._Me), 0);
+  EXPECT_FALSE(Main()._Bots[3]->GetNode().IsActiveSelf());
+  EXPECT_FALSE(Record()["isTutorial"].AsBool());
+  EXPECT_FALSE(Record()["isGetStartBonus"].AsBool());
+}
+
+TEST_F(DuckRaceTest, AWinPopsIntoTheButtonAndTheDuckRunsToIt) {
+  Boot(Saved(27, {}));
+  ILevelPersistentDataService::Service().SetLevel(28);
+  Wait(0.1);
+  EXPECT_EQ(Service().Score(), 1);
+  EXPECT_EQ(Service().ScoreButtonCache(), 1);
+
+  Boot();
+  WaitUntil("the button's animation", [] { return Service().ScoreButtonCache() == 0; });
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(Button()._ProgressFill->FillAmount(), 1.0f / 3);
+
+  Tap("btnDuckRace");
+  WaitForPopup(kMain);
+  EXPECT_EQ(Main()._TxtMission->GetText(),
+            "Beat <color=#FDF53D>3 consecutive levels</color> on your first try before others to "
+            "complete the mission!");
+  WaitUntil("the run", [] { return Shown(*Main()._Me) > 0.33f; });
+  EXPECT_EQ(Main()._Me->Score(), 1);
+  EXPECT_EQ(Service().ScorePopupCache(), 0);
+}
+
+TEST_F(DuckRaceTest, QuittingAfterAMoveWarnsOfTheStreakAndTheDuckFallsBack) {
+  Boot(Saved(27, {.score = 2}));
+  Tap("btnPlay");
+  WaitForPlay();
+  MakeAMove();
+  QuitTheLevel();
+  Tap("btnQuit", "PopupWarningLose_Live");
+  WaitForPopup("PopupWarningLose_LiveOps");
+  EXPECT_TRUE(HasText("-2"));
+  Tap("btnQuit", "PopupWarningLose_LiveOps");
+  WaitForMenu();
+  WaitForPopup(kMain);
+  EXPECT_EQ(Service().Score(), 0);
+  WaitUntil("the fall", [] { return Main()._Me->_Duck->_AnimDuck->CurrentState() == "Fail"; });
+  WaitUntil("the way back", [] {
+    return Main()._Me->_Duck->_AnimDuck->CurrentState() == "Idle" && Shown(*Main()._Me) == 0;
+  });
+  WaitUntil("touch", [] { return EventSystem::IsEnabled(); });
+}
+
+TEST_F(DuckRaceTest, ReachingTheTargetCelebratesAndTheClaimSurvivesAKillBeforeCollect) {
+  Boot(Saved(27, {.score = 2, .rivals = {1, 2, 0}}));
+  ILevelPersistentDataService::Service().SetLevel(28);
+  Wait(0.1);
+  ASSERT_TRUE(Service().IsPWin());
+  EXPECT_TRUE(Service().IsFirstWin());
+
+  Boot();
+  WaitForPopup(kMain);
+  WaitUntil("the claim button", [this] { return HasButton("_BtnClaim", kMain); });
+  EXPECT_TRUE(Main()._ConfettiWin->IsActiveSelf());
+  EXPECT_TRUE(HasText("Race completed! Claim your reward to start the next race!"));
+  const int coins = Coins();
+  Tap("_BtnClaim", kMain);
+  WaitForText("Duck Race Reward");
+  EXPECT_TRUE(Record()["isStageConfirmed"].AsBool());
+
+  // Killed before Collect: the reward is offered again at the next start, and paid once.
+  Stop();
+  Boot();
+  WaitForText("Duck Race Reward");
+  Collect();
+  EXPECT_EQ(Coins(), coins + 50);
+  Stop();
+  Boot();
+  Wait(2);
+  EXPECT_FALSE(HasText("Duck Race Reward"));
+  EXPECT_EQ(Coins(), coins + 50);
+}
+
+TEST_F(DuckRaceTest, ARivalWhoFinishedWhileTheGameWasClosedFailsTheRaceAndPaysNothing) {
+  Boot(Saved(27, {.score = 1, .firstRivalWinsIn = -30}));
+  WaitUntil("the rivals' look", [] { return Service().IsBWin(); });
+  const int coins = Coins();
+  Tap("btnDuckRace");
+  WaitForPopup(kMain);
+  WaitUntil("the replay",
+            [] { return Main()._TxtMission->GetText() == "Race failed! Better luck next time!"; });
+  WaitUntil("the confirmation", [this] { return Record()["isStageConfirmed"].AsBool(); });
+  EXPECT_TRUE(Service().GetRewardsMissing().empty());
+  WaitUntil("touch", [] { return EventSystem::IsEnabled(); });
+  Wait(3);
+  Tap("btnClose", kMain);
+  WaitForPopup(kStart);
+  EXPECT_EQ(StartText(), "Start Duck Race 1 to win amazing rewards and advance to the next race!");
+  EXPECT_FALSE(HasPopup(kClaim));
+  EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(DuckRaceTest, TheEndPaysAnUnclaimedWinAndLetsTheQueueGoOn) {
+  now = DateTime{2025, 4, 4, 10, 0, 0, DateTimeKind::Utc};
+  Boot(Saved(27, {.active = false, .score = 3, .playerWon = true}));
+  WaitForPopup(kEnd);
+  const int coins = Coins();
+  Tap("_BtnContinue", kEnd);
+  WaitForText("Duck Race Reward");
+  EXPECT_TRUE(IPopupContainer::Service().IsBusy());
+  const Json record = Record();
+  EXPECT_TRUE(record["isStageConfirmed"].AsBool());
+  EXPECT_FALSE(record["isNConfirmedCompleted"].AsBool());
+  Collect();
+  EXPECT_EQ(Coins(), coins + 50);
+  WaitUntil("the queue", [] { return !IPopupContainer::Service().IsBusy(); });
+  WaitUntil("touch", [] { return EventSystem::IsEnabled(); });
+  EXPECT_FALSE(HasButton("btnDuckRace"));
+}
+
+TEST_F(DuckRaceTest, ARaceScreenClosedDuringItsReplayGivesTouchBack) {
+  Boot(Saved(27, {.score = 0, .popupCache = -2}));
+  WaitForPopup(kMain);
+  Wait(1);
+  ASSERT_FALSE(EventSystem::IsEnabled());
+  Main().Close();
+  WaitUntil("the race screen to close", [this] { return !HasPopup(kMain); });
+  EXPECT_TRUE(EventSystem::IsEnabled());
+}
+
+TEST_F(DuckRaceTest, TheWinningLevelsPanelShowsTheStandingsAndTheNextOneTheClaim) {
+  Boot(Saved(27, {.score = 2, .rivals = {1, 2, 0}}));
+  Tap("btnPlay");
+  WaitForPlay();
+  PlayToWin();
+  WaitForPopup("PopupWin");
+  ASSERT_TRUE(Service().IsPWin());
+  const DR_Mini_Popup& panel = *Scenes::Find<DR_Mini_Popup>();
+  EXPECT_TRUE(panel._ObStateRace->IsActiveSelf());
+  EXPECT_EQ(panel._Me->_TxtScore->GetText(), "3/3");
+  EXPECT_EQ(panel._Me->GetNode().SiblingIndex(), 0);
+
+  // Another level's end: the won race is claimed from the panel.
+  Stop();
+  Boot();
+  WaitForPopup(kMain);
+  WaitUntil("the claim button", [this] { return HasButton("_BtnClaim", kMain); });
+  Tap("btnClose", kMain);
+  WaitUntil("the race screen to close", [this] { return !HasPopup(kMain); });
+  FindThePanel();
+  const int coins = Coins();
+  Tap("_BtnClaimRace");
+  WaitForText("Duck Race Reward");
+  EXPECT_TRUE(Record()["isStageConfirmed"].AsBool());
+  Collect();
+  EXPECT_EQ(Coins(), coins + 50);
+  EXPECT_EQ(Scenes::Find<DR_Mini_Popup>()->_TxtRace->GetText(), "Duck Race 2");
+}
+
+TEST_F(DuckRaceTest, JoiningFromThePanelSearchesAndShowsEveryoneAtZero) {
+  Boot(Saved(27, {.score = 3, .rivals = {1, 2, 0}, .playerWon = true, .confirmed = true}));
+  FindThePanel();
+  Tap("_BtnJoinRace");
+  WaitForPopup(kSearching);
+  WaitUntil("the search", [this] { return !HasPopup(kSearching); });
+  const DR_Mini_Popup& panel = *Scenes::Find<DR_Mini_Popup>();
+  EXPECT_TRUE(panel._ObStateRace->IsActiveSelf());
+  EXPECT_EQ(panel._TxtRace->GetText(), "Duck Race 2");
+  EXPECT_EQ(panel._Me->_TxtScore->GetText(), "0/4");
+  EXPECT_EQ(Service().Bots().size(), 4u);
+}
+
+}  // namespace
+}  // namespace boltara
