@@ -1,4 +1,5 @@
 #include "features/daily_challenge/daily_challenge_data.h"
+#include "engine/core/saturate.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void DailyChallengeDataHandle::OnAddDayWin(int day) {
 }
 
 void DailyChallengeDataHandle::OnAddScore(int score) {
-  RuntimeValue().score += score;
+  RuntimeValue().score = SaturatedSum(RuntimeValue().score, score);
   _scoreCache.Add(score);
   Save();
 }

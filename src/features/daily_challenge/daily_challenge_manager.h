@@ -4,6 +4,7 @@
 #include "contracts/level_data.h"
 #include "contracts/reward_scripts.h"
 #include "contracts/update_listener.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/component.h"
 #include "features/daily_challenge/daily_challenge_config.h"
 #include "features/daily_challenge/daily_challenge_data.h"
@@ -37,7 +38,7 @@ class DailyChallengeManager final : public Component,
   int TimeRemain() const override { return timeRemain; }
   int Year() const override { return _data.Year(); }
   int TotalDayInMonth() const override;
-  int ScoreClaimed() const override { return Score() - ScoreCache(); }
+  int ScoreClaimed() const override { return SaturatedDifference(Score(), ScoreCache()); }
   int ScoreCache() const override { return _data.ScoreCache(); }
   int LastWinDay() const override { return _data.LastWinDay(); }
   bool BackToDailyTab() const override { return backToDailyTab; }

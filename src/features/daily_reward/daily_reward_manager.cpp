@@ -1,5 +1,6 @@
 #include "features/daily_reward/daily_reward_manager.h"
 
+#include "engine/core/saturate.h"
 #include "features/clock/time_detector.h"
 #include "framework/helpers/time_helpers.h"
 
@@ -38,7 +39,7 @@ void DailyRewardManager::InitDailyReward() {
 void DailyRewardManager::CheckDailyReward() {
   const DateTime today = DateTimeExtension::LocalTime().Date();
   if (today <= _data.RuntimeValue().lastClaimDate.Date()) return;
-  const int next = CurrentDay() + 1;
+  const int next = SaturatedSum(CurrentDay(), 1);
   _data.SetCurrentDay(next > kDays ? 1 : next);
   _data.SetIsClaimToday(false);
   _data.SetLastClaimDate(today);

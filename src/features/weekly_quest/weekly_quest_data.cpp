@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturate.h"
 #include "framework/helpers/time_helpers.h"
 
 namespace boltara::WeeklyQuest {
@@ -65,7 +66,7 @@ void WeeklyQuest_SaveData::SetQuestProgress(EWeeklyQuestQuestType type, int amou
 
 void WeeklyQuest_SaveData::AddQuestProgress(EWeeklyQuestQuestType type, int amount, int max) {
   QuestSaveData& quest = GetQuest(type);
-  quest.CurrentPoint = std::clamp(quest.CurrentPoint + amount, 0, std::max(max, 0));
+  quest.CurrentPoint = std::clamp(SaturatedSum(quest.CurrentPoint, amount), 0, std::max(max, 0));
   Save();
 }
 

@@ -6,6 +6,7 @@
 
 #include "contracts/game_events.h"
 #include "contracts/tracking.h"
+#include "engine/core/saturate.h"
 #include "features/clock/time_detector.h"
 #include "framework/helpers/time_helpers.h"
 
@@ -66,7 +67,7 @@ void WeeklyQuestManager::CheckResetEvent() {
 
 void WeeklyQuestManager::ResetEvent() {
   _data.Reset();
-  _weekIndex.SetValue(_weekIndex.Value() + 1);
+  _weekIndex.SetValue(SaturatedSum(_weekIndex.Value(), 1));
   InitQuestList();
   _thisWeek.SetValue(TimeDetector::CurrentWeek());
 }
@@ -159,7 +160,7 @@ void WeeklyQuestManager::AddPointAmount(int point) {
 }
 
 void WeeklyQuestManager::AddPointAmountWithoutNoti(int point) {
-  _data.SetCurrentPoint(_data.CurrentPoint() + point);
+  _data.SetCurrentPoint(SaturatedSum(_data.CurrentPoint(), point));
 }
 
 const std::vector<WeeklyQuest_ChestConfig>& WeeklyQuestManager::GetChestList() const {

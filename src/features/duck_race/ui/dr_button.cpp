@@ -5,6 +5,7 @@
 #include "contracts/audio.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/node_tweens.h"
@@ -83,7 +84,9 @@ void DR_Button::LoadProgress() {
   if (!service.IsActive()) return;
   tween::Kill(*_ProgressFill);
   _ProgressFill->SetFillAmount(
-      service.IsStageConfirmed() ? 0 : Share(service.Score() - service.ScoreButtonCache()));
+      service.IsStageConfirmed()
+          ? 0
+          : Share(SaturatedDifference(service.Score(), service.ScoreButtonCache())));
 }
 
 void DR_Button::OpenEvent() {
