@@ -17,16 +17,10 @@
 namespace boltara::DuckRace {
 namespace {
 
-constexpr float kPushedScale = 1.1f;
-constexpr float kPushedSeconds = 0.2f;
 constexpr float kFillSeconds = 1;
 constexpr int kFramesBetweenLooks = 3;
 
 IDRService& Service() { return IDRService::Service(); }
-
-void PlaySound(void (IAudioService::*play)()) {
-  if (IAudioService* audio = IAudioService::TryGet()) (audio->*play)();
-}
 
 float Share(int score) {
   const int require = Service().ScoreRqStage();
@@ -105,7 +99,7 @@ Task<> DR_Button::asyncAnimateButton() {
   IDRService& service = Service();
   const int points = service.ScoreButtonCache();
   if (!service.IsActive() || points <= 0) co_return;
-  PlaySound(&IAudioService::PlaySoundPropShow);
+  PlayEventSound(&IAudioService::PlaySoundPropShow);
   iconAttraction->SetValue(points);
   // The jump may outlive this task.
   const auto landed = std::make_shared<bool>(false);
@@ -113,19 +107,12 @@ Task<> DR_Button::asyncAnimateButton() {
   while (!*landed) {
     for (int i = 0; i < kFramesBetweenLooks; ++i) co_await NextFrame();
   }
-  PlaySound(&IAudioService::PlaySoundPropCollect);
+  PlayEventSound(&IAudioService::PlaySoundPropCollect);
   ScaleBtn();
   service.ClaimScoreButtonCache();
   tween::FillAmount(*_ProgressFill, Share(service.Score()), kFillSeconds)
       .From(_ProgressFill->FillAmount())
       .SetEase(Ease::OutQuart);
-}
-
-void DR_Button::ScaleBtn() {
-  Node& node = GetNode();
-  tween::Kill(node);
-  node.SetLocalScale(kPushedScale);
-  tween::Scale(node, 1, kPushedSeconds).SetEase(Ease::InQuad);
 }
 
 bool DR_ButtonCollector::HasEvent() const {

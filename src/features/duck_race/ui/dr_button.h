@@ -44,7 +44,6 @@ class DR_Button final : public LiveEventButton, public IDRButton {
   void OnStart() override;
 
  private:
-  void ScaleBtn();
 };
 
 // The button's turn in the home screen's button animations.

@@ -16,16 +16,10 @@ namespace {
 
 constexpr double kAfterClaimPopup = 0.5;
 
-// A run whose end passed while the game was closed ends at the countdown's first look, a moment
-// after the home screen has asked; it is over already.
-bool IsOver(const IDRService& service) {
-  return !service.IsActive() || service.GetTimeRemain() <= 0;
-}
-
 }  // namespace
 
 bool DR_PopupShower::CanShow() const {
-  if (!IsOver(*_Service)) {
+  if (!IsRunOver(*_Service)) {
     const int unshown = _Service->ScorePopupCache();
     return _Service->ForceShowStartEvent() || unshown < 0 ||
            (unshown > 0 && _Service->IsPWin() && !_Service->IsStageConfirmed());
@@ -34,7 +28,7 @@ bool DR_PopupShower::CanShow() const {
 }
 
 void DR_PopupShower::Show() {
-  if (IsOver(*_Service)) {
+  if (IsRunOver(*_Service)) {
     App::OpenPopup<DR_Popup_End>(_Service->GetRewardsMissing());
   } else if (_Service->IsStartEvent()) {
     App::OpenPopup<DR_Popup_Start>();

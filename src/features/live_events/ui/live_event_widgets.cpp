@@ -4,8 +4,11 @@
 
 #include <fmt/core.h>
 
+#include "contracts/audio.h"
 #include "contracts/notifications.h"
+#include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "engine/tween/node_tweens.h"
 #include "framework/helpers/time_helpers.h"
 #include "ui/buttons/greyscale_image.h"
 #include "ui/popups/popups.h"
@@ -60,6 +63,26 @@ void LiveEventTimer::Show(int seconds) {
   if (seconds <= 0 && !finishedText.empty()) return text.SetText(finishedText);
   text.SetText(GameHelper::SecondToStringShort(std::max(seconds, 0)));
 }
+
+namespace {
+
+constexpr float kPushedScale = 1.1f;
+constexpr float kPushedSeconds = 0.2f;
+
+}  // namespace
+
+void LiveEventButton::ScaleBtn() {
+  Node& node = GetNode();
+  tween::Kill(node);
+  node.SetLocalScale(kPushedScale);
+  tween::Scale(node, 1, kPushedSeconds).SetEase(Ease::InQuad);
+}
+
+void PlayEventSound(void (IAudioService::*play)()) {
+  if (IAudioService* audio = IAudioService::TryGet()) (audio->*play)();
+}
+
+bool IsRunOver(const ILiveEvent& event) { return !event.IsActive() || event.GetTimeRemain() <= 0; }
 
 bool LiveEventPopupShower::IsEnd() const { return !IPopupContainer::Service().IsBusy(); }
 

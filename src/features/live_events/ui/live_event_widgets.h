@@ -11,6 +11,7 @@
 namespace boltara {
 
 class GreyscaleImage;
+class IAudioService;
 class Text;
 
 // The pieces that every timed event repeats on its screens, each driven through ILiveEvent.
@@ -32,6 +33,8 @@ class LiveEventButton : public VButton {
 
   void OnStart() override;
   void OnClick() override;
+  // A short push, as what was won lands in the button.
+  void ScaleBtn();
 
  private:
   void Show();
@@ -54,6 +57,13 @@ class LiveEventTimer final : public Component {
 
   Subscription _updates;
 };
+
+// Plays one of the sounds of the audio service, if there is one.
+void PlayEventSound(void (IAudioService::*play)());
+
+// Whether the run is over for the screens: also when its end passed while the game was closed,
+// which the countdown notes only at its first look, a moment after the home screen has asked.
+bool IsRunOver(const ILiveEvent& event);
 
 // An event's entry in the home screen's queue of popups: it opens one of them when its turn comes,
 // and is done once the popups have settled.

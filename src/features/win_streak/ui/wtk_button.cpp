@@ -22,16 +22,10 @@
 namespace boltara::WinStreak {
 namespace {
 
-constexpr float kPushedScale = 1.1f;
-constexpr float kPushedSeconds = 0.2f;
 constexpr float kSegmentSeconds = 1;
 constexpr int kFramesBetweenLooks = 3;
 
 IWTKService& Service() { return IWTKService::Service(); }
-
-void PlaySound(void (IAudioService::*play)()) {
-  if (IAudioService* audio = IAudioService::TryGet()) (audio->*play)();
-}
 
 }  // namespace
 
@@ -94,7 +88,7 @@ bool WTK_Button::HasCollector() const {
 Task<> WTK_Button::asyncAnimateButton() {
   const int points = Service().ScoreButtonCache();
   if (!Service().IsActive() || points <= 0) co_return;
-  PlaySound(&IAudioService::PlaySoundPropShow);
+  PlayEventSound(&IAudioService::PlaySoundPropShow);
   iconAttraction->SetValue(points);
   // The jump may outlive this task.
   const auto landed = std::make_shared<bool>(false);
@@ -102,17 +96,10 @@ Task<> WTK_Button::asyncAnimateButton() {
   while (!*landed) {
     for (int i = 0; i < kFramesBetweenLooks; ++i) co_await NextFrame();
   }
-  PlaySound(&IAudioService::PlaySoundPropCollect);
+  PlayEventSound(&IAudioService::PlaySoundPropCollect);
   ScaleBtn();
   Run(ConfirmProgress());
   UpdateWinStreak();
-}
-
-void WTK_Button::ScaleBtn() {
-  Node& node = GetNode();
-  tween::Kill(node);
-  node.SetLocalScale(kPushedScale);
-  tween::Scale(node, 1, kPushedSeconds).SetEase(Ease::InQuad);
 }
 
 // A rung that the streak passed fills to the end, and the next fills from empty.

@@ -48,7 +48,6 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
   // The streak as the button showed it last.
   int ButtonScore() const;
   void ActiveButton();
-  void ScaleBtn();
   Task<> ConfirmProgress();
 };
 

@@ -16,6 +16,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
+#include "features/live_events/ui/live_event_widgets.h"
 #include "features/rewards/ui/reward_fly_up_container.h"
 #include "features/win_streak/ui/balloon_character.h"
 #include "features/win_streak/wtk_config.h"
@@ -56,10 +57,6 @@ constexpr float kMinusSeconds = 1;
 constexpr float kFillSeconds = 1;
 
 IWTKService& Service() { return IWTKService::Service(); }
-
-void PlaySound(void (IAudioService::*play)()) {
-  if (IAudioService* audio = IAudioService::TryGet()) (audio->*play)();
-}
 
 }  // namespace
 
@@ -135,7 +132,7 @@ void WTK_MilestoneItem::OnPassMls() {
     claim.SetActive(true);
     tween::Scale(claim, 1, kClaimAppearSeconds).From(0.0f).SetEase(Ease::InOutBack);
   }
-  PlaySound(&IAudioService::PlaySoundAppear);
+  PlayEventSound(&IAudioService::PlaySoundAppear);
   Run(ShowEffect());
 }
 
@@ -153,7 +150,7 @@ Task<> WTK_MilestoneItem::ShowEffect() {
 
 void WTK_MilestoneItem::OnNPassMls() {
   SetStateMls(false);
-  PlaySound(&IAudioService::PlaySoundLockMLS);
+  PlayEventSound(&IAudioService::PlaySoundLockMLS);
 }
 
 // The claim is saved with what it pays in one frame: the rewards are owed at once and struck off
@@ -317,13 +314,13 @@ void WTK_Character::EndFlyUp() { _SkeCharacter->Play(balloon_clip::kFlyIdle, tru
 void WTK_Character::FlyDownIdle() { _SkeCharacter->Play(balloon_clip::kFlyIdle, true); }
 
 void WTK_Character::StartFlyDown() {
-  PlaySound(&IAudioService::PlaySoundBrokenBallon);
+  PlayEventSound(&IAudioService::PlaySoundBrokenBallon);
   _SkeCharacter->Play(balloon_clip::kFlyDownStart, false);
   _SkeCharacter->Queue(balloon_clip::kFlyDownLoop, true);
 }
 
 void WTK_Character::EndFlyDown() {
-  PlaySound(&IAudioService::PlaySoundFall);
+  PlayEventSound(&IAudioService::PlaySoundFall);
   _SkeCharacter->Play(balloon_clip::kFlyDownEnd, false);
   _SkeCharacter->Queue(balloon_clip::kStandIdle, true);
 }

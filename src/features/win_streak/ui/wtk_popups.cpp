@@ -15,19 +15,13 @@ constexpr double kAfterClaimPopup = 0.5;
 
 }  // namespace
 
-// A run whose end passed while the game was closed ends at the countdown's first look, a moment
-// after the home screen has asked; it is over already.
-bool WTK_PopupShower::IsOver() const {
-  return !_service->IsActive() || _service->GetTimeRemain() <= 0;
-}
-
 bool WTK_PopupShower::CanShow() const {
-  if (!IsOver()) return _service->IsStartEvent() || _service->ScorePopupCache() < 0;
+  if (!IsRunOver(*_service)) return _service->IsStartEvent() || _service->ScorePopupCache() < 0;
   return _service->IsWorked() && _service->IsNotConfirmedCompleted();
 }
 
 void WTK_PopupShower::Show() {
-  if (IsOver()) {
+  if (IsRunOver(*_service)) {
     App::OpenPopup<WTK_Popup_End>(_service->GetRwsForgotten());
   } else if (_service->IsStartEvent()) {
     App::OpenPopup<WTK_Popup_Start>();

@@ -30,8 +30,6 @@ class WTK_PopupShower final : public LiveEventPopupShower,
   void Show() override;
 
  private:
-  bool IsOver() const;
-
   IWTKService* _service = nullptr;
   IPopupContainer* _PopupContainer = nullptr;
 };
