@@ -5,14 +5,17 @@
 
 #include "contracts/boosters.h"
 #include "contracts/daily_challenge.h"
+#include "contracts/level_collection.h"
 #include "contracts/level_data.h"
 #include "contracts/level_progress.h"
 #include "contracts/lives.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "features/daily_challenge/daily_level_provider.h"
 #include "features/daily_challenge/ui/daily_tab.h"
 #include "features/level_flow/ui/popup_offer_revive.h"
 #include "flows/game_test.h"
+#include "framework/config/configs.h"
 #include "ui/app.h"
 
 namespace boltara {
@@ -302,6 +305,26 @@ TEST_F(DailyChallengeTest, StuckInTheDailyLevelItOffersTheBroomThenAFreeRetryOfT
   WaitForMenu();
   EXPECT_EQ(ILevelPersistentDataService::Service().GetCurrentLevel(), 20);
   EXPECT_TRUE(Record()["daysWin"].Items().empty());
+}
+
+// A day's level that cannot be loaded gives way to the level lists' by the day of the year.
+TEST_F(DailyChallengeTest, ADayLevelThatWillNotLoadGivesWayToTheLevelListsOne) {
+  Boot(Player(20, March({})));
+  using Provider = DailyChallenge::DailyChallengeLevelProvider;
+  auto& provider = Configs::Get<Provider>(Provider::CONFIG_NAME);
+  std::string& today = provider.yearlyLevels.at(2).levels.at(6);
+  const std::string kept = today;
+  today = "no_such_level";
+  OpenPage();
+  PlayToday();
+  const int dayOfYear = now.ToLocalTime().DayOfYear();
+  EXPECT_EQ(Look()["board"]["id"],
+            Services::Get<ILevelDatabase>().GetRandomLevel(dayOfYear).levelTemplate);
+  today = kept;
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+    return error.find("no_such_level") != std::string::npos;
+  }));
 }
 
 // The calendar is the phone's: far ahead of UTC it is already the 8th, while the level is the
