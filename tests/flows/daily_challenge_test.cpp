@@ -5,6 +5,7 @@
 
 #include "contracts/boosters.h"
 #include "contracts/daily_challenge.h"
+#include "contracts/game_controller.h"
 #include "contracts/level_collection.h"
 #include "contracts/level_data.h"
 #include "contracts/level_progress.h"
@@ -325,6 +326,29 @@ TEST_F(DailyChallengeTest, ADayLevelThatWillNotLoadGivesWayToTheLevelListsOne) {
   EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
     return error.find("no_such_level") != std::string::npos;
   }));
+}
+
+// The sweep resumes the level it was bought for, and not one that has ended meanwhile.
+TEST_F(DailyChallengeTest, AnAcceptedSweepResumesPlayOnlyIfTheLevelIsStillOn) {
+  Json prefs = Player(20, March({}));
+  prefs.Set("coin", 5000);
+  Boot(prefs);
+  OpenPage();
+  PlayToday();
+  const auto sweep = [this] {
+    GetStuck();
+    Tap("btnCoin", "PopupOfferRevive");
+    WaitUntil("the sweep", [] { return Services::Get<IBoosterService>().IsUsingBooster(); });
+  };
+  sweep();
+  WaitUntil("play again", [this] { return Look()["state"] == "Playing"; });
+
+  sweep();
+  IGameController::Service().Die();
+  WaitUntil("the sweep's end", [] { return !Services::Get<IBoosterService>().IsUsingBooster(); });
+  Wait(1);
+  EXPECT_EQ(Look()["state"], "End");
+  EXPECT_TRUE(HasPopup(kLose));
 }
 
 // The calendar is the phone's: far ahead of UTC it is already the 8th, while the level is the
