@@ -5,14 +5,20 @@
 
 #include "contracts/boosters.h"
 #include "contracts/daily_challenge.h"
+#include "contracts/game_controller.h"
+#include "contracts/level_collection.h"
 #include "contracts/level_data.h"
 #include "contracts/level_progress.h"
 #include "contracts/lives.h"
+#include "engine/canvas/event_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "features/daily_challenge/daily_level_provider.h"
 #include "features/daily_challenge/ui/daily_tab.h"
 #include "features/level_flow/ui/popup_offer_revive.h"
+#include "features/rewards/owed_rewards.h"
 #include "flows/game_test.h"
+#include "framework/config/configs.h"
 #include "ui/app.h"
 
 namespace boltara {
@@ -302,6 +308,108 @@ TEST_F(DailyChallengeTest, StuckInTheDailyLevelItOffersTheBroomThenAFreeRetryOfT
   WaitForMenu();
   EXPECT_EQ(ILevelPersistentDataService::Service().GetCurrentLevel(), 20);
   EXPECT_TRUE(Record()["daysWin"].Items().empty());
+}
+
+// A day's level that cannot be loaded gives way to the level lists' by the day of the year.
+TEST_F(DailyChallengeTest, ADayLevelThatWillNotLoadGivesWayToTheLevelListsOne) {
+  Boot(Player(20, March({})));
+  using Provider = DailyChallenge::DailyChallengeLevelProvider;
+  auto& provider = Configs::Get<Provider>(Provider::CONFIG_NAME);
+  std::string& today = provider.yearlyLevels.at(2).levels.at(6);
+  const std::string kept = today;
+  today = "no_such_level";
+  OpenPage();
+  PlayToday();
+  const int dayOfYear = now.ToLocalTime().DayOfYear();
+  EXPECT_EQ(Look()["board"]["id"],
+            Services::Get<ILevelDatabase>().GetRandomLevel(dayOfYear).levelTemplate);
+  today = kept;
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+    return error.find("no_such_level") != std::string::npos;
+  }));
+}
+
+// The sweep resumes the level it was bought for, and not one that has ended meanwhile.
+TEST_F(DailyChallengeTest, AnAcceptedSweepResumesPlayOnlyIfTheLevelIsStillOn) {
+  Json prefs = Player(20, March({}));
+  prefs.Set("coin", 5000);
+  Boot(prefs);
+  OpenPage();
+  PlayToday();
+  const auto sweep = [this] {
+    GetStuck();
+    Tap("btnCoin", "PopupOfferRevive");
+    WaitUntil("the sweep", [] { return Services::Get<IBoosterService>().IsUsingBooster(); });
+  };
+  sweep();
+  WaitUntil("play again", [this] { return Look()["state"] == "Playing"; });
+
+  sweep();
+  IGameController::Service().Die();
+  WaitUntil("the sweep's end", [] { return !Services::Get<IBoosterService>().IsUsingBooster(); });
+  Wait(1);
+  EXPECT_EQ(Look()["state"], "End");
+  EXPECT_TRUE(HasPopup(kLose));
+}
+
+// Several days won away from the page, on its first visit of the month: both chests reached open
+// in turn, each owed in the frame that records it, while touch is off.
+TEST_F(DailyChallengeTest, ACashInAcrossTwoTargetsOpensBothChestsInTurnWithTouchOff) {
+  Json record = March({1, 2, 3, 4, 5, 6, 7});
+  record.Set("isNewEvent", true);
+  Boot(Player(20, record, 5));
+  WaitForMenu();
+  const std::vector<DailyChallengeMileStone> mileStones = Daily().MileStones();
+  ASSERT_EQ(mileStones.at(0).score, 3);
+  ASSERT_EQ(mileStones.at(1).score, 7);
+  const auto chests = Scenes::FindAll<DailyChallengeChest>();
+  ASSERT_EQ(chests.size(), 5u);
+  const int coins = Coins();
+
+  std::vector<int> opened;
+  int appearances = 0;
+  bool shown = true;
+  // Each chest index reached, whether its rewards were then owed and touch was off.
+  std::vector<std::tuple<int, bool, bool>> claims;
+  const auto watch = [&](double seconds) {
+    for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
+      Wait(1.0 / 60);
+      const int index = Record()["chestIndex"].AsInt();
+      if (index > static_cast<int>(claims.size())) {
+        const std::string text = Pref("owed_rewards");
+        const auto owed = text.empty() ? std::vector<RewardBatch>{}
+                                       : FromJsonText<std::vector<RewardBatch>>(text);
+        const bool isOwed = std::ranges::any_of(owed, [&](const RewardBatch& batch) {
+          return batch.rewards == mileStones.at(index - 1).rewards;
+        });
+        claims.emplace_back(index, isOwed, !EventSystem::IsEnabled());
+      }
+      for (int k = 0; k < 2; ++k) {
+        if (chests[k]->_Finish->IsActiveSelf() && std::ranges::find(opened, k) == opened.end())
+          opened.push_back(k);
+      }
+      const bool big = chests[0]->_Chest->LocalScale().x > 0.5f;
+      if (big && !shown) ++appearances;
+      shown = big;
+    }
+  };
+  Tap("btnDaily");
+  watch(10);
+  EXPECT_EQ(claims, (std::vector<std::tuple<int, bool, bool>>{{1, true, true}, {2, true, true}}));
+  EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Coins(), coins + mileStones[0].rewards[0].amount + mileStones[1].rewards[0].amount);
+  EXPECT_EQ(Pref("owed_rewards"), "[]");
+  EXPECT_TRUE(EventSystem::IsEnabled());
+
+  // A second arrival shows the chests as they are.
+  Tap("btnHome");
+  Wait(1);
+  Tap("btnDaily");
+  watch(3);
+  EXPECT_EQ(appearances, 1);
+  EXPECT_FALSE(Record()["isNewEvent"].AsBool());
+  EXPECT_EQ(Daily().ChestIndex(), 2);
 }
 
 // The calendar is the phone's: far ahead of UTC it is already the 8th, while the level is the
