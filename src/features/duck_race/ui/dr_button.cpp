@@ -18,7 +18,6 @@ namespace boltara::DuckRace {
 namespace {
 
 constexpr float kFillSeconds = 1;
-constexpr int kFramesBetweenLooks = 3;
 
 IDRService& Service() { return IDRService::Service(); }
 
@@ -99,16 +98,7 @@ Task<> DR_Button::asyncAnimateButton() {
   IDRService& service = Service();
   const int points = service.ScoreButtonCache();
   if (!service.IsActive() || points <= 0) co_return;
-  PlayEventSound(&IAudioService::PlaySoundPropShow);
-  iconAttraction->SetValue(points);
-  // The jump may outlive this task.
-  const auto landed = std::make_shared<bool>(false);
-  iconAttraction->StartJump([landed] { *landed = true; });
-  while (!*landed) {
-    for (int i = 0; i < kFramesBetweenLooks; ++i) co_await NextFrame();
-  }
-  PlayEventSound(&IAudioService::PlaySoundPropCollect);
-  ScaleBtn();
+  co_await JumpPointsIn(points);
   service.ClaimScoreButtonCache();
   tween::FillAmount(*_ProgressFill, Share(service.Score()), kFillSeconds)
       .From(_ProgressFill->FillAmount())

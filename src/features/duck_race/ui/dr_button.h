@@ -7,7 +7,6 @@
 
 namespace boltara {
 
-class CurrencyAttractionMoveFast;
 class SlicedFilledImage;
 
 namespace DuckRace {
@@ -33,7 +32,6 @@ class DR_Button final : public LiveEventButton, public IDRButton {
   void LoadProgress();
 
   Ref<SlicedFilledImage> _ProgressFill;
-  Ref<CurrencyAttractionMoveFast> iconAttraction;
   Ref<Node> _Notice, _NoticeWarning;
   Ref<Node> _BannerStart, _BannerOpen, _BannerFinished, _BannerTime;
 

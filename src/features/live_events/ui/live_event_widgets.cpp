@@ -4,11 +4,15 @@
 
 #include <fmt/core.h>
 
+#include <memory>
 #include "contracts/audio.h"
 #include "contracts/notifications.h"
+
 #include "engine/scene/node.h"
+#include "engine/task/wait.h"
 #include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
+#include "features/coins/ui/currency_attraction_move_fast.h"
 #include "framework/helpers/time_helpers.h"
 #include "ui/buttons/greyscale_image.h"
 #include "ui/popups/popups.h"
@@ -68,6 +72,7 @@ namespace {
 
 constexpr float kPushedScale = 1.1f;
 constexpr float kPushedSeconds = 0.2f;
+constexpr int kFramesBetweenLooks = 3;
 
 }  // namespace
 
@@ -76,6 +81,17 @@ void LiveEventButton::ScaleBtn() {
   tween::Kill(node);
   node.SetLocalScale(kPushedScale);
   tween::Scale(node, 1, kPushedSeconds).SetEase(Ease::InQuad);
+}
+
+Task<> LiveEventButton::JumpPointsIn(int points) {
+  PlayEventSound(&IAudioService::PlaySoundPropShow);
+  iconAttraction->SetValue(points);
+  // The jump may outlive this task.
+  const auto landed = std::make_shared<bool>(false);
+  iconAttraction->StartJump([landed] { *landed = true; });
+  while (!*landed) co_await Frames(kFramesBetweenLooks);
+  PlayEventSound(&IAudioService::PlaySoundPropCollect);
+  ScaleBtn();
 }
 
 void PlayEventSound(void (IAudioService::*play)()) {

@@ -10,6 +10,7 @@
 
 namespace boltara {
 
+class CurrencyAttractionMoveFast;
 class GreyscaleImage;
 class IAudioService;
 class Text;
@@ -24,6 +25,8 @@ class LiveEventButton : public VButton {
   // The time left, or the teaser's level.
   Ref<Text> txtTime;
   std::vector<Ref<GreyscaleImage>> greyIms;
+  // The "+n" icon that jumps into the button with what was won.
+  Ref<CurrencyAttractionMoveFast> iconAttraction;
 
  protected:
   virtual ILiveEvent& Event() const = 0;
@@ -35,6 +38,8 @@ class LiveEventButton : public VButton {
   void OnClick() override;
   // A short push, as what was won lands in the button.
   void ScaleBtn();
+  // Jumps "+points" into the button, with its sounds, and ends with the push once it has landed.
+  Task<> JumpPointsIn(int points);
 
  private:
   void Show();

@@ -23,7 +23,6 @@ namespace boltara::WinStreak {
 namespace {
 
 constexpr float kSegmentSeconds = 1;
-constexpr int kFramesBetweenLooks = 3;
 
 IWTKService& Service() { return IWTKService::Service(); }
 
@@ -88,16 +87,7 @@ bool WTK_Button::HasCollector() const {
 Task<> WTK_Button::asyncAnimateButton() {
   const int points = Service().ScoreButtonCache();
   if (!Service().IsActive() || points <= 0) co_return;
-  PlayEventSound(&IAudioService::PlaySoundPropShow);
-  iconAttraction->SetValue(points);
-  // The jump may outlive this task.
-  const auto landed = std::make_shared<bool>(false);
-  iconAttraction->StartJump([landed] { *landed = true; });
-  while (!*landed) {
-    for (int i = 0; i < kFramesBetweenLooks; ++i) co_await NextFrame();
-  }
-  PlayEventSound(&IAudioService::PlaySoundPropCollect);
-  ScaleBtn();
+  co_await JumpPointsIn(points);
   Run(ConfirmProgress());
   UpdateWinStreak();
 }

@@ -7,7 +7,6 @@
 
 namespace boltara {
 
-class CurrencyAttractionMoveFast;
 class ImageWithTextTMP;
 class SlicedFilledImage;
 
@@ -35,7 +34,6 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
 
   Ref<SlicedFilledImage> _ProgressFill;
   Ref<ImageWithTextTMP> _IWTNoti;
-  Ref<CurrencyAttractionMoveFast> iconAttraction;
   Ref<ImageWithTextTMP> _IWTStreakVal;
 
  protected:
