@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include "app/damaged_files_screen.h"
 #include "app/features.h"
 #include "contracts/scene_names.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/font.h"
@@ -34,8 +36,14 @@ Game::Game(const GameOptions& options, const Clock& clock) : Engine(clock, optio
 }
 
 void Game::Boot() {
+  StopAtDamagedFiles(*this);
   InstallFeatures();
-  Scenes::Load(BOOT_SCENE);
+  try {
+    Scenes::Load(BOOT_SCENE);
+  } catch (const DamagedFileError& error) {
+    Log::Error("{}", error.what());
+    DamagedFiles::Note(error);
+  }
 }
 
 }  // namespace boltara

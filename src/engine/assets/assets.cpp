@@ -31,7 +31,7 @@ std::string JsonFileName(std::string_view name) {
 }  // namespace
 
 AssetError::AssetError(std::string_view name, std::string_view problem)
-    : std::runtime_error(fmt::format("Asset \"{}\": {}", name, problem)) {}
+    : DamagedFileError(std::string(name), fmt::format("Asset \"{}\": {}", name, problem)) {}
 
 void Assets::SetRoot(std::string folder) { Global<AssetFolder>().path = std::move(folder); }
 const std::string& Assets::Root() { return Global<AssetFolder>().path; }

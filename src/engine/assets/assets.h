@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/damaged_files.h"
 #include "engine/json/json_convert.h"
 
 namespace boltara {
 
 // An asset is missing or malformed. The message names the file, and the member where there is one.
-class AssetError : public std::runtime_error {
+class AssetError : public DamagedFileError {
  public:
   AssetError(std::string_view name, std::string_view problem);
 };

@@ -41,6 +41,10 @@ Engine::~Engine() {
 
 void Engine::Step() {
   Time::BeginFrame();
+  if (_halted) {
+    RaiseGuarded(On(Phase::Layout));
+    return;
+  }
   for (const Signal<>& phase : Global<Notices>().phases) RaiseGuarded(phase);
 }
 

@@ -38,6 +38,10 @@ class Engine {
   // The app goes to the background, or comes back.
   void SetPaused(bool paused);
   bool IsPaused() const { return _paused; }
+  // Stops the game for good: from then on a frame only lays out the canvases, so that what is on
+  // screen stays readable, and nothing else moves.
+  void Halt() { _halted = true; }
+  bool IsHalted() const { return _halted; }
 
   static Signal<>& On(Phase phase);
   static Signal<bool>& OnPause();
@@ -47,6 +51,7 @@ class Engine {
 
  private:
   bool _paused = false;
+  bool _halted = false;
 };
 
 }  // namespace boltara

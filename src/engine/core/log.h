@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/damaged_files.h"
 #include "engine/core/signal.h"
 
 namespace boltara {
@@ -42,6 +43,7 @@ void LogFailure(Function&& function) {
     function();
   } catch (const std::exception& error) {
     Log::Write(LogLevel::Error, error.what());
+    DamagedFiles::Note(error);
   }
 }
 

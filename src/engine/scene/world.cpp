@@ -61,6 +61,7 @@ void World::Bury(std::shared_ptr<Object> object) {
 
 void World::LogStepFailure(Component& component, const std::exception& error) {
   Log::Error("{}: {}", TypeName(typeid(component)), error.what());
+  DamagedFiles::Note(error);
 }
 
 void World::StartNewComponents() {

@@ -42,6 +42,7 @@ class Tweener : public Object {
       } catch (const std::exception& error) {
         tween.killed = true;
         Log::Error("Tween: {}", error.what());
+        DamagedFiles::Note(error);
       }
     }
     std::erase_if(tweens, [](const auto& tween) { return !IsPlaying(*tween); });
