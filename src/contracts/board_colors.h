@@ -24,7 +24,7 @@ enum class eColorType {
 BOOST_DESCRIBE_ENUM(eColorType, None, Green, Cyan, Yellow, Blue, Brown, Red, Pink, White, Orange,
                     Black, Violet, Purple, Any)
 
-// The recess in a screw's head, and what a hole accepts.
+// A screw's kind of head (a star's has five lobes), and what a hole accepts.
 enum class EDovezShape { None = 0, Star = 1, Any = 1000 };
 BOOST_DESCRIBE_ENUM(EDovezShape, None, Star, Any)
 

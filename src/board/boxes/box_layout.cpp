@@ -14,6 +14,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/ui_particles.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_animation.h"
@@ -169,9 +170,17 @@ Element DovezSeat() {
 Element HoleElement(DovezState state) {
   return Element("Hole").Do([state](Node& node) {
     Hole& hole = node.Add<Hole>(state);
-    Element picture = state == DovezState::Box ? Picture("board/hole").Bind(hole.picture)
-                                               : Picture("board/hole_temp");
-    Element().Add(picture, DovezSeat().Bind(hole.dovezRoot)).ApplyTo(node);
+    if (state != DovezState::Box) {
+      Element().Add(Picture("board/hole_temp"), DovezSeat().Bind(hole.dovezRoot)).ApplyTo(node);
+      return;
+    }
+    Element()
+        .Add(Picture("board/hole").Bind(hole.picture), DovezSeat().Name("mark").Do([&](Node& seat) {
+          hole.mark = seat.Add<MeshRenderer>(nullptr, Material::Unlit(), Rgba{});
+          hole.mark->SetEnabled(false);
+        }),
+             DovezSeat().Bind(hole.dovezRoot))
+        .ApplyTo(node);
   });
 }
 

@@ -7,6 +7,7 @@
 namespace boltara {
 
 class Image;
+class MeshRenderer;
 
 // The place of one screw, in a box or in the temporary row.
 class Hole : public Component, public IColor, public IHole {
@@ -15,7 +16,7 @@ class Hole : public Component, public IColor, public IHole {
 
   eColorType Color() const override { return _color; }
   EDovezShape Shape() const override { return _shape; }
-  void SetColor(eColorType color) { _color = color; }
+  void SetColor(eColorType color);
   void SetShape(EDovezShape shape);
 
   Node& GetRootTransform() override { return *dovezRoot; }
@@ -41,9 +42,12 @@ class Hole : public Component, public IColor, public IHole {
   Ref<Node> dovezRoot;
   // Shows a star for that shape, until its screw is in.
   Ref<Image> picture;
+  // The colour's mark, faint, while the hole waits for its screw. Only in boxes.
+  Ref<MeshRenderer> mark;
 
  private:
   void ShowShape(EDovezShape shape);
+  void ShowMark();
 
   DovezState _state;
   eColorType _color = eColorType::None;

@@ -1,9 +1,13 @@
 #include "board/dovez/dovez_renderer.h"
 
+#include <map>
+
 #include "board/colors/color_config.h"
+#include "board/colors/color_marks.h"
 #include "board/dovez/dovez.h"
 #include "board/level/level.h"
 #include "board/obstacles/material_config.h"
+#include "board/skins/dovez_meshes.h"
 #include "board/skins/dovez_skin_config.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -14,11 +18,15 @@
 namespace boltara {
 namespace {
 
-constexpr Rgba kInlayColor = Rgba::Hex(0xb4b6c8);
+// One mesh a colour, shared by all its screws so that they are drawn together.
+struct MarkMeshes {
+  std::map<eColorType, MeshPtr> meshes;
 
-struct Inlays {
-  MeshPtr cross = MakeDovezInlayMesh(EDovezShape::None);
-  MeshPtr star = MakeDovezInlayMesh(EDovezShape::Star);
+  const MeshPtr& Of(eColorType color) {
+    MeshPtr& mesh = meshes[color];
+    if (!mesh) mesh = MakeDovezMarkMesh(ColorMarks::Of(color));
+    return mesh;
+  }
 };
 
 }  // namespace
@@ -28,26 +36,26 @@ void DovezRenderer::OnCreate() { _renderer = GetNode().Get<MeshRenderer>(); }
 void DovezRenderer::Init(const Level& level, const Dovez& screw) {
   _renderer->mesh =
       Services::Get<IDovezSkinConfig>().GetDovezMesh(level.LevelType(), screw.Shape());
-  _shape = screw.Shape();
   UnOutLine();
 }
 
 void DovezRenderer::SetColor(eColorType color) {
   if (_renderer) {
     _renderer->color = ColorExtension::GetDovezColor(color);
-    ShowInlay(color == eColorType::Black);
+    ShowMark(color);
   } else {
     Log::Error("Renderer is null");
   }
 }
 
-void DovezRenderer::ShowInlay(bool shown) {
-  if (shown && !_inlay) {
-    const Inlays& inlays = Global<Inlays>();
-    _inlay = GetNode().Add<MeshRenderer>(_shape == EDovezShape::Star ? inlays.star : inlays.cross,
-                                         Material::Unlit(), kInlayColor);
-  }
-  if (_inlay) _inlay->SetEnabled(shown);
+void DovezRenderer::ShowMark(eColorType color) {
+  const bool shown = !ColorMarks::Of(color).empty();
+  if (shown && !_mark) _mark = GetNode().Add<MeshRenderer>(nullptr, Material::Unlit(), Rgba{});
+  if (!_mark) return;
+  _mark->SetEnabled(shown);
+  if (!shown) return;
+  _mark->mesh = Global<MarkMeshes>().Of(color);
+  _mark->color = ColorMarks::InkOn(color);
 }
 
 void DovezRenderer::OutLine() {

@@ -24,10 +24,9 @@ class DovezRenderer : public Component {
   void OnCreate() override;
 
  private:
-  void ShowInlay(bool shown);
+  void ShowMark(eColorType color);
 
-  Ref<MeshRenderer> _renderer, _inlay;
-  EDovezShape _shape = EDovezShape::None;
+  Ref<MeshRenderer> _renderer, _mark;
 };
 
 }  // namespace boltara

@@ -13,9 +13,12 @@ using Ring = std::vector<std::uint32_t>;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr int kHeadSides = 20;
 constexpr int kShankSides = 6;
-constexpr float kCrownRadius = 0.142f;
-constexpr float kCrownHeight = 0.066f;
-constexpr float kRecessFloor = 0.04f;
+constexpr int kStarHeadSides = 40;
+constexpr float kCrownRadius = 0.15f;
+constexpr float kTopRadius = 0.132f;
+// The mark lies just above the flat top, within it.
+constexpr float kMarkHeight = kDovezHeadHeight + 0.0025f;
+constexpr float kMarkRadius = 0.118f;
 
 Vec3 Flat(Vec2 point, float y) { return {point.x, y, point.y}; }
 Vec2 Heading(float angle) { return {std::cos(angle), std::sin(angle)}; }
@@ -87,65 +90,39 @@ class Builder {
   Solid _solid;
 };
 
-// Anticlockwise from the first corner at or past the x axis.
-Outline RecessOutline(EDovezShape shape) {
-  constexpr float kArm = 0.108f, kHalfWidth = 0.027f;
-  constexpr float kStarTip = 0.13f, kStarNotch = 0.06f;
-  Outline points;
-  if (shape == EDovezShape::Star) {
-    for (int i = 0; i < 10; ++i) {
-      points.push_back(Heading(kTurn * (i + 0.5f) / 10) * (i % 2 ? kStarNotch : kStarTip));
-    }
-    return points;
-  }
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 along = Heading(kTurn * i / 4), across(-along.y, along.x);
-    points.push_back(along * kArm + across * kHalfWidth);
-    points.push_back((along + across) * kHalfWidth);
-    points.push_back(along * kHalfWidth + across * kArm);
-  }
-  return points;
+// A star screw's head has five lobes, which read from any side; the others are round.
+float Lobe(EDovezShape shape, float angle) {
+  constexpr float kLobeDepth = 0.15f;
+  return shape == EDovezShape::Star ? 1 + kLobeDepth * std::cos(5 * angle) : 1;
 }
 
-// The top of the head is a paraboloid through the crown.
-Vec3 OnDome(Vec2 point) {
-  const float share = glm::dot(point, point) / (kCrownRadius * kCrownRadius);
-  return Flat(point, Lerp(kDovezHeadHeight, kCrownHeight, share));
-}
-
-void AddRecess(Builder& mesh, const Outline& recess) {
-  constexpr float kWallShade = 0.55f, kFloorShade = 0.4f, kTaper = 0.86f;
-  Ring floor;
-  for (size_t i = 0; i < recess.size(); ++i) {
-    const Vec2 a = recess[i], b = recess[(i + 1) % recess.size()];
-    const Vec3 inwards = Normalized(Flat({a.y - b.y, b.x - a.x}, 0)) + kUp * 0.3f;
-    mesh.Quad(mesh.Vertex(OnDome(a), inwards, kWallShade),
-              mesh.Vertex(OnDome(b), inwards, kWallShade),
-              mesh.Vertex(Flat(b * kTaper, kRecessFloor), inwards, kFloorShade),
-              mesh.Vertex(Flat(a * kTaper, kRecessFloor), inwards, kFloorShade));
-    floor.push_back(mesh.Vertex(Flat(a * kTaper, kRecessFloor), kUp, kFloorShade));
+Ring HeadRing(Builder& mesh, EDovezShape shape, float radius, float y, Vec2 normal, float shade) {
+  const int sides = shape == EDovezShape::Star ? kStarHeadSides : kHeadSides;
+  Ring ring;
+  for (int i = 0; i < sides; ++i) {
+    const float angle = kTurn * i / sides;
+    const Vec2 heading = Heading(angle);
+    ring.push_back(mesh.Vertex(Flat(heading * radius * Lobe(shape, angle), y),
+                               Flat(heading * normal.x, normal.y), shade));
   }
-  const std::uint32_t center = mesh.Vertex({0, kRecessFloor, 0}, kUp, kFloorShade);
-  mesh.Fan(floor, center);
-  // A floor that faced the light would at times flash white as a whole.
-  floor.push_back(center);
-  mesh.TurnNormalsOver(floor);
+  return ring;
 }
 
+// A rounded shoulder up to a flat top, which carries the colour's mark. Below the lip a dark rim
+// parts the head from whatever it is screwed into, however alike their colours.
 void AddHead(Builder& mesh, EDovezShape shape) {
-  constexpr float kLipShade = 0.55f, kDomeSlope = 4;
-  const Ring lip = mesh.Circle(kHeadSides, kDovezHeadRadius, 0, {1, 0}, kLipShade);
-  const Ring shoulder = mesh.Circle(kHeadSides, kDovezHeadRadius - 0.008f, 0.04f, {1, 0.5f}, 0.9f);
-  const Ring crown = mesh.Circle(kHeadSides, kCrownRadius, kCrownHeight, {0.6f, 1}, 1);
-  const Outline recess = RecessOutline(shape);
-  Ring opening;
-  for (const Vec2& point : recess) {
-    opening.push_back(mesh.Vertex(OnDome(point), Flat(point * kDomeSlope, 1), 1));
-  }
+  constexpr float kLipShade = 0.55f, kRimShade = 0.1f, kRimWidth = 0.024f;
+  const Ring rim = HeadRing(mesh, shape, kDovezHeadRadius + kRimWidth, 0.002f, {0, 1}, kRimShade);
+  const Ring rimInside = HeadRing(mesh, shape, kDovezHeadRadius, 0.002f, {0, 1}, kRimShade);
+  const Ring lip = HeadRing(mesh, shape, kDovezHeadRadius, 0, {1, 0}, kLipShade);
+  const Ring shoulder = HeadRing(mesh, shape, kDovezHeadRadius - 0.008f, 0.045f, {1, 0.5f}, 0.85f);
+  const Ring crown = HeadRing(mesh, shape, kCrownRadius, kDovezHeadHeight - 0.008f, {0.5f, 1}, 1);
+  const Ring top = HeadRing(mesh, shape, kTopRadius, kDovezHeadHeight, {0, 1}, 1);
+  mesh.Band(rim, rimInside);
   mesh.Band(lip, shoulder);
   mesh.Band(shoulder, crown);
-  mesh.Band(crown, opening);
-  AddRecess(mesh, recess);
+  mesh.Band(crown, top);
+  mesh.Fan(top, mesh.Vertex(kUp * kDovezHeadHeight, kUp, 1));
   mesh.Fan(mesh.Circle(kHeadSides / 2, kDovezHeadRadius, 0, {0, -1}, kLipShade),
            mesh.Vertex({0, 0, 0}, -kUp, kLipShade));
 }
@@ -184,15 +161,20 @@ MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length) {
   return mesh.Finish();
 }
 
-MeshPtr MakeDovezInlayMesh(EDovezShape shape) {
-  constexpr float kHeight = kRecessFloor + 0.022f;
+MeshPtr MakeFlatMarkMesh(const std::vector<Outline>& mark, float radius, float y) {
   Builder mesh;
-  Ring edge;
-  for (const Vec2& point : RecessOutline(shape)) {
-    edge.push_back(mesh.Vertex(Flat(point, kHeight), kUp, 1));
+  for (const Outline& part : mark) {
+    std::vector<std::uint32_t> corners;
+    for (const Vec2& point : part) corners.push_back(mesh.Vertex(Flat(point * radius, y), kUp, 1));
+    for (const auto& [a, b, c] : outline::Triangles(part)) {
+      mesh.Triangle(corners[a], corners[b], corners[c]);
+    }
   }
-  mesh.Fan(edge, mesh.Vertex(kUp * kHeight, kUp, 1));
   return mesh.Finish();
+}
+
+MeshPtr MakeDovezMarkMesh(const std::vector<Outline>& mark) {
+  return MakeFlatMarkMesh(mark, kMarkRadius, kMarkHeight);
 }
 
 MeshPtr MakeDovezHoleMesh() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "contracts/board_colors.h"
+#include "engine/geometry/outline.h"
 #include "engine/render/mesh.h"
 
 // A screw stands on the y axis with the underside of its head at y = 0. The meshes are white, with
-// darker vertices in the recess, and take their colour from the renderer.
+// darker vertices where the light would not reach, and take their colour from the renderer.
 namespace boltara {
 
 inline constexpr float kDovezHeadRadius = 0.175f;
@@ -14,8 +15,10 @@ enum class DovezLength { Short, Long };
 
 // Each call makes a new mesh; screws are drawn together only if they share one.
 MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length);
-// Lies in the recess of a screw so dark that its shape would not show otherwise.
-MeshPtr MakeDovezInlayMesh(EDovezShape shape);
+// A colour's mark (ColorMarks), flat and facing up: on a screw's head, or of any radius at any
+// height.
+MeshPtr MakeDovezMarkMesh(const std::vector<Outline>& mark);
+MeshPtr MakeFlatMarkMesh(const std::vector<Outline>& mark, float radius, float y);
 // The hole that a screw leaves, as a disc that darkens the surface it is laid on.
 MeshPtr MakeDovezHoleMesh();
 
