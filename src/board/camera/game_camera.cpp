@@ -2,6 +2,7 @@
 
 #include "board/level/level.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
@@ -20,6 +21,26 @@ constexpr float kSameZone = 0.2f;
 Quat PlayRotation() { return AngleAxis(kPlayPitch, kRight); }
 
 Tween Jolt(Node& camera) { return tween::Shake(camera, 0.25f, {0.05f, 0.07f, 0}, 24); }
+
+// The upright cylinder round the middle of the bounds that holds every mesh of the level: the model
+// turns about the upright axis by itself, and stays inside it.
+Bounds UprightReach(const Level& level) {
+  const Vec3 center = level.LevelBounds().Center();
+  float radius = 0;
+  float bottom = center.y, top = center.y;
+  for (const MeshRenderer* renderer : level.Root().GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->mesh) continue;
+    const Mat4& toWorld = renderer->GetNode().WorldMatrix();
+    for (const Vec3& local : renderer->mesh->positions) {
+      const Vec3 point = toWorld * Vec4(local, 1);
+      radius = std::max(radius, glm::length(Vec2(point.x - center.x, point.z - center.z)));
+      bottom = std::min(bottom, point.y);
+      top = std::max(top, point.y);
+    }
+  }
+  return {{center.x - radius, bottom, center.z - radius},
+          {center.x + radius, top, center.z + radius}};
+}
 
 }  // namespace
 
@@ -61,6 +82,7 @@ Task<> GameCamera::FrameAgain() {
 
 void GameCamera::SetLevel(Level& level) {
   _level = level;
+  _levelReach = UprightReach(level);
   _framedScreen = Screen::Size();
   UpdateCamera(false);
 }
@@ -77,7 +99,7 @@ void GameCamera::UpdateCamera(bool smooth) {
   _lastPlayZoneCenter = zoneCenter;
 
   Node& node = GetNode();
-  const Bounds bounds = _level->LevelBounds();
+  const Bounds bounds = FramedBounds();
   const Vec3 center = bounds.Center();
   _playPosition = node.Position() - kUp * (Project(zoneCenter, center.z).y - center.y);
   if (smooth) {
@@ -91,6 +113,14 @@ void GameCamera::UpdateCamera(bool smooth) {
     _baseFoV = FieldOfViewFor(bounds);
     _cam->SetFieldOfView(_baseFoV);
   }
+}
+
+// What the model takes up, within the level's bounds, so that a model smaller than its bounds
+// fills the play zone.
+Bounds GameCamera::FramedBounds() const {
+  const Bounds bounds = _level->LevelBounds();
+  if (_levelReach.Size().y <= 0) return bounds;
+  return {glm::max(bounds.min, _levelReach.min), glm::min(bounds.max, _levelReach.max)};
 }
 
 float GameCamera::FieldOfViewFor(const Bounds& level) const {

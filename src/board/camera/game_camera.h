@@ -44,11 +44,14 @@ class GameCamera : public Component,
   void UpdateCamera(bool smooth);
   Task<> FrameAgain();
   float FieldOfViewFor(const Bounds& level) const;
+  Bounds FramedBounds() const;
   Vec3 Project(Vec3 point, float planeZ) const;
 
   Ref<Camera> _cam;
   Ref<IBoosterService> _boosterService;
   Ref<Level> _level;
+  // The room that the level's meshes take up as the model turns.
+  Bounds _levelReach;
   float _baseFoV = 40;
   Vec3 _playPosition{0, 4, -16.5f};
   Vec3 _lastPlayZoneCenter;

@@ -22,28 +22,36 @@ class GameCameraTest : public OneColorBoardTest {
   static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
 };
 
-TEST_F(GameCameraTest, FramesTheLevelInThePlayZone) {
+// The wall is 4.4 wide and high; its screws stand out a little before it.
+constexpr float kWallEdge = 2.2f;
+// The wall's corner, turned about the upright axis, reaches a little further than its edge.
+constexpr float kTurningRoom = 40;
+
+TEST_F(GameCameraTest, FramesTheModelInThePlayZoneWithinItsBounds) {
   Frame(2);
   EXPECT_EQ(Camera::Main()->FieldOfView(), GameCamera::MinSize);
 
+  // Bounds larger than the model leave it as large as the zone allows.
   for (const float size : {6.0f, 7.0f, 8.0f}) {
     Frame(size);
     const CanvasBounder& zone = *Scenes::Find<GameCamera>()->playZone;
     EXPECT_NEAR(OnScreen({}).y, OnScreen(zone.GetCenterPosition()).y, 40) << size;
-    EXPECT_NEAR(OnScreen(kRight * size / 2.0f).x, OnScreen(zone.GetRightPosition()).x, 40) << size;
+    EXPECT_NEAR(OnScreen(kRight * kWallEdge).x, OnScreen(zone.GetRightPosition()).x - kTurningRoom,
+                kTurningRoom)
+        << size;
   }
 }
 
 TEST_F(GameCameraTest, FramesAgainInAResizedWindow) {
-  constexpr float kSize = 8;
-  Frame(kSize);
+  Frame(8);
   const CanvasBounder& zone = *Scenes::Find<GameCamera>()->playZone;
   Screen::Resize(900, 2700);
   Wait(0.2);
-  EXPECT_NEAR(OnScreen(kRight * kSize / 2.0f).x, OnScreen(zone.GetRightPosition()).x, 40);
+  EXPECT_NEAR(OnScreen(kRight * kWallEdge).x, OnScreen(zone.GetRightPosition()).x - kTurningRoom,
+              kTurningRoom);
   Screen::Resize(1920, 1080);
   Wait(0.2);
-  EXPECT_NEAR(OnScreen(-kUp * kSize / 2.0f).y, OnScreen(zone.GetBotPosition()).y, 40);
+  EXPECT_NEAR(OnScreen(-kUp * kWallEdge).y, OnScreen(zone.GetBotPosition()).y, 40);
 }
 
 TEST_F(GameCameraTest, ZoomsFromTheFramedViewAndEndsEveryShakeInPlace) {

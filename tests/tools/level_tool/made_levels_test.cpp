@@ -1,6 +1,7 @@
 #include "board/level/level_loader.h"
 #include "board/level_file/level_file.h"
 #include "board/tutorial/tutorial_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "level_tool/level_check.h"
 #include "level_tool/level_maker.h"
@@ -43,9 +44,23 @@ TEST_F(MadeLevels, AreOnTheBoardWhatTheToolTakesThemFor) {
     return Camera::Main()->WorldToScreenPoint({x, 0, 0}).x * 1080 / Screen::Size().x;
   };
   EXPECT_GE(screenX(kScrewHeadRadius) - screenX(-kScrewHeadRadius), 55);
-  const float distance = glm::length(Camera::Main()->GetNode().Position());
-  const float outline = distance * std::tan(std::asin(report.radius / distance));
-  EXPECT_GT(screenX(-outline), 16) << "in the play zone however it is turned";
+  // The model turns about the upright axis by itself, and stays on the screen as it does.
+  float left = 1080, right = 0;
+  for (const MeshRenderer* renderer : level->Root().GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->mesh) continue;
+    for (const Vec3& local : renderer->mesh->positions) {
+      const Vec3 point = renderer->GetNode().TransformPoint(local);
+      for (int degrees = 0; degrees < 360; degrees += 15) {
+        const Vec3 turned = AngleAxis(static_cast<float>(degrees), kUp) * point;
+        const float x = Camera::Main()->WorldToScreenPoint(turned).x * 1080 / Screen::Size().x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(left, 8);
+  EXPECT_LT(right, 1072);
+  EXPECT_GT(right - left, 900) << "fills the width";
 
   for (int round = 0; round < 20; ++round) {
     for (const Ref<Dovez>& screw : level->Screws()) {
