@@ -51,9 +51,13 @@ Element Ringed(Element medal, float size) {
           .Do([size](Node& node) { node.Add<CircularText>().SetRadius(size * 0.385f); }));
 }
 
+Element Skulled(Element medal) {
+  return medal.Add(Icon("icon/skull", 84).Rotate(-14).At(anchor::kTopRight, {-26, -28}));
+}
+
+// The player's own hard level has its word on the play button instead.
 Element MarkedHard(Element medal) {
-  return medal.Add(Tag("HARD", Tone::Purple, 56).At(anchor::kBottom, {0, 14}),
-                   Icon("icon/skull", 84).Rotate(-14).At(anchor::kTopRight, {-26, -28}));
+  return Skulled(medal.Add(Tag("HARD", Tone::Purple, 56).At(anchor::kBottom, {0, 14})));
 }
 
 Element Stop(UILevelItem& item) {
@@ -66,7 +70,7 @@ Element Stop(UILevelItem& item) {
                Medal(item, Tone::Blue, kSize).Hidden().Bind(item.containerNext),
                MarkedHard(Medal(item, Tone::Red, kSize)).Hidden().Bind(item.containerHard),
                current(Medal(item, Tone::Green, kCurrentSize)).Hidden().Bind(item.containerCurrent),
-               current(MarkedHard(Medal(item, Tone::Red, kCurrentSize)))
+               current(Skulled(Medal(item, Tone::Red, kCurrentSize)))
                    .Hidden()
                    .Bind(item.containerCurrentHard));
 }

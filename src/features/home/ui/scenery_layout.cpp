@@ -90,10 +90,11 @@ Element Land() {
 
 Element Scenery() { return Overlay(Sky(), Land()).Name("Scenery"); }
 
+// Long enough that a stop going up into it fades away, rather than ending at a line.
 Element SkyVeil() {
-  constexpr float kFade = 130;
+  constexpr float kFade = 300;
   return SolidColor(kHighSky)
-      .Height(kTopBarHeight - 30)
+      .Height(kTopBarHeight - 110)
       .StretchX()
       .Dock(anchor::kTop)
       .Add(Gradient(kHighSky, kHighSky.WithAlpha(0))

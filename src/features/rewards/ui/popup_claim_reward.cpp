@@ -21,6 +21,9 @@ int ColumnsFor(int cells) {
   return cells <= kCellsPerRow ? std::max(cells, 1) : static_cast<int>(std::ceil(std::sqrt(cells)));
 }
 
+// One or two rewards alone would look lost on the screen; the gaps round the grid leave them room.
+float ScaleFor(int cells) { return cells == 1 ? 1.5f : cells == 2 ? 1.3f : 1; }
+
 }  // namespace
 
 void PopupClaimReward::OnAwake() { btnCollect->RegisterOnClick(*this, &PopupClaimReward::Collect); }
@@ -30,6 +33,7 @@ void PopupClaimReward::StartEnter() {
   const auto& [batch, owed] = PopupData();
   typewriterByCharacter->ShowText("");
   gridItem->constraintCount = ColumnsFor(static_cast<int>(batch.rewards.size()));
+  gridItem->GetNode().SetLocalScale(Vec3(ScaleFor(static_cast<int>(batch.rewards.size()))));
   for (const GameRewardData& reward : batch.rewards) {
     GameRewardItem& cell = *Mount(gridItem->GetNode(), RewardCell()).Get<GameRewardItem>();
     cell.SetData(reward);

@@ -65,6 +65,8 @@ Element Tick() {
 
 Element PaidButton(ELS_Pack_View& view) {
   return PriceButton(kButton)
+      .With<CanvasGroup>()
+      .Bind(view._ButtonShades)
       .With<IapTrack_BundleParasite>()
       .Add(Overlay().With<IapTrack_BundleParasiteOpenPopup>())
       .Bind(view._BuyIAP)
@@ -81,15 +83,17 @@ void AddClips(ClipPlayer& player) {
 }  // namespace
 
 Element ELS_Pack_View::Look(ELS_Pack_View& view) {
-  Element card =
-      Stack(kSize, Plate(Toned("card", Tone::Blue)).Stretch().Bind(view._Lock),
-            Plate(Toned("card", Tone::Orange)).Stretch().Alpha(1).Bind(view._Unlock),
-            Icon("ui/glow", 330).At(anchor::kTop, kGoodsCenter).Bind(view._Light),
-            Goods(view).At(anchor::kTop, kGoodsCenter),
-            Button(FIELD(view._BtnCollect), "Free", kButton).At(anchor::kBottom, kButtonCenter),
-            PaidButton(view).At(anchor::kBottom, kButtonCenter),
-            Padlock().At(anchor::kBottomRight, {-44, 138}).Bind(view._UILocks),
-            Tick().At(anchor::kBottom, kButtonCenter).Bind(view._Finish));
+  Element card = Stack(kSize, Plate(Toned("card", Tone::Blue)).Stretch().Bind(view._Lock),
+                       Plate(Toned("card", Tone::Orange)).Stretch().Alpha(1).Bind(view._Unlock),
+                       Icon("ui/glow", 330).At(anchor::kTop, kGoodsCenter).Bind(view._Light),
+                       Goods(view).At(anchor::kTop, kGoodsCenter),
+                       Button(FIELD(view._BtnCollect), "Free", kButton)
+                           .With<CanvasGroup>()
+                           .Bind(view._ButtonShades)
+                           .At(anchor::kBottom, kButtonCenter),
+                       PaidButton(view).At(anchor::kBottom, kButtonCenter),
+                       Padlock().At(anchor::kBottomRight, {-44, 138}).Bind(view._UILocks),
+                       Tick().At(anchor::kBottom, kButtonCenter).Bind(view._Finish));
   return Stack(kSize, card.Name("Card")).Do([&view](Node& node) {
     view._Anim = node.Add<ClipPlayer>();
     AddClips(*view._Anim);

@@ -50,6 +50,7 @@ void ELS_Pack_View::Setup(EndlessSalePack pack, bool isUnlock, CollectHandler on
 void ELS_Pack_View::Refresh() {
   ShowButton();
   for (const Ref<UILock>& lock : _UILocks) lock->SetState(!_IsUnlock);
+  for (const Ref<CanvasGroup>& shade : _ButtonShades) shade->greyscale = !_IsUnlock;
   _Anim->Play(Spawn);
 }
 
@@ -79,6 +80,7 @@ void ELS_Pack_View::PlayIdle() { _Anim->Queue(Idle); }
 Task<> ELS_Pack_View::Unlock() {
   _IsUnlock = true;
   _BuyIAP->SetBlockIap(false);
+  for (const Ref<CanvasGroup>& shade : _ButtonShades) shade->greyscale = false;
   for (const Ref<UILock>& lock : _UILocks) {
     if (lock->GetNode().IsActiveSelf()) lock->OnUnlock();
   }

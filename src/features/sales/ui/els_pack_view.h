@@ -54,6 +54,8 @@ class ELS_Pack_View final : public Component {
   Ref<GameRewardItemRender> _RewardOnly;
   Ref<ClipPlayer> _Anim;
   std::vector<Ref<UILock>> _UILocks;
+  // Grey while the step is locked, so that only the step that can be taken looks like a button.
+  std::vector<Ref<CanvasGroup>> _ButtonShades;
   Ref<UIFinish> _Finish;
   Ref<IapTrack_BundleParasite> _TrackIap;
   Ref<IapTrack_BundleParasiteOpenPopup> _TrackIapOpenPopup;
