@@ -26,7 +26,8 @@ constexpr const char* kBurst = "Burst";
 // It drops in on its rope, overshoots and settles with a wobble.
 Clip Appear() {
   return Clip(pinata_clip::Apear)
-      .Move(kRig, {{0, {0, 420}}, {0.35f, {0, -30}, Ease::InQuad}, {0.55f, {0, 12}}, {0.7f, {0, 0}}})
+      .Move(kRig,
+            {{0, {0, 420}}, {0.35f, {0, -30}, Ease::InQuad}, {0.55f, {0, 12}}, {0.7f, {0, 0}}})
       .Turn(kRig, {{0, 0}, {0.35f, 10}, {0.5f, -8}, {0.62f, 4}, {0.7f, 0}})
       .Stretch(kBody, {{0.3f, {1, 1}}, {0.38f, {1.12f, 0.88f}}, {0.55f, {1, 1}, Ease::OutBack}})
       .Fade(kRig, {{0, 0}, {0.12f, 1}});

@@ -31,8 +31,8 @@ float Fill(int score) {
 void PinataParty_Button::OnStart() {
   LiveEventButton::OnStart();
   IPinataPartyService& service = Service();
-  for (auto subscribe : {&IPinataPartyService::RegisterOnAddScore,
-                         &IPinataPartyService::RegisterOnClaimPinata}) {
+  for (auto subscribe :
+       {&IPinataPartyService::RegisterOnAddScore, &IPinataPartyService::RegisterOnClaimPinata}) {
     (service.*subscribe)(*this, [this] {
       UpdateNotice();
       UpdateBanner();
@@ -58,7 +58,8 @@ void PinataParty_Button::Refresh() {
 
 void PinataParty_Button::UpdateNotice() {
   const IPinataPartyService& service = Service();
-  const int waiting = SaturatedDifference(service.GetLevelPassButtonConfirmed(), service.PinataClaimed());
+  const int waiting =
+      SaturatedDifference(service.GetLevelPassButtonConfirmed(), service.PinataClaimed());
   _Notice->SetActive(waiting > 0);
   _TxtNotice->SetText(fmt::format("{}", std::max(waiting, 0)));
 }

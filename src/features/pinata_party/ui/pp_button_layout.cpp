@@ -42,8 +42,11 @@ Element Look(PinataParty_Button& button, int pinatas) {
             Banner("Smash!", Tone::Orange).Bind(button._BannerOpen),
             Banner("Finished", Tone::Red).Bind(button._BannerFinished),
             Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
-            Badge("0").At(anchor::kTopRight, {-24, -20}).Hidden().Bind(button._Notice).Bind(
-                button._TxtNotice),
+            Badge("0")
+                .At(anchor::kTopRight, {-24, -20})
+                .Hidden()
+                .Bind(button._Notice)
+                .Bind(button._TxtNotice),
             CurrencyPop("pinata_party/candy")
                 .At(anchor::kCenter, {0, 30})
                 .Bind(button.iconAttraction)));

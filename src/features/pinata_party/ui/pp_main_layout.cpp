@@ -40,8 +40,7 @@ constexpr float kBreakTop = 250;
 constexpr float kBreakBody = kBreakTop + 250 * kBreakScale;
 
 Element Timer(PinataPartyTimer& timer) {
-  return Stack(Vec2(300, 80),
-               TimerPill("").Bind(timer._Timer).Bind(timer._TxtTimer),
+  return Stack(Vec2(300, 80), TimerPill("").Bind(timer._Timer).Bind(timer._TxtTimer),
                Tag("Finished!", Tone::Red, 64).Hidden().Bind(timer._TxtFinished));
 }
 
@@ -50,49 +49,47 @@ Element Bunting() {
 }
 
 Element Stage(PinataParty_Popup_Main& popup) {
-  return Stack(kStageSize, Gradient(kPartyTop, kPartyBottom).Stretch(), Bunting(),
-               PinataCharacter(0.95f)
-                   .At(anchor::kTop, {0, -80})
-                   .With<PinataSkin>()
-                   .Bind(popup._PinataSkin),
-               Widget<PinataPartyTimer>("Timer", Timer).Dock(anchor::kTopLeft, {16, 96}));
+  return Stack(
+      kStageSize, Gradient(kPartyTop, kPartyBottom).Stretch(), Bunting(),
+      PinataCharacter(0.95f).At(anchor::kTop, {0, -80}).With<PinataSkin>().Bind(popup._PinataSkin),
+      Widget<PinataPartyTimer>("Timer", Timer).Dock(anchor::kTopLeft, {16, 96}));
 }
 
 Element Item(int index) {
   return Widget<PinataParty_Item>("Pinata", [index](PinataParty_Item& item) {
-    return Stack(Vec2(kPinataSide),
-                 Glow(Element(), {.size = 300}).Hidden().Bind(item._Vfx),
-                 Tappable(FIELD(item._BtnPinata),
-                          Icon(PinataIcon(index), kPinataSide)
-                              .With<GreyscaleImage>()
-                              .Bind(item._GreyscaleImages)));
+    return Stack(Vec2(kPinataSide), Glow(Element(), {.size = 300}).Hidden().Bind(item._Vfx),
+                 Tappable(FIELD(item._BtnPinata), Icon(PinataIcon(index), kPinataSide)
+                                                      .With<GreyscaleImage>()
+                                                      .Bind(item._GreyscaleImages)));
   });
 }
 
 Element Bar(PinataParty_Popup_Main& popup) {
-  return Widget<PinataParty_Progress>("_PinataProgress", [](PinataParty_Progress& bar) {
-    bar._Amounts.assign(std::begin(kAmounts), std::end(kAmounts));
-    Elements pinatas;
-    for (int i = 0; i < kPinatas; ++i) {
-      pinatas.push_back(Item(i)
-                            .At(anchor::kBottomLeft,
-                                {kBarLeft + kBarWidth * kAmounts[i], kBarHeight + 64})
-                            .Bind(bar._Items));
-    }
-    return Stack(
-        Vec2(kInner, kBarAreaHeight),
-        ProgressBar({.tone = Tone::Orange, .width = kBarWidth, .height = kBarHeight})
-            .At(anchor::kBottomLeft, {kBarLeft + kBarWidth / 2, 40})
-            .With<GreyscaleImage>()
-            .Bind(bar._GreyscaleImages)
-            .Bind(bar._SlicedFilled, "fill"),
-        pinatas,
-        Tappable(FIELD(bar._BtnCandy),
-                 Icon("pinata_party/candy", kCandySide)
-                     .With<GreyscaleImage>()
-                     .Bind(bar._GreyscaleImages))
-            .At(anchor::kBottomLeft, {kCandySide / 2 + 10, 40}));
-  }).Bind(popup._PinataProgress);
+  return Widget<PinataParty_Progress>(
+             "_PinataProgress",
+             [](PinataParty_Progress& bar) {
+               bar._Amounts.assign(std::begin(kAmounts), std::end(kAmounts));
+               Elements pinatas;
+               for (int i = 0; i < kPinatas; ++i) {
+                 pinatas.push_back(Item(i)
+                                       .At(anchor::kBottomLeft,
+                                           {kBarLeft + kBarWidth * kAmounts[i], kBarHeight + 64})
+                                       .Bind(bar._Items));
+               }
+               return Stack(
+                   Vec2(kInner, kBarAreaHeight),
+                   ProgressBar({.tone = Tone::Orange, .width = kBarWidth, .height = kBarHeight})
+                       .At(anchor::kBottomLeft, {kBarLeft + kBarWidth / 2, 40})
+                       .With<GreyscaleImage>()
+                       .Bind(bar._GreyscaleImages)
+                       .Bind(bar._SlicedFilled, "fill"),
+                   pinatas,
+                   Tappable(FIELD(bar._BtnCandy), Icon("pinata_party/candy", kCandySide)
+                                                      .With<GreyscaleImage>()
+                                                      .Bind(bar._GreyscaleImages))
+                       .At(anchor::kBottomLeft, {kCandySide / 2 + 10, 40}));
+             })
+      .Bind(popup._PinataProgress);
 }
 
 Element Confetti() {
@@ -116,64 +113,75 @@ Element Confetti() {
 }
 
 Element RewardsPanel(PinataPartyBreakUI& panel) {
-  return Widget<PinataParty_RewardsPanel>("_RewardsPanel", [](PinataParty_RewardsPanel& rewards) {
-    return Column(
-        {.gap = 40},
-        Ribbon("", Tone::Orange, 170).Width(820).Set<Text>([&rewards](Text& title) {
-          rewards.typewriter = title.GetNode().Add<Typewriter>();
-        }),
-        Grid({.cell = Vec2(GameRewardItem::kSize), .gap = Vec2(24)}).Bind(rewards.gridItem),
-        Stack(Vec2(480, 170), Gleaming(Button(FIELD(rewards.btnCollect), "Collect",
-                                              {.width = 480, .height = 170}))));
-  }).Bind(panel._RewardsPanel);
+  return Widget<PinataParty_RewardsPanel>(
+             "_RewardsPanel",
+             [](PinataParty_RewardsPanel& rewards) {
+               return Column(
+                   {.gap = 40},
+                   Ribbon("", Tone::Orange, 170).Width(820).Set<Text>([&rewards](Text& title) {
+                     rewards.typewriter = title.GetNode().Add<Typewriter>();
+                   }),
+                   Grid({.cell = Vec2(GameRewardItem::kSize), .gap = Vec2(24)})
+                       .Bind(rewards.gridItem),
+                   Stack(Vec2(480, 170), Gleaming(Button(FIELD(rewards.btnCollect), "Collect",
+                                                         {.width = 480, .height = 170}))));
+             })
+      .Bind(panel._RewardsPanel);
 }
 
 Element BreakPanel(PinataParty_Popup_Main& popup) {
-  return Widget<PinataPartyBreakUI>("_PinataBreakUI", [](PinataPartyBreakUI& panel) {
-    return Element("Panel").Stretch().Add(
-        SolidColor(kBackdrop)
-            .Stretch()
-            .BlockTouches()
-            .Do([&panel](Node& backdrop) {
-              Ref<Node> node = backdrop;
-              panel._ShowTweens.push_back({PinataPartyBreakUI::Show, [node] {
-                                             tween::Kill(*node);
-                                             node->SetLocalScale(1);
-                                           }});
-            }),
-        SafeRoot(
-            Element("Stage")
-                .Stretch()
-                .Do([&panel](Node& stage) {
-                  Ref<Node> node = stage;
-                  panel._ShowTweens.push_back(
-                      {PinataPartyBreakUI::Show, [node] {
-                         tween::Scale(*node, 1, kShowSeconds).From(0.6f).SetEase(Ease::OutBack);
-                       }});
-                })
-                .Add(PinataCharacter(kBreakScale)
-                         .At(anchor::kTop, {0, -kBreakTop})
-                         .Bind(panel._SkeletonGraphic),
-                     Tappable(FIELD(panel._BtnBreak),
-                              Stack(Vec2(560, 520), SolidColor(Rgba::Hex(0xffffff, 0))
-                                                        .Stretch(),
-                                    Icon("icon/hand", 130).At(anchor::kBottomRight, {-40, 20}).Pulse()))
-                         .At(anchor::kTop, {0, -kBreakBody}),
-                     Confetti().At(anchor::kTop, {0, -kBreakBody}).Hidden().Bind(panel._Vfx),
-                     RewardsPanel(panel).Hidden().At(anchor::kBottom, {0, 560}))));
-  }).Bind(popup._PinataBreakUI);
+  return Widget<PinataPartyBreakUI>(
+             "_PinataBreakUI",
+             [](PinataPartyBreakUI& panel) {
+               return Element("Panel").Stretch().Add(
+                   SolidColor(kBackdrop).Stretch().BlockTouches().Do([&panel](Node& backdrop) {
+                     Ref<Node> node = backdrop;
+                     panel._ShowTweens.push_back({PinataPartyBreakUI::Show, [node] {
+                                                    tween::Kill(*node);
+                                                    node->SetLocalScale(1);
+                                                  }});
+                   }),
+                   SafeRoot(Element("Stage")
+                                .Stretch()
+                                .Do([&panel](Node& stage) {
+                                  Ref<Node> node = stage;
+                                  panel._ShowTweens.push_back({PinataPartyBreakUI::Show, [node] {
+                                                                 tween::Scale(*node, 1,
+                                                                              kShowSeconds)
+                                                                     .From(0.6f)
+                                                                     .SetEase(Ease::OutBack);
+                                                               }});
+                                })
+                                .Add(PinataCharacter(kBreakScale)
+                                         .At(anchor::kTop, {0, -kBreakTop})
+                                         .Bind(panel._SkeletonGraphic),
+                                     Tappable(FIELD(panel._BtnBreak),
+                                              Stack(Vec2(560, 520),
+                                                    SolidColor(Rgba::Hex(0xffffff, 0)).Stretch(),
+                                                    Icon("icon/hand", 130)
+                                                        .At(anchor::kBottomRight, {-40, 20})
+                                                        .Pulse()))
+                                         .At(anchor::kTop, {0, -kBreakBody}),
+                                     Confetti()
+                                         .At(anchor::kTop, {0, -kBreakBody})
+                                         .Hidden()
+                                         .Bind(panel._Vfx),
+                                     RewardsPanel(panel).Hidden().At(anchor::kBottom, {0, 560}))));
+             })
+      .Bind(popup._PinataBreakUI);
 }
 
 }  // namespace
 
 void PinataParty_Popup_Main::Build(PinataParty_Popup_Main& popup) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = "Pinata Party", .close = ClosesPopup(), .width = kWidth, .gap = 28},
-         Body("", {.size = 40}).MinSize(kInner, 110).Bind(popup._TxtDes),
-         Well({.padding = Padding::All(12)}, Stage(popup)), Bar(popup),
-         Row({.gap = 40}, Button(FIELD(popup._BtnPlay), "Play", {.width = kButtonWidth}),
-             Button(FIELD(popup._BtnContinue), "Continue", {.width = kButtonWidth}),
-             Button(FIELD(popup._BtnClaim), "Claim", {.tone = Tone::Orange, .width = kButtonWidth})));
+  Dialog(
+      popup, {.title = "Pinata Party", .close = ClosesPopup(), .width = kWidth, .gap = 28},
+      Body("", {.size = 40}).MinSize(kInner, 110).Bind(popup._TxtDes),
+      Well({.padding = Padding::All(12)}, Stage(popup)), Bar(popup),
+      Row({.gap = 40}, Button(FIELD(popup._BtnPlay), "Play", {.width = kButtonWidth}),
+          Button(FIELD(popup._BtnContinue), "Continue", {.width = kButtonWidth}),
+          Button(FIELD(popup._BtnClaim), "Claim", {.tone = Tone::Orange, .width = kButtonWidth})));
   Mount(popup.GetNode(), BreakPanel(popup).Hidden());
 }
 

@@ -60,8 +60,7 @@ void PinataParty_Popup_Main::StartEnter() {
   _PinataSkin->SetSkinPinata(_Service->GetLevelPass());
   Run(UpdateProgressPinata());
   DisablePinataBreakUI();
-  if (!_Service->IsActive() && _Service->IsNotConfirmedCompleted() &&
-      !_Service->IsCanClaimPinata())
+  if (!_Service->IsActive() && _Service->IsNotConfirmedCompleted() && !_Service->IsCanClaimPinata())
     _Service->ConfirmEventFinished();
   if (auto* tracking = ILiveOpsEventTracking::TryGet())
     tracking->TrackEventOpenPopup(PinataPartyConst::PinataEventName);
@@ -146,8 +145,8 @@ Task<> PinataParty_Popup_Main::AutoClaim() {
     co_return;
   const std::vector<GameRewardData> rewards = milestones[index].rewards;
   service.OnClaimReward(index + 1);
-  const OwedId owed = IGameRewardService::Service().Owe(kOwedTitle, rewards,
-                                                        PinataPartyConst::PinataEventName);
+  const OwedId owed =
+      IGameRewardService::Service().Owe(kOwedTitle, rewards, PinataPartyConst::PinataEventName);
   co_await _PinataProgress->OnBreakPinata(index, owed);
 }
 
@@ -166,8 +165,8 @@ void PinataParty_Popup_Main::OnClickClaim() {
       IPinataPartyService& party = *_Service;
       _PinataProgress->OnInActivePinata(index);
       party.OnClaimReward(index + 1);
-      const OwedId owed = IGameRewardService::Service().Owe(kOwedTitle, rewards,
-                                                            PinataPartyConst::PinataEventName);
+      const OwedId owed =
+          IGameRewardService::Service().Owe(kOwedTitle, rewards, PinataPartyConst::PinataEventName);
       if (!party.IsCanClaimPinata()) {
         if (party.IsCompletedEvent()) _PinataProgress->SetActive(false);
         if (!party.IsActive()) _PinataProgress->OnGreyScale(true);

@@ -41,7 +41,9 @@ void Grey(const std::vector<Ref<GreyscaleImage>>& images, bool grey) {
 
 // --- PinataParty_Item ---
 
-void PinataParty_Item::OnStart() { _BtnPinata->RegisterOnClick(*this, &PinataParty_Item::ShowRewards); }
+void PinataParty_Item::OnStart() {
+  _BtnPinata->RegisterOnClick(*this, &PinataParty_Item::ShowRewards);
+}
 
 void PinataParty_Item::InitPinata(const PinataMileStone& pMilestone, bool pIsClaimed,
                                   bool pIsCanClaim) {
@@ -85,13 +87,13 @@ void PinataParty_Item::ShowRewards() {
   const IPinataPartyService& service = IPinataPartyService::Service();
   const int more = mileStone.score - service.Score();
   const std::string content =
-      more > 0 ? fmt::format(
-                     "Collect <color=#C10400>{0}</color> more candies\nfor these rewards!", more)
-               : std::string();
+      more > 0
+          ? fmt::format("Collect <color=#C10400>{0}</color> more candies\nfor these rewards!", more)
+          : std::string();
   Node& pinata = _BtnPinata->GetNode();
   IToolTipService::Service().ShowTooltipRewardsInfo(
-      GameHelper::GetPosUI(pinata, 0, kPinataHintRatio), GameHelper::GetPosUI(pinata, 0, -kPinataHintRatio),
-      mileStone.rewards, &pinata, content);
+      GameHelper::GetPosUI(pinata, 0, kPinataHintRatio),
+      GameHelper::GetPosUI(pinata, 0, -kPinataHintRatio), mileStone.rewards, &pinata, content);
 }
 
 // --- PinataParty_Progress ---
@@ -164,8 +166,9 @@ void PinataParty_Progress::ShowCandyHint() {
   if (isGreyScale) return;
   Node& candy = _BtnCandy->GetNode();
   IToolTipService::Service().ShowTooltipGo(
-      GameHelper::GetPosUI(candy, 0, kCandyHintRatio), GameHelper::GetPosUI(candy, 0, -kCandyHintRatio),
-      "Beat levels to collect Candies", [go = onGo] {
+      GameHelper::GetPosUI(candy, 0, kCandyHintRatio),
+      GameHelper::GetPosUI(candy, 0, -kCandyHintRatio), "Beat levels to collect Candies",
+      [go = onGo] {
         if (go) go();
       },
       &candy);

@@ -47,8 +47,7 @@ class PinataParty_Item final : public Component {
 class PinataParty_Progress final : public Component {
  public:
   void LoadProgress(float pProgress, int pLevelPassPinata, int pIndexPinataClaim,
-                    const std::vector<PinataMileStone>& pMls, bool pHasCompleted,
-                    bool pIsEndEvent);
+                    const std::vector<PinataMileStone>& pMls, bool pHasCompleted, bool pIsEndEvent);
   // Fills the bar toward milestone pLevelPassPinata, from the one before it.
   Task<> UpdateProgress(float pProgress, int pLevelPassPinata);
   Task<> OnBreakPinata(int index, OwedId owed);
