@@ -1,5 +1,8 @@
 #include "contracts/pinata_party.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "contracts/event_collectors.h"
 #include "contracts/game_controller.h"
 #include "contracts/level_collection.h"
@@ -7,6 +10,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
 #include "engine/clip/clip_player.h"
+#include "engine/core/scope_exit.h"
 #include "engine/json/json_convert.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -118,6 +122,43 @@ TEST_F(PinataPartyTest, ARunOpensItsPopupOnceAndWonLevelsAddCandies) {
   IPinataPartyCollector::Service().SetKeyCount(true);
   ILevelPersistentDataService::Service().SetLevel(23);
   EXPECT_EQ(Service().Score(), hard ? 4 : 3);
+}
+
+// Runs start and end at midnight UTC, wherever the phone is.
+TEST_F(PinataPartyTest, TheWindowIsTheSameFarAheadOfAndBehindUtc) {
+  const char* old = std::getenv("TZ");
+  const std::string oldZone = old ? old : "";
+  const ScopeExit restore([&oldZone] {
+    if (oldZone.empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", oldZone.c_str(), 1);
+    }
+    tzset();
+  });
+  const DateTime midnight{2025, 3, 31, 0, 0, 0, DateTimeKind::Utc};
+  const struct {
+    const char* zone;
+    DateTime now;
+    bool runs;
+  } cases[] = {
+      {"Pacific/Kiritimati", midnight.AddMinutes(-30), false},  // Monday there already
+      {"Pacific/Kiritimati", midnight.AddMinutes(30), true},
+      {"Pacific/Pago_Pago", midnight.AddMinutes(30), true},  // still Sunday there
+      {"Pacific/Pago_Pago", midnight.AddDays(4).AddMinutes(-1), true},
+      {"Pacific/Kiritimati", midnight.AddDays(4), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));
+    EraseSave();
+    setenv("TZ", c.zone, 1);
+    tzset();
+    now = c.now;
+    Boot(Json::Object({{"level", 21}}));
+    Wait(1);
+    EXPECT_EQ(Service().IsActive(), c.runs);
+    EXPECT_EQ(HasPopup(kMain), c.runs);
+  }
 }
 
 TEST_F(PinataPartyTest, AGivenUpLevelWarnsOfItsCandiesAndAddsNone) {

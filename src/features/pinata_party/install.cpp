@@ -97,6 +97,16 @@ void AddPictures(Showcase& showcase) {
   showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
 }
 
+// The popup's opening is not the gain: the bar claims pinata 0 after its entrance, its wait and a
+// fill.
+constexpr double kSecondsToAutoClaim = 3;
+
+ShowcaseStep AutoClaimGain() {
+  ShowcaseStep gain = ShowcaseStep::Gain(kButton);
+  gain.seconds = kSecondsToAutoClaim;
+  return gain;
+}
+
 void AddErrands(Showcase& showcase) {
   using Step = ShowcaseStep;
   const ShowcaseErrand errands[] = {
@@ -105,7 +115,7 @@ void AddErrands(Showcase& showcase) {
       {.name = "PinataPartyAutoClaim",
        .level = kShowcaseLevel,
        .prefs = Prefs({.score = 30, .popupCache = 30}),
-       .steps = {Step::Gain(kButton), Step::Await(kMain), Step::Wait(5)}},
+       .steps = {AutoClaimGain(), Step::Await(kMain), Step::Wait(5)}},
       // The smash records the claim and owes the rewards; Collect pays them.
       {.name = "PinataPartySmash",
        .level = kShowcaseLevel,

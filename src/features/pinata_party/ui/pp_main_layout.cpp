@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kWidth = 940;
 constexpr float kInner = kWidth - kDialogMargins;
-constexpr Vec2 kStageSize{kInner - 56, 600};
+constexpr Vec2 kStageSize{kInner - 56, 540};
 constexpr float kBarWidth = 560;
 constexpr float kBarHeight = 44;
 constexpr float kBarLeft = 150;
