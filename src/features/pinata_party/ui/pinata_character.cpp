@@ -50,6 +50,7 @@ Clip Broken() {
       .Turn(kRig, {{0, 0}, {0.06f, -14}, {0.12f, 12}, {0.18f, -8}, {0.24f, 0}})
       .Stretch(kBody, {{0, {1, 1}}, {0.24f, {0.92f, 1.1f}}, {0.34f, {1.3f, 1.25f}, Ease::OutQuad}})
       .Fade(kBody, {{0.24f, 1}, {0.4f, 0}})
+      .Fade(pinata_clip::kRopeSlot, {{0.24f, 1}, {0.5f, 0}})
       .Show(kBurst, {{0, false}, {0.26f, true}})
       .Scale(kBurst, {{0.26f, 0.3f}, {0.6f, 1.3f, Ease::OutBack}})
       .Fade(kBurst, {{0.26f, 1}, {0.7f, 1}, {1.1f, 0}});

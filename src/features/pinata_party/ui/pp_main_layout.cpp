@@ -32,7 +32,7 @@ constexpr float kAmounts[kPinataSlots] = {0.25f, 0.5f, 0.75f, 1};
 constexpr int kPinatas = kPinataSlots;
 constexpr Rgba kPartyTop = Rgba::Hex(0xffb8dc);
 constexpr Rgba kPartyBottom = Rgba::Hex(0xfff0b8);
-constexpr Rgba kBackdrop = Rgba::Hex(0x1a1038, 0.82f);
+constexpr Rgba kBackdrop = Rgba::Hex(0x1a1038, 0.9f);
 constexpr float kShowSeconds = 0.3f;
 // The smashed pinata hangs below the counters, and its body is the target.
 constexpr float kBreakScale = 1.5f;
