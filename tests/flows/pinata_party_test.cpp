@@ -14,6 +14,7 @@
 #include "engine/json/json_convert.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "features/coins/ui/currency_attraction_move_fast.h"
 #include "features/pinata_party/pinata_data.h"
 #include "features/pinata_party/ui/pp_button.h"
 #include "features/pinata_party/ui/pp_popup_main.h"
@@ -41,6 +42,7 @@ struct SavedRun {
   int claimed = 0;
   int popupCache = 0;
   bool firstWin = false;
+  int buttonCache = 0;
 };
 
 class PinataPartyTest : public GameTest {
@@ -68,7 +70,8 @@ class PinataPartyTest : public GameTest {
     data.mlsId = kFirstSet;
     return Json::Object({{"level", level},
                          {"PinataParty", ToJson(data).Dump()},
-                         {"PinataParty_ScorePopupCache", run.popupCache}});
+                         {"PinataParty_ScorePopupCache", run.popupCache},
+                         {"PinataParty_ScoreButtonCache", run.buttonCache}});
   }
   Json Record() { return Json::Parse(Pref("PinataParty")); }
 
@@ -159,6 +162,23 @@ TEST_F(PinataPartyTest, TheWindowIsTheSameFarAheadOfAndBehindUtc) {
     EXPECT_EQ(Service().IsActive(), c.runs);
     EXPECT_EQ(HasPopup(kMain), c.runs);
   }
+}
+
+// Three candies won since the last visit take pinata 0 from 9 of 10 candies to 12.
+TEST_F(PinataPartyTest, CandiesJumpIntoTheButtonBeforeItsBarAndBadgeMove) {
+  Boot(Saved(30, {.score = 12, .popupCache = 3, .buttonCache = 3}));
+  const auto& button = *Scenes::Find<PinataParty_Button>();
+  EXPECT_FLOAT_EQ(button._ProgressFill->FillAmount(), 0.9f);
+  EXPECT_FALSE(button._Notice->IsActiveSelf());
+  EXPECT_TRUE(button._BannerTime->IsActiveSelf());
+  WaitUntil("the fill", [&button] { return button._ProgressFill->FillAmount() == 1; });
+  EXPECT_EQ(button.iconAttraction->txtValue->GetText(), "+3");
+  WaitUntil("the badge", [&button] { return button._Notice->IsActiveSelf(); });
+  EXPECT_EQ(button._TxtNotice->GetText(), "1");
+  EXPECT_TRUE(button._BannerOpen->IsActiveSelf());
+  EXPECT_EQ(Service().ScoreButtonCache(), 0);
+  EXPECT_TRUE(button._Pinatas[0]->IsActiveSelf()) << "the next pinata to show";
+  EXPECT_FALSE(button._Pinatas[1]->IsActiveSelf());
 }
 
 TEST_F(PinataPartyTest, AGivenUpLevelWarnsOfItsCandiesAndAddsNone) {
