@@ -325,6 +325,9 @@ TEST_F(PinataPartyTest, AnEndedRunWithNothingToClaimIsGreyAndConfirmedOnce) {
   Wait(1);
   EXPECT_EQ(Description(), "The Pinata Party is over! Better luck next time!");
   EXPECT_TRUE(Main()._PinataProgress->IsGreyScale());
+  const PinataPartyTimer& timer = *Scenes::Find<PinataPartyTimer>();
+  EXPECT_TRUE(timer._TxtFinished->IsActiveSelf());
+  EXPECT_FALSE(timer._Timer->IsActiveSelf());
   EXPECT_TRUE(HasButton("_BtnContinue", kMain));
   EXPECT_FALSE(Record()["isNConfirmedCompleted"].AsBool());
   Tap("_BtnCandy", kMain);
