@@ -26,6 +26,7 @@
 #include "features/lives/install.h"
 #include "features/lose_flow/install.h"
 #include "features/monetisation/install.h"
+#include "features/pinata_party/install.h"
 #include "features/player/install.h"
 #include "features/profile/install.h"
 #include "features/rating/install.h"
@@ -84,6 +85,7 @@ constexpr Feature kFeatures[] = {
     {BattlePass::Install, BattlePass::AddToShowcase},
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},
+    {PinataParty::Install, PinataParty::AddToShowcase},
     {Upcoming::Install},
     {DevTools::Install},
 };

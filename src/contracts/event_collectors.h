@@ -20,9 +20,12 @@ class IMagicCauldronCollector : public IService<IMagicCauldronCollector> {
   virtual void SetElixirCount(bool isHard) = 0;
 };
 
+// The pinata party's candies: 1 for a won level, 2 for a won hard one.
 class IPinataPartyCollector : public IService<IPinataPartyCollector> {
  public:
+  virtual int KeyCountThisLevel() const = 0;
   virtual void SetKeyCount(bool isHard) = 0;
+  virtual void ResetKeyCount() = 0;
 };
 
 // The key bar of the level screen.

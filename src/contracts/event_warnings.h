@@ -19,7 +19,12 @@ class IDuckRaceGameBridge : public IService<IDuckRaceGameBridge>, public ILoseWa
   virtual int GetAmount() const { return 0; }
 };
 class IMagicCauldronGameBridge : public IService<IMagicCauldronGameBridge>, public ILoseWarning {};
-class IPinataPartyGameBridge : public IService<IPinataPartyGameBridge>, public ILoseWarning {};
+class IPinataPartyGameBridge : public IService<IPinataPartyGameBridge>, public ILoseWarning {
+ public:
+  virtual bool IsActive() const = 0;
+  // The candies that a loss would cost.
+  virtual int GetAmount() const = 0;
+};
 class IBattlePassWarningLose : public IService<IBattlePassWarningLose>, public ILoseWarning {};
 
 }  // namespace boltara

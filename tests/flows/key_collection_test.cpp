@@ -70,7 +70,9 @@ TEST_F(KeyCollectionTest, KeysSitOnTheirOwnScrewsFlyToTheBarAndAreLostWithTheLev
   EXPECT_EQ(Keys().size(), 8u) << "level 18 carries 8";
   EXPECT_EQ(screws.size(), Keys().size());
 
-  for (int taken = 0; taken < 4; ++taken) {
+  // Fewer than the four open temporary holes, so that the board cannot be stuck by them, whatever
+  // screws the keys were dealt.
+  for (int taken = 0; taken < 3; ++taken) {
     WaitUntil("a screw with a key that can go", TakeScrewWithKey);
     Wait(KeyCollector_Key::kFlightSeconds / 2);
     const int before = Counter().KeyCountThisLevel();
@@ -81,8 +83,8 @@ TEST_F(KeyCollectionTest, KeysSitOnTheirOwnScrewsFlyToTheBarAndAreLostWithTheLev
   Tap("btnHome", "PopupPause");
   Tap("btnQuit", "PopupWarningLose_Live");
   WaitForPopup("PopupWarningLose_LiveOps");
-  EXPECT_TRUE(HasText("4"));
-  EXPECT_FALSE(HasText("-4"));
+  EXPECT_TRUE(HasText("3"));
+  EXPECT_FALSE(HasText("-3"));
   Tap("btnQuit", "PopupWarningLose_LiveOps");
   WaitForMenu();
   EXPECT_EQ(Counter().KeyCountThisLevel(), 0);

@@ -115,7 +115,11 @@ Subscription PersistentData::RegisterOnLiveChange(const Object& owner, Listener<
 
 void PersistentData::IncreaseInfinityLive(int seconds) {
   const DateTime from = IsInfinityLive() ? _infinityTime.Value() : DateTime::LocalNow();
-  _infinityTime.SetValue(from.AddSeconds(seconds));
+  // An end already near the last date there is stops there rather than fail the grant.
+  const TimeSpan room = DateTime::MaxValue() - from;
+  _infinityTime.SetValue(TimeSpan::FromSeconds(seconds).Ticks() >= room.Ticks()
+                             ? DateTime::MaxValue().WithKind(from.Kind())
+                             : from.AddSeconds(seconds));
 }
 
 TimeSpan PersistentData::InfinityLiveTimeLeft() const {

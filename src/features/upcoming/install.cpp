@@ -40,7 +40,6 @@ void Install() {
   Services::Fallback<NoSeasonScreens, IBattlePassUICenter>();
   Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
   NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
-  NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);
 }
 
 }  // namespace boltara::Upcoming

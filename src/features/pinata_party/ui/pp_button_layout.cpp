@@ -1,0 +1,62 @@
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "features/coins/ui/currency_attraction_move_fast.h"
+#include "features/pinata_party/ui/pinata_character.h"
+#include "features/pinata_party/ui/pp_button.h"
+#include "ui/buttons/greyscale_image.h"
+#include "ui/theme/theme.h"
+
+namespace boltara::PinataParty {
+namespace {
+
+constexpr Vec2 kSize{184, 252};
+constexpr float kIconSide = 140;
+constexpr Vec2 kIconPlace{0, -84};
+constexpr Vec2 kBannerPlace{0, 74};
+
+Element Banner(std::string text, Tone tone) {
+  return Tag(std::move(text), tone, 50).At(anchor::kBottom, kBannerPlace).Hidden();
+}
+
+Element Look(PinataParty_Button& button, int pinatas) {
+  Elements icons;
+  for (int i = 0; i < pinatas; ++i) {
+    icons.push_back(Icon(PinataIcon(i), kIconSide)
+                        .At(anchor::kTop, kIconPlace)
+                        .Hidden()
+                        .With<GreyscaleImage>()
+                        .Bind(button.greyIms)
+                        .Bind(button._Pinatas));
+  }
+  return Tappable(
+      "btnPinataParty",
+      Stack(kSize,
+            Picture("ui/medallion").Dock(anchor::kTop).With<GreyscaleImage>().Bind(button.greyIms),
+            icons,
+            ProgressBar({.tone = Tone::Orange, .width = 164, .height = 34})
+                .At(anchor::kBottom, kBannerPlace)
+                .Hidden()
+                .Bind(button._ProgressFill, "fill")
+                .Bind(button._BannerTime),
+            Banner("Start", Tone::Green).Bind(button._BannerStart),
+            Banner("Smash!", Tone::Orange).Bind(button._BannerOpen),
+            Banner("Finished", Tone::Red).Bind(button._BannerFinished),
+            Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
+            Badge("0")
+                .At(anchor::kTopRight, {-24, -20})
+                .Hidden()
+                .Bind(button._Notice)
+                .Bind(button._TxtNotice),
+            CurrencyPop("pinata_party/candy")
+                .At(anchor::kCenter, {0, 30})
+                .Bind(button.iconAttraction)));
+}
+
+}  // namespace
+
+Element PinataPartyHomeButton(int pinatas) {
+  return Widget<PinataParty_Button>(
+      "btnPinataParty", [pinatas](PinataParty_Button& button) { return Look(button, pinatas); });
+}
+
+}  // namespace boltara::PinataParty
