@@ -39,7 +39,6 @@ void NeverWarn(ELiveOpsLoss place) {
 void Install() {
   Services::Fallback<NoSeasonScreens, IBattlePassUICenter>();
   Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
-  NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
   NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);
 }
 
