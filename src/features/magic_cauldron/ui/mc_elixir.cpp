@@ -464,7 +464,6 @@ Element JamGraphic(float scale) {
       .Scale(scale)
       .Add(Element(kRig)
                .Size(kJamSize.x, kJamSize.y)
-               .Pivot({0.5f, 0.15f})
                .Add(Picture("magic_cauldron/jam").Name("Jam"),
                     Picture("magic_cauldron/glass").Name("Glass"),
                     Picture("magic_cauldron/lid").Name("Lid").At(anchor::kTop, {0, -30}),
