@@ -33,6 +33,7 @@ constexpr int kShowcaseRunEnd = 1773360000;
 constexpr int kShowcaseRunOver = 1772755200;
 constexpr const char* kPuzzle = "MagicCauldronPopup";
 constexpr const char* kButton = "btnMagicCauldron";
+constexpr double kPouredSeconds = 9;
 
 // A saved run of the first segment's first pool, whose stages have 3, 4 and 4 colours.
 struct ShowcaseRun {
@@ -74,9 +75,11 @@ ShowcaseStep StartWith(const ShowcaseRun& run) {
   return ShowcaseStep::Start(kShowcaseLevel, Prefs(run));
 }
 
-// A stage of four colours with its first two found: the shelf holds the last two, in order.
+// A stage of four colours with its first two found: the shelf holds the last two, in order. The
+// jam is just enough for them, so that no end reward follows the last stage.
 ShowcaseRun AlmostSolved(int stage) {
-  return {.stage = stage, .result = {0, 1, 2, 3}, .tried = {{0, 1, 3, 2}}, .solved = 0b0011};
+  return {
+      .stage = stage, .jam = 2, .result = {0, 1, 2, 3}, .tried = {{0, 1, 3, 2}}, .solved = 0b0011};
 }
 
 void OpenInfo() { App::OpenPopup<MagicCauldronPopupInfo>(); }
@@ -126,10 +129,14 @@ void AddPictures(Showcase& showcase) {
 
 void AddErrands(Showcase& showcase) {
   using Step = ShowcaseStep;
+  // The last jam scores the row at once, but the stage pays only once its jams have poured, a
+  // good six seconds later; until then a restart replays the pouring.
   const auto solve = [](double seconds) {
+    Step last = Step::Gain("btnJamSlot", kPuzzle);
+    last.seconds = kPouredSeconds;
     return std::vector<Step>{Step::Tap(kButton), Step::Await(kPuzzle),
                              Step::Wait(2),      Step::Tap("btnJamSlot", kPuzzle),
-                             Step::Wait(1.5),    Step::Gain("btnJamSlot", kPuzzle),
+                             Step::Wait(1.5),    last,
                              Step::Wait(seconds)};
   };
   const ShowcaseErrand errands[] = {
@@ -137,12 +144,12 @@ void AddErrands(Showcase& showcase) {
       {.name = "MagicCauldronStage",
        .level = kShowcaseLevel,
        .prefs = Prefs(AlmostSolved(1)),
-       .steps = solve(9)},
+       .steps = solve(2)},
       // The chest is owed with the record of the last stage, and paid as it flies up.
       {.name = "MagicCauldronChest",
        .level = kShowcaseLevel,
        .prefs = Prefs(AlmostSolved(2)),
-       .steps = solve(12)},
+       .steps = solve(4)},
       // The end reward is owed when the run ends, and paid at Collect.
       {.name = "MagicCauldronEnd",
        .level = kShowcaseLevel,
