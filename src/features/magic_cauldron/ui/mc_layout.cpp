@@ -171,7 +171,7 @@ void MagicCauldronPopup::Build(MagicCauldronPopup& popup) {
 void MagicCauldronPopupStart::Build(MagicCauldronPopupStart& popup) {
   popup.recyclePopup = false;
   Dialog(popup, {.title = kTitle, .close = FIELD(popup.btnClose), .frame = kFrame},
-         Glow(PotGraphic(2).Bob(8), {.size = 640}),
+         Glow(Stack(Vec2(400, 380), PotGraphic(1.5f)).Bob(8), {.size = 640}),
          Body("Beat levels to collect jam, then use it to find the secret recipes and win amazing "
               "rewards!",
               {.size = 42}),
@@ -227,7 +227,7 @@ void MagicCauldronPopupStage::Build(MagicCauldronPopupStage& popup) {
                Repeat(kStageRows, [&popup](int) { return StageRow(false).Bind(popup.stageInfo); }))
                .Bind(popup.scrollRect)
                .Bind(popup.list, "content"))
-          .Size(740, 1000));
+          .Size(740, 840));
 }
 
 Element CauldronHomeButton() {
