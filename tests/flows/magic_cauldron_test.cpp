@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -6,7 +7,9 @@
 #include "contracts/boosters.h"
 #include "engine/json/json_convert.h"
 #include "features/magic_cauldron/mc_data.h"
+#include "features/magic_cauldron/ui/mc_popup.h"
 #include "flows/game_test.h"
+#include "ui/popups/popups.h"
 
 namespace boltara {
 namespace {
@@ -31,6 +34,8 @@ struct SavedRun {
   std::vector<int> result = {0, 1, 2};
   std::vector<std::vector<int>> tried;
   int solved = 0;
+  int targetTry = 1;
+  int maxTry = 3;
 };
 
 class MagicCauldronTest : public GameTest {
@@ -60,8 +65,8 @@ class MagicCauldronTest : public GameTest {
     data.stageIdx = run.stage;
     data.playerElixir = run.jam;
     data.maxColor = static_cast<int>(run.result.size());
-    data.targetTry = 1;
-    data.maxTry = 3;
+    data.targetTry = run.targetTry;
+    data.maxTry = run.maxTry;
     data.result = run.result;
     data.playerTried = run.tried;
     data.playerChooseRight = run.solved;
@@ -172,6 +177,40 @@ TEST_F(MagicCauldronTest, ASolvedStagePaysItsRewardOnceAndTheNextStageFollows) {
   EXPECT_EQ(record["playerTried"].Items().size(), 0u);
   EXPECT_TRUE(record["isCompletedOnce"].AsBool()) << "the last stage was entered";
   EXPECT_EQ(Drills(), drills + 1);
+}
+
+// The tap that fills the row has it scored at once; until the scored row has made way for the
+// next, a tap on its jams must neither take one back nor refund it.
+TEST_F(MagicCauldronTest, AFullRowCannotBeTouchedUntilItHasBeenScored) {
+  // Far from its target and its maximum the order stays, so the row 0 1 2 finds the first slot.
+  Boot(Saved({.jam = 10, .result = {0, 2, 1}, .targetTry = 0, .maxTry = 10}));
+  Wait(1);
+  OpenPuzzle();
+  std::vector<Json> slots;
+  for (const Json& button : Look()["buttons"].Items()) {
+    if (button["name"] == "btnJamSlot") slots.push_back(button);
+  }
+  ASSERT_EQ(slots.size(), 6u) << "three on the shelf, three in the row";
+  const Json firstSlot = *std::ranges::max_element(slots, [](const Json& a, const Json& b) {
+    return a["y"].AsDouble() < b["y"].AsDouble() ||
+           (a["y"].AsDouble() == b["y"].AsDouble() && a["x"].AsDouble() > b["x"].AsDouble());
+  });
+  for (int jam = 0; jam < 3; ++jam) {
+    if (jam > 0) Wait(0.6);
+    Tap("btnJamSlot", kPuzzle);
+  }
+  for (int tap = 0; tap < 6; ++tap) {
+    Do("tap", Json::Object({{"x", firstSlot["x"]}, {"y", firstSlot["y"]}}));
+    Wait(0.2);
+  }
+  Wait(4);
+  const Json record = Record();
+  EXPECT_EQ(record["playerElixir"], 7);
+  EXPECT_EQ(record["playerTried"].Items().size(), 1u);
+  EXPECT_EQ(record["selectingElixirs"], Json::Parse("[0, -1, -1]"));
+  const auto& row = *IPopupContainer::Service().GetPopup<MagicCauldronPopup>()->selectingTray;
+  EXPECT_EQ(row.GetTray(0).ColorIdx(), 0) << "the found jam left its slot";
+  EXPECT_EQ(row.GetTray(1).ColorIdx(), -1);
 }
 
 TEST_F(MagicCauldronTest, AFinishedRunTradesItsJamForTheEndRewardOnce) {

@@ -165,7 +165,8 @@ void MagicCauldronPopup::Build(MagicCauldronPopup& popup) {
             .Stretch()
             .Add(Repeat(kColourSlots, [&popup](int) { return JamBottle().Bind(popup.elixirList); }))
             .Bind(popup.bottles));
-  Mount(popup.GetNode(), SolidColor(Rgba(0, 0, 0, 0)).Stretch().Hidden().Bind(popup.nonClickObj));
+  Mount(popup.GetNode(),
+        Element("nonClickObj").Stretch().BlockTouches().Hidden().Bind(popup.nonClickObj));
 }
 
 void MagicCauldronPopupStart::Build(MagicCauldronPopupStart& popup) {
