@@ -173,6 +173,15 @@ class UIMagicCauldronInteractableTray final : public UIMagicCauldronNonInteracta
   int _maxColor = 0;
 };
 
+// A stage counter for the scene's own animations to set and advance.
+class UITutorial final : public Component {
+ public:
+  void SetStage(int stage) { currentStage = stage; }
+  void NextStage() { ++currentStage; }
+
+  int currentStage = -1;
+};
+
 // The node of that name at or below the root, hidden ones included.
 Node& FindNamed(Node& root, std::string_view name);
 
