@@ -213,6 +213,51 @@ TEST_F(MagicCauldronTest, AFullRowCannotBeTouchedUntilItHasBeenScored) {
   EXPECT_EQ(row.GetTray(1).ColorIdx(), -1);
 }
 
+// The first slot was found by the try 0 1 2; the same order again is refused and its jam returned,
+// the found jam explains itself, and so does a wrong one of the try.
+TEST_F(MagicCauldronTest, ARepeatedOrderIsRefusedAndTheSlotsExplainThemselves) {
+  Boot(Saved({.jam = 5,
+              .result = {0, 2, 1},
+              .tried = {{0, 1, 2}},
+              .solved = 0b001,
+              .targetTry = 0,
+              .maxTry = 10}));
+  Wait(1);
+  OpenPuzzle();
+  std::vector<Json> slots;
+  for (const Json& button : Look()["buttons"].Items()) {
+    if (button["name"] == "btnJamSlot") slots.push_back(button);
+  }
+  std::ranges::sort(slots, [](const Json& a, const Json& b) {
+    return a["y"].AsDouble() < b["y"].AsDouble() ||
+           (a["y"].AsDouble() == b["y"].AsDouble() && a["x"].AsDouble() < b["x"].AsDouble());
+  });
+  ASSERT_EQ(slots.size(), 8u) << "two on the shelf, three in the row and three of the try";
+  const auto tapAt = [this](const Json& slot) {
+    Do("tap", Json::Object({{"x", slot["x"]}, {"y", slot["y"]}}));
+  };
+  Tap("btnJamSlot", kPuzzle);
+  Wait(0.6);
+  Tap("btnJamSlot", kPuzzle);
+  WaitForText("You already tried this order!");
+  Json record = Record();
+  EXPECT_EQ(record["playerElixir"], 5) << "the two jams of the open slots come back";
+  EXPECT_EQ(record["playerTried"].Items().size(), 1u);
+  EXPECT_EQ(record["selectingElixirs"], Json::Parse("[0, -1, -1]"));
+
+  Wait(3);
+  tapAt(slots[2]);
+  WaitForText("This jam is in the correct place!");
+  Wait(1);
+  tapAt(slots[6]);
+  WaitForText("Wrong jam!\nTry different jam!");
+
+  Stop();
+  Boot();
+  Wait(1);
+  EXPECT_EQ(Record(), record) << "a restart lost something";
+}
+
 TEST_F(MagicCauldronTest, AFinishedRunTradesItsJamForTheEndRewardOnce) {
   Boot(Saved({.stage = 3, .jam = 7}));
   Wait(1);
