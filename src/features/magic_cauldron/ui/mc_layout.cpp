@@ -1,3 +1,4 @@
+#include "engine/canvas/rect_clip.h"
 #include "engine/clip/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -23,6 +24,8 @@ constexpr float kRowsHeight = 560;
 constexpr int kStageRows = 8;
 constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
+constexpr Vec2 kPanelSize{300, 230};
+constexpr float kPanelGap = 40;
 
 Element Rule(Sprite icon, std::string text) {
   return Row({.gap = 28, .padding = Padding::Sides(12, 0)}, Icon(std::move(icon), 120),
@@ -38,12 +41,25 @@ Element JamCounter(MagicCauldronPopup& popup) {
 }
 
 // The stage's reward: "Reward: 2" over its icon and amount.
-Element RewardPanel(MagicCauldronPopup& popup) {
+Element RewardCard(Ref<Text>& page, Ref<Image>& icon, Ref<Text>& amount) {
   return Card({.tone = Tone::Cream, .gap = 6, .padding = Padding::All(18)},
-              Body("Reward: 1", {.size = 40}).Bind(popup.txtPage),
-              Row({.gap = 12}, Icon("icon/coin", kRewardSide).Bind(popup.rewardIcon),
-                  Title("", {.size = 56}).Bind(popup.txtReward)))
-      .Size(300, 230);
+              Body("Reward: 1", {.size = 40}).Bind(page),
+              Row({.gap = 12}, Icon("icon/coin", kRewardSide).Bind(icon),
+                  Title("", {.size = 56}).Bind(amount)))
+      .Size(kPanelSize.x, kPanelSize.y);
+}
+
+// The panel, with its twin beside it that slides in with the next stage's reward; only the
+// panel's own place shows.
+Element RewardPanel(MagicCauldronPopup& popup) {
+  return Stack(kPanelSize + Vec2(0, 20),
+               RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
+                   .Add(RewardCard(popup.botFaketxtPage, popup.botFakerewardIcon,
+                                   popup.botFaketxtReward)
+                            .At(anchor::kCenter, {kPanelSize.x + kPanelGap, 0})
+                            .Bind(popup.botFake))
+                   .Bind(popup.bot))
+      .With<RectClip>();
 }
 
 // Pops the stage's reward up from the pot, and calls the popup on at its height.
@@ -73,7 +89,7 @@ Element PotArea(MagicCauldronPopup& popup) {
                Tappable(FIELD(popup.potBtn), PotGraphic(1.25f).Bind(popup.potImage))
                    .At(anchor::kLeft, {190, -10})
                    .Bind(popup.potRect),
-               RewardPanel(popup).At(anchor::kRight, {-160, 0}).Bind(popup.bot),
+               RewardPanel(popup).At(anchor::kRight, {-160, 0}),
                Glow(Title("Completed!", {.size = 60}), {.size = 360})
                    .At(anchor::kRight, {-160, 0})
                    .Hidden()

@@ -45,10 +45,15 @@ constexpr double kCooking = 1;
 constexpr double kBeforeInput = 0.1;
 constexpr double kBetweenLaunches = 0.1;
 constexpr float kMiddleScale = 1.2f;
+// Where the jams gather over the pot before they pour.
+constexpr float kMiddleSpread = 110;
+constexpr float kMiddleHeight = 170;
 constexpr float kRowsAway = 1988;
 constexpr double kTutorialStart = 1;
 constexpr double kTutorialBack = 0.5;
 constexpr int kFramesBetweenLooks = 3;
+// Between the reward panel and its twin.
+constexpr float kPanelGap = 40;
 
 float SizeOf(int colours) {
   const int index =
@@ -441,13 +446,17 @@ Task<> MagicCauldronPopup::GetReward() {
   const int stage = _service->PlayerStage();
   const bool complete = stage >= stages;
   if (!complete) {
+    // The twin beside the panel shows the next stage's reward, and slides into the panel's place.
+    botFaketxtPage->SetText("Reward: " + std::to_string(stage + 1));
+    ShowReward(*botFakerewardIcon, *botFaketxtReward, _service->GetStageReward(stage));
     Node& panel = *bot;
-    const float width = panel.UiRect().Size().x;
     const Vec2 home = panel.UiRect().AnchoredPosition();
-    co_await tween::AnchoredMoveX(panel, home.x - width, botChangeDuration).SetEase(Ease::InBack);
+    const float width = panel.UiRect().Size().x + kPanelGap;
+    co_await tween::AnchoredMoveX(panel, home.x - width, botChangeDuration)
+        .SetEase(Ease::InOutQuad);
     ShowStageReward(stage);
-    panel.UiRect().SetAnchoredPosition({home.x + width, home.y});
-    co_await tween::AnchoredMoveX(panel, home.x, botChangeDuration).SetEase(Ease::OutBack);
+    panel.UiRect().SetAnchoredPosition(home);
+    progressBar->SetValue(static_cast<float>(stages), static_cast<float>(stage));
   }
   co_await Delay(kBeforeInput);
   Unblock();
@@ -496,7 +505,8 @@ Task<> MagicCauldronPopup::PlayAnimCollectBottles(std::vector<int> result) {
     const float spread =
         half > 0 ? std::clamp(std::abs(static_cast<float>(i) - half) / half, 0.0f, 1.0f) : 0;
     const float floatTime = waitDuration.x + (waitDuration.y - waitDuration.x) * spread;
-    const Vec3 middle = pot + Vec3((static_cast<float>(i) - half + 0.5f) * 130, 300, 0);
+    const Vec3 middle =
+        pot + Vec3((static_cast<float>(i) - half + 0.5f) * kMiddleSpread, kMiddleHeight, 0);
     bottle->Run([this, bottle, middle, pot, floatTime]() -> Task<> {
       Node& node = bottle->GetNode();
       tween::Scale(node, kMiddleScale, middleDuration);

@@ -38,10 +38,11 @@ class MagicCauldronPopup final : public Popup,
   }
 
   Ref<VButton> btnClose, btnInfo, btnPage, elixirBtn, chestBtn, chestOpenBtn, potBtn;
-  Ref<Text> txtPlayerElixir, txtPage, txtReward, txtRewardAnim;
+  Ref<Text> txtPlayerElixir, txtPage, txtReward, txtRewardAnim, botFaketxtPage, botFaketxtReward;
   Ref<CustomProgressBar> progressBar;
-  Ref<Node> top, timeRect, endObject, potRect, bot, nonClickObj, contentBot, bottles, shelf;
-  Ref<Image> rewardIcon, rewardAnimIcon;
+  Ref<Node> top, timeRect, endObject, potRect, bot, botFake, nonClickObj, contentBot, bottles,
+      shelf;
+  Ref<Image> rewardIcon, rewardAnimIcon, botFakerewardIcon;
   Ref<ClipPlayer> potImage;
   Ref<AnimationTrigger> animationTrigger;
   Ref<ScrollView> scrollRect;
