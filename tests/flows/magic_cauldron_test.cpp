@@ -117,7 +117,7 @@ TEST_F(MagicCauldronTest, ARunStartsOnceTheUnlockLevelIsWonWhateverTheTimeZone) 
   }
 }
 
-TEST_F(MagicCauldronTest, TheFirstRowOfTheTutorialIsRightInItsFirstSlotOnly) {
+TEST_F(MagicCauldronTest, TheTutorialWalksThroughAFirstRowThatIsRightInItsFirstSlotOnly) {
   Boot(Json::Object({{"level", 31}}));
   Wait(1);
   Tap(kButton);
@@ -145,8 +145,23 @@ TEST_F(MagicCauldronTest, TheFirstRowOfTheTutorialIsRightInItsFirstSlotOnly) {
   EXPECT_EQ(record["playerChooseRight"], 1);
   EXPECT_EQ(record["playerTried"].Items().size(), 1u);
   EXPECT_EQ(record["playerElixir"], 0);
-  Do("tap", Json::Object({{"x", 540}, {"y", 2200}}));
+  // The background, which takes one tap in half a second.
+  const auto tapBackground = [this] {
+    Wait(0.7);
+    Do("tap", Json::Object({{"x", 540}, {"y", 2200}}));
+  };
+  tapBackground();
   WaitForText("Wrong place!");
+  tapBackground();
+  WaitForText("Find the correct recipe and\nwin amazing rewards");
+  tapBackground();
+  WaitForPopup("MagicCauldronPopupStage");
+  Wait(1);
+  Tap("btnClose", "MagicCauldronPopupStage");
+  WaitForText("Use your jam to\nfind the correct recipe.");
+  tapBackground();
+  WaitUntil("the tutorial's end", [this] { return !HasPopup("PopupTutorial"); });
+  EXPECT_TRUE(HasPopup(kPuzzle));
 }
 
 TEST_F(MagicCauldronTest, WithoutJamAShelfTapExplainsWhereJamComesFrom) {
