@@ -25,6 +25,7 @@
 #include "features/level_flow/install.h"
 #include "features/lives/install.h"
 #include "features/lose_flow/install.h"
+#include "features/magic_cauldron/install.h"
 #include "features/monetisation/install.h"
 #include "features/pinata_party/install.h"
 #include "features/player/install.h"
@@ -82,6 +83,7 @@ constexpr Feature kFeatures[] = {
     {WinStreak::Install, WinStreak::AddToShowcase},
     {DuckRace::Install, DuckRace::AddToShowcase},
     {KeyCollection::Install, KeyCollection::AddToShowcase},
+    {MagicCauldron::Install, MagicCauldron::AddToShowcase},
     {BattlePass::Install, BattlePass::AddToShowcase},
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},

@@ -15,8 +15,10 @@ class IBattlePassCollector : public IService<IBattlePassCollector> {
   virtual void ResetKeyCount() = 0;
 };
 
+// The cauldron's jam: 2 for a won level, 4 for a won hard one.
 class IMagicCauldronCollector : public IService<IMagicCauldronCollector> {
  public:
+  virtual int ElixirCountThisLevel() const = 0;
   virtual void SetElixirCount(bool isHard) = 0;
 };
 

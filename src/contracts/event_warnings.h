@@ -18,7 +18,12 @@ class IDuckRaceGameBridge : public IService<IDuckRaceGameBridge>, public ILoseWa
   // The change that a loss would make: minus the streak of the race.
   virtual int GetAmount() const { return 0; }
 };
-class IMagicCauldronGameBridge : public IService<IMagicCauldronGameBridge>, public ILoseWarning {};
+class IMagicCauldronGameBridge : public IService<IMagicCauldronGameBridge>, public ILoseWarning {
+ public:
+  virtual bool IsActive() const = 0;
+  // The jam that the level would have won.
+  virtual int GetAmount() const = 0;
+};
 class IPinataPartyGameBridge : public IService<IPinataPartyGameBridge>, public ILoseWarning {
  public:
   virtual bool IsActive() const = 0;

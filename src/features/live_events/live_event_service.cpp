@@ -41,7 +41,7 @@ void LiveEventService::StartCycle(IGameEvent& handle, IUpdateListenerService& up
 
 void LiveEventService::CheckActive() {
   if (!_handle || !Remote().IsEnable) return;
-  if (!_handle->OnCheckActive(CurrentLevel(), Remote().LevelUnlock)) return;
+  if (!_handle->OnCheckActive(CurrentLevel(), ActivationLevel())) return;
   OnActivated();
   _countdown.Start(*_updates, [this] { return GetTimeRemain(); });
   onStart.Raise();

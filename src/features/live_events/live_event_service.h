@@ -54,6 +54,8 @@ class LiveEventService : public Component, public virtual ILiveEvent {
   int CurrentLevel() const;
 
   virtual const EventRemoteConfig& Remote() const = 0;
+  // The level from which a run may start.
+  virtual int ActivationLevel() const { return Remote().LevelUnlock; }
   // The name under which the event reports to analytics.
   virtual std::string LiveOpsName() const = 0;
 

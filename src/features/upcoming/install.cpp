@@ -2,44 +2,28 @@
 
 #include "contracts/battle_pass.h"
 #include "contracts/event_warnings.h"
-#include "contracts/live_events.h"
 
 namespace boltara::Upcoming {
 
-// Stands in for the season pass's screens and the timed events that are yet to come: none of the
-// events is ever running. Each serves only while nothing else does, so the real one takes over
-// however the features are installed.
+// Stands in for the season pass's screens, which are yet to come. Each serves only while nothing
+// else does, so the real one takes over however the features are installed.
 namespace {
-
-template <class Contract>
-struct NothingToLose : Contract {
-  bool CanWarning() const override { return false; }
-  void Lost() override {}
-};
 
 struct NoSeasonScreens : IBattlePassUICenter {
   void ShowPopupMain() override {}
   void ShowPopupWarningLose(ELosePopupType, Action onContinue) override { onContinue(); }
 };
 
-// Whatever serves the event's contract takes its place in the lose flow.
-template <class Contract>
-void LoseWith(ELiveOpsLoss place) {
-  LiveOpsLosses::Add(place, [] { return static_cast<ILoseWarning*>(Contract::TryGet()); });
-}
-
-template <class Contract>
-void NeverWarn(ELiveOpsLoss place) {
-  Services::Fallback<NothingToLose<Contract>, Contract>();
-  LoseWith<Contract>(place);
-}
+struct NothingToLose : IBattlePassWarningLose {
+  bool CanWarning() const override { return false; }
+  void Lost() override {}
+};
 
 }  // namespace
 
 void Install() {
   Services::Fallback<NoSeasonScreens, IBattlePassUICenter>();
-  Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
-  NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
+  Services::Fallback<NothingToLose, IBattlePassWarningLose>();
 }
 
 }  // namespace boltara::Upcoming

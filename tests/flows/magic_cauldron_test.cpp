@@ -1,0 +1,316 @@
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/boosters.h"
+#include "engine/json/json_convert.h"
+#include "features/magic_cauldron/mc_data.h"
+#include "features/magic_cauldron/ui/mc_popup.h"
+#include "flows/game_test.h"
+#include "ui/popups/popups.h"
+
+namespace boltara {
+namespace {
+
+using namespace MagicCauldron;
+
+constexpr const char* kPuzzle = "MagicCauldronPopup";
+constexpr const char* kStart = "MagicCauldronPopupStart";
+constexpr const char* kEnd = "MagicCauldronPopupEnd";
+constexpr const char* kLastChance = "MagicCauldronPopupLastChance";
+constexpr const char* kButton = "btnMagicCauldron";
+// Monday 2025-03-31 opens a window that closes at the start of Friday.
+const DateTime kMonday{2025, 3, 31, 11, 30, 0, DateTimeKind::Utc};
+constexpr int kWindowEnd = 1743724800;
+constexpr int kWindowOver = 1743120000;
+
+// A started run in the first segment's first pool, whose stages have 3, 4 and 4 colours.
+struct SavedRun {
+  bool active = true;
+  int stage = 0;
+  int jam = 10;
+  std::vector<int> result = {0, 1, 2};
+  std::vector<std::vector<int>> tried;
+  int solved = 0;
+  int targetTry = 1;
+  int maxTry = 3;
+};
+
+class MagicCauldronTest : public GameTest {
+ protected:
+  MagicCauldronTest() {
+    awake = {"scriptable_magic_cauldron"};
+    now = kMonday;
+  }
+  ~MagicCauldronTest() override {
+    if (!_oldZone) return;
+    if (_oldZone->empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", _oldZone->c_str(), 1);
+    }
+    tzset();
+  }
+
+  static Json Saved(const SavedRun& run) {
+    MagicCauldronData data;
+    data.isActive = run.active;
+    data.isNConfirmedCompleted = true;
+    data.endDate = run.active ? kWindowEnd : kWindowOver;
+    data.userSegment = 0;
+    data.isPlayedTutorial = true;
+    data.isEventStarted = true;
+    data.stageIdx = run.stage;
+    data.playerElixir = run.jam;
+    data.maxColor = static_cast<int>(run.result.size());
+    data.targetTry = run.targetTry;
+    data.maxTry = run.maxTry;
+    data.result = run.result;
+    data.playerTried = run.tried;
+    data.playerChooseRight = run.solved;
+    for (int i = 0; i < data.maxColor; ++i)
+      data.selectingElixirs.push_back((run.solved >> i) & 1 ? run.result[i] : -1);
+    return Json::Object({{"level", 40}, {"MagicCauldron", ToJson(data).Dump()}});
+  }
+  Json Record() { return Json::Parse(Pref("MagicCauldron")); }
+  static int Drills() {
+    return IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Drill);
+  }
+  void LiveIn(const char* zone) {
+    const char* old = std::getenv("TZ");
+    _oldZone = old ? old : "";
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  void OpenPuzzle() {
+    Tap(kButton);
+    WaitForPopup(kPuzzle);
+    Wait(2);
+  }
+
+ private:
+  std::optional<std::string> _oldZone;
+};
+
+TEST_F(MagicCauldronTest, ARunStartsOnceTheUnlockLevelIsWonWhateverTheTimeZone) {
+  const struct {
+    const char* zone;
+    int level;
+    bool shown;
+  } cases[] = {
+      {"UTC", 30, false}, {"UTC", 31, true}, {"Etc/GMT-13", 31, true}, {"Etc/GMT+11", 31, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.level));
+    Stop();
+    EraseSave();
+    LiveIn(c.zone);
+    Boot(Json::Object({{"level", c.level}}));
+    Wait(1);
+    EXPECT_EQ(HasButton(kButton), c.shown);
+    if (!c.shown) continue;
+    const Json record = Record();
+    EXPECT_EQ(record["endDate"], kWindowEnd);
+    EXPECT_EQ(record["playerElixir"], 3);
+    EXPECT_TRUE(HasText("3d 12h"));
+  }
+}
+
+TEST_F(MagicCauldronTest, TheTutorialWalksThroughAFirstRowThatIsRightInItsFirstSlotOnly) {
+  Boot(Json::Object({{"level", 31}}));
+  Wait(1);
+  Tap(kButton);
+  WaitForPopup(kStart);
+  Tap("btnPlay", kStart);
+  WaitForPopup("PopupTutorial");
+  EXPECT_TRUE(Record()["isPlayedTutorial"].AsBool());
+  Wait(1.5);
+  // Each highlight follows a jam of the shelf, and goes once its jam has been placed.
+  const auto holes = [this] {
+    std::vector<Json> found;
+    for (const Json& button : Look()["buttons"].Items()) {
+      if (button["name"] == "ClickHole") found.push_back(button);
+    }
+    return found;
+  };
+  ASSERT_EQ(holes().size(), 3u);
+  for (int jam = 0; jam < 3; ++jam) {
+    const Json hole = holes().at(0);
+    Do("tap", Json::Object({{"x", hole["x"]}, {"y", hole["y"]}}));
+    Wait(1.2);
+  }
+  WaitForText("Correct place!");
+  const Json record = Record();
+  EXPECT_EQ(record["playerChooseRight"], 1);
+  EXPECT_EQ(record["playerTried"].Items().size(), 1u);
+  EXPECT_EQ(record["playerElixir"], 0);
+  // The background, which takes one tap in half a second.
+  const auto tapBackground = [this] {
+    Wait(0.7);
+    Do("tap", Json::Object({{"x", 540}, {"y", 2200}}));
+  };
+  tapBackground();
+  WaitForText("Wrong place!");
+  tapBackground();
+  WaitForText("Find the correct recipe and\nwin amazing rewards");
+  tapBackground();
+  WaitForPopup("MagicCauldronPopupStage");
+  Wait(1);
+  Tap("btnClose", "MagicCauldronPopupStage");
+  WaitForText("Use your jam to\nfind the correct recipe.");
+  tapBackground();
+  WaitUntil("the tutorial's end", [this] { return !HasPopup("PopupTutorial"); });
+  EXPECT_TRUE(HasPopup(kPuzzle));
+}
+
+TEST_F(MagicCauldronTest, WithoutJamAShelfTapExplainsWhereJamComesFrom) {
+  Boot(Saved({.jam = 0}));
+  Wait(1);
+  OpenPuzzle();
+  Tap("btnJamSlot", kPuzzle);
+  WaitForText("Beat levels to collect jam!");
+  EXPECT_EQ(Record()["selectingElixirs"], Json::Parse("[-1, -1, -1]"));
+}
+
+TEST_F(MagicCauldronTest, ASolvedStagePaysItsRewardOnceAndTheNextStageFollows) {
+  // The second stage, of four colours, with its first two found: the shelf holds the last two.
+  Boot(Saved({.stage = 1, .result = {0, 1, 2, 3}, .tried = {{0, 1, 3, 2}}, .solved = 0b0011}));
+  Wait(1);
+  OpenPuzzle();
+  EXPECT_TRUE(HasText("Reward: 2"));
+  const int drills = Drills();
+  Tap("btnJamSlot", kPuzzle);
+  Wait(1.5);
+  Tap("btnJamSlot", kPuzzle);
+  WaitUntil("the stage's reward", [this] { return Record()["stageIdx"] == 2; }, 30);
+  WaitForText("Reward: 3");
+  Wait(2);
+  const Json record = Record();
+  EXPECT_EQ(record["playerElixir"], 8);
+  EXPECT_EQ(record["maxColor"], 4);
+  EXPECT_EQ(record["playerTried"].Items().size(), 0u);
+  EXPECT_TRUE(record["isCompletedOnce"].AsBool()) << "the last stage was entered";
+  EXPECT_EQ(Drills(), drills + 1);
+}
+
+// The tap that fills the row has it scored at once; until the scored row has made way for the
+// next, a tap on its jams must neither take one back nor refund it.
+TEST_F(MagicCauldronTest, AFullRowCannotBeTouchedUntilItHasBeenScored) {
+  // Far from its target and its maximum the order stays, so the row 0 1 2 finds the first slot.
+  Boot(Saved({.jam = 10, .result = {0, 2, 1}, .targetTry = 0, .maxTry = 10}));
+  Wait(1);
+  OpenPuzzle();
+  std::vector<Json> slots;
+  for (const Json& button : Look()["buttons"].Items()) {
+    if (button["name"] == "btnJamSlot") slots.push_back(button);
+  }
+  ASSERT_EQ(slots.size(), 6u) << "three on the shelf, three in the row";
+  const Json firstSlot = *std::ranges::max_element(slots, [](const Json& a, const Json& b) {
+    return a["y"].AsDouble() < b["y"].AsDouble() ||
+           (a["y"].AsDouble() == b["y"].AsDouble() && a["x"].AsDouble() > b["x"].AsDouble());
+  });
+  for (int jam = 0; jam < 3; ++jam) {
+    if (jam > 0) Wait(0.6);
+    Tap("btnJamSlot", kPuzzle);
+  }
+  for (int tap = 0; tap < 6; ++tap) {
+    Do("tap", Json::Object({{"x", firstSlot["x"]}, {"y", firstSlot["y"]}}));
+    Wait(0.2);
+  }
+  Wait(4);
+  const Json record = Record();
+  EXPECT_EQ(record["playerElixir"], 7);
+  EXPECT_EQ(record["playerTried"].Items().size(), 1u);
+  EXPECT_EQ(record["selectingElixirs"], Json::Parse("[0, -1, -1]"));
+  const auto& row = *IPopupContainer::Service().GetPopup<MagicCauldronPopup>()->selectingTray;
+  EXPECT_EQ(row.GetTray(0).ColorIdx(), 0) << "the found jam left its slot";
+  EXPECT_EQ(row.GetTray(1).ColorIdx(), -1);
+}
+
+// The first slot was found by the try 0 1 2; the same order again is refused and its jam returned,
+// the found jam explains itself, and so does a wrong one of the try.
+TEST_F(MagicCauldronTest, ARepeatedOrderIsRefusedAndTheSlotsExplainThemselves) {
+  Boot(Saved({.jam = 5,
+              .result = {0, 2, 1},
+              .tried = {{0, 1, 2}},
+              .solved = 0b001,
+              .targetTry = 0,
+              .maxTry = 10}));
+  Wait(1);
+  OpenPuzzle();
+  std::vector<Json> slots;
+  for (const Json& button : Look()["buttons"].Items()) {
+    if (button["name"] == "btnJamSlot") slots.push_back(button);
+  }
+  std::ranges::sort(slots, [](const Json& a, const Json& b) {
+    return a["y"].AsDouble() < b["y"].AsDouble() ||
+           (a["y"].AsDouble() == b["y"].AsDouble() && a["x"].AsDouble() < b["x"].AsDouble());
+  });
+  ASSERT_EQ(slots.size(), 8u) << "two on the shelf, three in the row and three of the try";
+  const auto tapAt = [this](const Json& slot) {
+    Do("tap", Json::Object({{"x", slot["x"]}, {"y", slot["y"]}}));
+  };
+  Tap("btnJamSlot", kPuzzle);
+  Wait(0.6);
+  Tap("btnJamSlot", kPuzzle);
+  WaitForText("You already tried this order!");
+  Json record = Record();
+  EXPECT_EQ(record["playerElixir"], 5) << "the two jams of the open slots come back";
+  EXPECT_EQ(record["playerTried"].Items().size(), 1u);
+  EXPECT_EQ(record["selectingElixirs"], Json::Parse("[0, -1, -1]"));
+
+  Wait(3);
+  tapAt(slots[2]);
+  WaitForText("This jam is in the correct place!");
+  Wait(1);
+  tapAt(slots[6]);
+  WaitForText("Wrong jam!\nTry different jam!");
+
+  Stop();
+  Boot();
+  Wait(1);
+  EXPECT_EQ(Record(), record) << "a restart lost something";
+}
+
+TEST_F(MagicCauldronTest, AFinishedRunTradesItsJamForTheEndRewardOnce) {
+  Boot(Saved({.stage = 3, .jam = 7}));
+  Wait(1);
+  OpenPuzzle();
+  const int coins = Coins();
+  Tap("btnClose", kPuzzle);
+  WaitForPopup(kEnd);
+  WaitForText("x7");
+  EXPECT_EQ(Record()["playerElixir"], 0);
+  Wait(3);
+  Tap("btnCollect", kEnd);
+  WaitUntil("the end popup to close", [this] { return !HasPopup(kEnd); });
+  Wait(2);
+  EXPECT_EQ(Coins(), coins + 50);
+  EXPECT_FALSE(HasButton(kButton));
+  EXPECT_FALSE(Record()["isNConfirmedCompleted"].AsBool());
+}
+
+TEST_F(MagicCauldronTest, AfterTheWindowTheLastChanceLetsTheJamBeUsedOrTheRunEnd) {
+  Boot(Saved({.active = false, .jam = 6}));
+  Wait(1);
+  Tap(kButton);
+  WaitForPopup(kStart);
+  Tap("btnPlay", kStart);
+  WaitForPopup(kPuzzle);
+  WaitForText("This is your last change to use jam!");
+  Wait(1);
+  Tap("btnClose", kPuzzle);
+  WaitForPopup(kLastChance);
+  Tap("btnQuit", kLastChance);
+  // The run ends, and this week's window opens the next one at once.
+  WaitForPopup(kStart);
+  EXPECT_FALSE(HasPopup(kPuzzle));
+  const Json record = Record();
+  EXPECT_EQ(record["endDate"], kWindowEnd);
+  EXPECT_FALSE(record["isEventStarted"].AsBool());
+  EXPECT_EQ(record["playerElixir"], 3);
+}
+
+}  // namespace
+}  // namespace boltara
