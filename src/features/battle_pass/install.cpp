@@ -5,6 +5,13 @@
 #include "features/battle_pass/bp_collector.h"
 #include "features/battle_pass/bp_config.h"
 #include "features/battle_pass/bp_manager.h"
+#include "features/battle_pass/bp_showcase.h"
+#include "features/battle_pass/bp_warning_lose.h"
+#include "features/battle_pass/ui/bp_end_popups.h"
+#include "features/battle_pass/ui/bp_popups.h"
+#include "features/battle_pass/ui/bp_purchase_popups.h"
+#include "features/battle_pass/ui/bp_ui_center.h"
+#include "features/battle_pass/ui/bp_widgets.h"
 #include "framework/config/configs.h"
 #include "framework/config/remote_config_data.h"
 #include "framework/showcase/showcase.h"
@@ -20,10 +27,27 @@ void Install() {
     Services::Set<IBattlePassCollector>(node.Add<BattlePassCollector>());
     Services::Set<IBattlePassService, IMaxLiveConfig, IBattlePassCanShowOffer>(
         node.Add<BattlePassManager>());
+    Services::Set<IBattlePassWarningLose>(node.Add<BattlePassWarningLose>());
+    Services::Set<IBattlePassUICenter>(node.Add<BattlePassUICenter>());
   });
+
+  AddTemplates();
+  Popups::Add<BP_Popup_Start>(BP_Popup_Start::Build);
+  Popups::Add<BP_Popup_Vip>(BP_Popup_Vip::Build);
+  Popups::Add<BP_Popup_WarningLose>(BP_Popup_WarningLose::Build);
+  Popups::Add<BP_Popup_DovezPassLives>(BP_Popup_DovezPassLives::Build);
+  Popups::Add<BP_Popup_DovezPass>(BP_Popup_DovezPass::Build);
+  Popups::Add<BP_Popup_BonusBank>(BP_Popup_BonusBank::Build);
+  Popups::Add<BP_Popup_End>(BP_Popup_End::Build);
+  Popups::Add<BP_Popup_Finished>(BP_Popup_Finished::Build);
+  Popups::Add<BP_Popup_Info>(BP_Popup_Info::Build);
 }
 
 void AddToShowcase(Showcase& showcase) {
+  AddPictures(showcase);
+  AddErrands(showcase);
+  for (const char* exit : {"_BtnContinue", "btnClaim", "btnCollect", "btnGotIt"})
+    showcase.exits.emplace_back(exit);
   showcase.quiet.emplace(ScriptableBP::FILE_NAME, R"({"IsEnable": false})");
 }
 

@@ -1,25 +1,19 @@
 #include "features/upcoming/install.h"
 
-#include "contracts/battle_pass.h"
 #include "contracts/event_warnings.h"
 #include "contracts/live_events.h"
 
 namespace boltara::Upcoming {
 
-// Stands in for the season pass's screens and the timed events that are yet to come: none of the
-// events is ever running. Each serves only while nothing else does, so the real one takes over
-// however the features are installed.
+// Stands in for the timed events that are yet to come: none of the events is ever running. Each
+// serves only while nothing else does, so the real one takes over however the features are
+// installed.
 namespace {
 
 template <class Contract>
 struct NothingToLose : Contract {
   bool CanWarning() const override { return false; }
   void Lost() override {}
-};
-
-struct NoSeasonScreens : IBattlePassUICenter {
-  void ShowPopupMain() override {}
-  void ShowPopupWarningLose(ELosePopupType, Action onContinue) override { onContinue(); }
 };
 
 // Whatever serves the event's contract takes its place in the lose flow.
@@ -37,8 +31,6 @@ void NeverWarn(ELiveOpsLoss place) {
 }  // namespace
 
 void Install() {
-  Services::Fallback<NoSeasonScreens, IBattlePassUICenter>();
-  Services::Fallback<NothingToLose<IBattlePassWarningLose>, IBattlePassWarningLose>();
   NeverWarn<IMagicCauldronGameBridge>(ELiveOpsLoss::Cauldron);
   NeverWarn<IPinataPartyGameBridge>(ELiveOpsLoss::Pinata);
 }
