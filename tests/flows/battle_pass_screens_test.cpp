@@ -11,6 +11,7 @@
 #include "features/battle_pass/ui/bp_purchase_popups.h"
 #include "features/battle_pass/ui/bp_ui_center.h"
 #include "flows/game_test.h"
+#include "framework/helpers/time_helpers.h"
 
 namespace boltara::BattlePass {
 namespace {
@@ -37,10 +38,15 @@ class BattlePassScreensTest : public GameTest {
   }
 
   // On the home screen with a season that began at the start of the test.
+  // The home screen introduces it, and its track follows.
   void StartSeason(Json prefs = Json::Object()) {
-    Boot(prefs.Set("level", 25));
-    Wait(1);
+    Boot(prefs.Set("level", 25).Set("BattlePass", R"({"isTutorial": false})"));
     ASSERT_TRUE(Pass().IsActive());
+    for (const char* popup : {"BP_Popup_Start", "BP_Popup_Main"}) {
+      WaitForPopup(popup);
+      Wait(1);
+      ClosePopup(popup);
+    }
   }
   void OpenPurchase(PassOfferData offer) {
     BattlePassUICenter::Open<BP_Popup_DovezPassLives>(std::move(offer));
@@ -121,7 +127,9 @@ TEST_F(BattlePassScreensTest, AFailedPurchaseKeepsThePopupAndALateOneStillActiva
 
 TEST_F(BattlePassScreensTest, TheSaleCountdownStopsAtNothingAndTheNextShowingSellsTheRegularPack) {
   StartSeason();
-  Do("clock", Json::Object({{"seconds", 2 * 86400 - 3}}));
+  const double saleLeft =
+      (Pass().GetTimeSaleUltimatePack() - DateTimeExtension::Now()).TotalSeconds();
+  Do("clock", Json::Object({{"seconds", saleLeft - 3}}));
   OpenPurchase({});
   Wait(4);
   EXPECT_TRUE(HasText("0s "));
@@ -188,7 +196,7 @@ TEST_F(BattlePassScreensTest, AnEndedSeasonPaysItsBankThenWhatWasLeftThenStartsT
   ASSERT_TRUE(Pass().IsNotConfirmedCompleted()) << "June ended at the first look";
   ASSERT_TRUE(Pass().BonusBankValid());
 
-  BattlePassUICenter::Open<BP_Popup_End>();
+  WaitForPopup("BP_Popup_End");
   Tap("_BtnContinue", "BP_Popup_End");
   WaitForPopup("BP_Popup_BonusBank");
   EXPECT_TRUE(Pass().IsActive()) << "July's season began at the confirmation";

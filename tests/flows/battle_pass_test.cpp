@@ -41,10 +41,17 @@ class BattlePassTest : public GameTest {
       return !look["loading"].AsBool() && (look["state"] == "Playing" || look["scene"] == "Menu");
     });
   }
+  // The home screen introduces the season, which leads on to its track.
+  void DismissPass() {
+    for (const char* popup : {"BP_Popup_Start", "BP_Popup_Main", "BP_Popup_Info"}) {
+      if (HasButton("btnClose", popup)) Tap("btnClose", popup);
+    }
+  }
   void PlayFromMenu() {
     if (Look()["state"] == "Playing") return;
     WaitUntil("the play button", [this] {
       if (HasButton("btnClose", "Advertisement")) Tap("btnClose", "Advertisement");
+      DismissPass();
       return HasButton("btnPlay");
     });
     Tap("btnPlay");
@@ -69,7 +76,7 @@ class BattlePassTest : public GameTest {
 };
 
 TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsEarnKeys) {
-  Boot(Json::Object({{"level", 19}, {"coin", 5000}}));
+  Boot(Json::Object({{"level", 19}, {"coin", 5000}, {"BattlePass", R"({"isTutorial": false})"}}));
   Wait(1);
   EXPECT_FALSE(Pass().IsActive());
   Win();
@@ -85,7 +92,8 @@ TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsE
   EXPECT_EQ(Pass().GetScore(), 2) << "a level given up";
   Win();
   EXPECT_EQ(Pass().GetScore(), 3);
-  EXPECT_EQ(Pass().GetScoreButtonCache(), 3);
+  WaitUntil("the keys to fly into the home button",
+            [] { return Pass().GetScoreButtonCache() == 0; });
 }
 
 TEST_F(BattlePassTest, PremiumWithTheLivesBoostRaisesTheLivesToEight) {
@@ -101,9 +109,9 @@ TEST_F(BattlePassTest, PremiumWithTheLivesBoostRaisesTheLivesToEight) {
   EXPECT_FALSE(IBattlePassCanShowOffer::Service().CanShowOffer());
 }
 
-// The June season ends at the first look at the clock; nobody confirmed it, and July's replaces it
-// at the next win, in the theme that remote configuration gives July.
-TEST_F(BattlePassTest, AnUnconfirmedSeasonIsReplacedByTheNextMonths) {
+// The June season ends at the first look at the clock; the home screen closes it, and July's
+// begins in the theme that remote configuration gives July.
+TEST_F(BattlePassTest, AnEndedSeasonIsClosedOnTheHomeScreenAndTheNextMonthsBegins) {
   Boot(Json::Object({{"level", 25}}));
   Wait(1);
   ASSERT_TRUE(Pass().IsActive());
@@ -112,10 +120,13 @@ TEST_F(BattlePassTest, AnUnconfirmedSeasonIsReplacedByTheNextMonths) {
 
   now = DateTime{2025, 7, 1, 10, 0, 0, DateTimeKind::Utc};
   Boot();
-  Wait(2);
+  WaitForPopup("BP_Popup_End");
   EXPECT_FALSE(Pass().IsActive());
   EXPECT_TRUE(Pass().IsNotConfirmedCompleted());
-  Win();
+  Tap("_BtnContinue", "BP_Popup_End");
+  WaitForText("Battle Pass Reward");
+  Tap("btnCollect", "PopupClaimReward");
+  WaitForPopup("BP_Popup_Start");
   ASSERT_TRUE(Pass().IsActive());
   EXPECT_EQ(EndDate(), kJulyEnd);
   EXPECT_EQ(Pass().GetScore(), 0);

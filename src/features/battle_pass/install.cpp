@@ -1,6 +1,8 @@
 #include "features/battle_pass/install.h"
 
+#include "contracts/menu.h"
 #include "contracts/scene_names.h"
+#include "contracts/slot_names.h"
 #include "engine/scene/scenes.h"
 #include "features/battle_pass/bp_collector.h"
 #include "features/battle_pass/bp_config.h"
@@ -8,6 +10,8 @@
 #include "features/battle_pass/bp_showcase.h"
 #include "features/battle_pass/bp_warning_lose.h"
 #include "features/battle_pass/ui/bp_end_popups.h"
+#include "features/battle_pass/ui/bp_home.h"
+#include "features/battle_pass/ui/bp_popup_main.h"
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
 #include "features/battle_pass/ui/bp_ui_center.h"
@@ -15,6 +19,7 @@
 #include "framework/config/configs.h"
 #include "framework/config/remote_config_data.h"
 #include "framework/showcase/showcase.h"
+#include "framework/slots/slots.h"
 
 namespace boltara::BattlePass {
 
@@ -32,6 +37,7 @@ void Install() {
   });
 
   AddTemplates();
+  Popups::Add<BP_Popup_Main>(BP_Popup_Main::Build);
   Popups::Add<BP_Popup_Start>(BP_Popup_Start::Build);
   Popups::Add<BP_Popup_Vip>(BP_Popup_Vip::Build);
   Popups::Add<BP_Popup_WarningLose>(BP_Popup_WarningLose::Build);
@@ -41,6 +47,12 @@ void Install() {
   Popups::Add<BP_Popup_End>(BP_Popup_End::Build);
   Popups::Add<BP_Popup_Finished>(BP_Popup_Finished::Build);
   Popups::Add<BP_Popup_Info>(BP_Popup_Info::Build);
+  Slots::Add(kHomeLeftSlot, [](Node& column) { Mount(column, BattlePassHomeButton()); });
+  Scenes::Add(MENU_SCENE, [](Node& scene) {
+    Node& node = scene.AddChild("BattlePassMenu");
+    node.Add<BPPopupShower>().priority = Priority(EMenuOrder::BattlePass);
+    node.Add<BPButtonCollector>()._Priority = Priority(EMenuOrder::BattlePass);
+  });
 }
 
 void AddToShowcase(Showcase& showcase) {

@@ -106,6 +106,9 @@ Task<> BP_Popup_End::EndSequence() {
   IBattlePassService& service = *_Service;
   IPopupContainer& popups = *_PopupContainer;
   IGameRewardService& pay = *_ClaimRewardService;
+  const ForcedBusy busy;
+  // A season over while the game was closed ends at the countdown's first look.
+  co_await WaitWhile([&service] { return service.IsActive(); });
   const std::vector<GameRewardData> bank =
       service.BonusBankValid() ? service.GetRwsBonusBank() : std::vector<GameRewardData>{};
   const std::vector<GameRewardData> rewards = service.GetRwsForgotten();
@@ -113,8 +116,6 @@ Task<> BP_Popup_End::EndSequence() {
   const OwedId owedBank = bank.empty() ? OwedId::None : pay.Owe(kClaimTitle, bank, kBankPlacement);
   const OwedId owedRewards =
       rewards.empty() ? OwedId::None : pay.Owe(kClaimTitle, rewards, kPlacement);
-
-  const ForcedBusy busy;
   if (!bank.empty()) {
     BattlePassUICenter::Open<BP_Popup_BonusBank>({bank, owedBank});
     co_await WhilePopupsShow(popups);

@@ -15,9 +15,9 @@
 namespace boltara::BattlePass {
 namespace {
 
-constexpr Vec2 kPrizeSize{300, 300};
-constexpr float kRewardSide = 190;
-constexpr float kChestSide = 200;
+constexpr Vec2 kPrizeSize{250, 270};
+constexpr float kRewardSide = 160;
+constexpr float kChestSide = 170;
 constexpr int kChests = 3;
 constexpr float kLockSide = 96;
 constexpr float kKeySide = 150;
@@ -46,11 +46,11 @@ Element PrizeParts(BP_UI_Prize& prize, bool premium, Element picture) {
                      picture.At(anchor::kCenter, {0, 22})))
           .With<CanvasGroup>()
           .Bind(prize._CVGPrize),
-      Icon("icon/check", 110).At(anchor::kBottomRight, {-20, 20}).Hidden().Bind(prize._Check),
-      Button(FIELD(prize._BtnClaim), "Claim", {.width = 220, .height = 100})
-          .At(anchor::kBottom, {0, 6})
+      Icon("icon/check", 100).At(anchor::kBottomRight, {-34, 34}).Hidden().Bind(prize._Check),
+      Button(FIELD(prize._BtnClaim), "Claim", {.width = 200, .height = 96})
+          .At(anchor::kBottom, {0, -20})
           .Hidden(),
-      Padlock().At(anchor::kTopLeft, {36, -36}).Hidden().Bind(prize._Lock));
+      Padlock().At(anchor::kTopLeft, {30, -30}).Hidden().Bind(prize._Lock));
 }
 
 Element RewardPicture(BP_UI_Prize& prize) {
