@@ -133,6 +133,7 @@ void AddPictures(Showcase& showcase) {
         openMain},
        2.5},
       {"battle_pass_button", "21d 13h", {StartWith({.score = 9})}},
+      {"battle_pass_shop", "Battle Pass", {StartWith({.score = 9}), Step::Tap("btnShop")}},
       {"battle_pass_button_teaser",
        "Level 20",
        {Step::Start(18, Json::Object(), Json::Object(), kShowcaseNow)}},

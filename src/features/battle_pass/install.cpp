@@ -14,6 +14,7 @@
 #include "features/battle_pass/ui/bp_popup_main.h"
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
+#include "features/battle_pass/ui/bp_shop.h"
 #include "features/battle_pass/ui/bp_ui_center.h"
 #include "features/battle_pass/ui/bp_widgets.h"
 #include "framework/config/configs.h"
@@ -48,6 +49,8 @@ void Install() {
   Popups::Add<BP_Popup_Finished>(BP_Popup_Finished::Build);
   Popups::Add<BP_Popup_Info>(BP_Popup_Info::Build);
   Slots::Add(kHomeLeftSlot, [](Node& column) { Mount(column, BattlePassHomeButton()); });
+  Slots::Add(kShopOffersSlot, [](Node& offers) { Mount(offers, BattlePassShopHolder()); });
+  Slots::Add(kBattlePassOfferSlot, [](Node& page) { Mount(page, BattlePassCarouselPage()); });
   Scenes::Add(MENU_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("BattlePassMenu");
     node.Add<BPPopupShower>().priority = Priority(EMenuOrder::BattlePass);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/image.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -30,10 +31,10 @@ float Fraction(int part, int whole) {
 
 }  // namespace
 
+// The "+n" icon, with its sparks, is made for the first keys that fly in.
 void BPUIButton::OnCreate() {
   LiveEventButton::OnCreate();
   CreateKeyBP();
-  CreateCurrencyBP();
 }
 
 void BPUIButton::CreateKeyBP() {
@@ -81,7 +82,8 @@ void BPUIButton::LoadBtnProgress() {
   tween::Kill(*_ProgressFill);
   if (service.IsFinishBP()) return _ProgressFill->SetFillAmount(1);
   int start = 0, end = 0;
-  service.CalcScoreAtLevel(service.GetScore() - service.GetScoreButtonCache(), start, end);
+  service.CalcScoreAtLevel(SaturatedDifference(service.GetScore(), service.GetScoreButtonCache()),
+                           start, end);
   _ProgressFill->SetFillAmount(Fraction(start, end));
 }
 
@@ -101,6 +103,7 @@ Task<> BPUIButton::asyncAnimateButton() {
   IBattlePassService& service = Service();
   const int pending = service.GetScoreButtonCache();
   if (!service.IsActive() || pending <= 0) co_return;
+  if (!iconAttraction) CreateCurrencyBP();
   co_await JumpPointsIn(pending);
   Run(UpdateBtnProgressOnEnable(service.GetScore(), pending));
   service.ClaimScoreButtonCache();
@@ -115,9 +118,9 @@ Task<> BPUIButton::UpdateBtnProgressOnEnable(int total, int pending) {
     _ProgressFill->SetFillAmount(Fraction(start, end));
     co_return;
   }
-  int shown = total - pending;
+  int shown = SaturatedDifference(total, pending);
   service.CalcScoreAtLevel(shown, start, end);
-  int target = std::min(start + pending, end);
+  int target = std::min(SaturatedSum(start, pending), end);
   while (pending > 0) {
     co_await tween::Value(
         *this, static_cast<float>(start), static_cast<float>(target), kFillSeconds,
@@ -129,12 +132,12 @@ Task<> BPUIButton::UpdateBtnProgressOnEnable(int total, int pending) {
       _ProgressFill->SetFillAmount(1);
       co_return;
     }
-    const int step = target - start;
-    pending -= step;
+    const int step = SaturatedDifference(target, start);
+    pending = SaturatedDifference(pending, step);
     if (pending > 0) {
-      shown += step;
+      shown = SaturatedSum(shown, step);
       service.CalcScoreAtLevel(shown, start, end);
-      target = std::min(start + pending, end);
+      target = std::min(SaturatedSum(start, pending), end);
     } else if (target == end) {
       _ProgressFill->SetFillAmount(0);
     }

@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/core/enum_name.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "engine/tween/node_tweens.h"
@@ -143,7 +144,7 @@ void BP_Popup_Main::UpdateDecor() {
 // Where the keys stood before those not yet shown.
 void BP_Popup_Main::LoadProgressBP() {
   int inStep = 0, cost = 0;
-  _Service->CalcScoreAtLevel(_Service->GetScore() - _ScoreNClaim, inStep, cost);
+  _Service->CalcScoreAtLevel(SaturatedDifference(_Service->GetScore(), _ScoreNClaim), inStep, cost);
   const int top = _Service->LevelMax();
   _ProgressLv->UpdateProgressLevel(std::min(_LevelBP + 1, top), std::min(_LevelBP + 2, top), inStep,
                                    cost, {}, false);
@@ -330,12 +331,12 @@ Task<> BP_Popup_Main::Tutorial() {
 Task<> BP_Popup_Main::UpdateProgressBP() {
   const int top = _Service->LevelMax();
   const int level = _LevelBP;
-  int shown = _Service->GetScore() - _ScoreNClaim;
+  int shown = SaturatedDifference(_Service->GetScore(), _ScoreNClaim);
   int pending = _ScoreNClaim;
   int inStep = 0, cost = 0;
   _Service->CalcScoreAtLevel(shown, inStep, cost);
-  int target = std::min(inStep + pending, cost);
-  int used = target - inStep;
+  int target = std::min(SaturatedSum(inStep, pending), cost);
+  int used = SaturatedDifference(target, inStep);
   const int passes = std::min(_Service->GetLevelCurrent() + 1, top) - level;
   for (int i = 0; i < passes; ++i) {
     const auto done = std::make_shared<bool>(false);
@@ -343,11 +344,11 @@ Task<> BP_Popup_Main::UpdateProgressBP() {
         std::min(level + i + 1, top), std::min(level + i + 2, top), target, cost,
         [done](bool) { *done = true; }, true);
     co_await Until(done);
-    shown += used;
-    pending -= used;
+    shown = SaturatedSum(shown, used);
+    pending = SaturatedDifference(pending, used);
     _Service->CalcScoreAtLevel(shown, inStep, cost);
-    target = std::min(inStep + pending, cost);
-    used = target - inStep;
+    target = std::min(SaturatedSum(inStep, pending), cost);
+    used = SaturatedDifference(target, inStep);
   }
 }
 
@@ -355,7 +356,7 @@ Task<> BP_Popup_Main::UpdateMilestoneBP() {
   for (const Ref<BPScrollItem_Milestone>& item : _items) {
     if (item) item->UpdateItem(false);
   }
-  const int gained = _Service->GetLevelCurrent() - _LevelBP;
+  const int gained = SaturatedDifference(_Service->GetLevelCurrent(), _LevelBP);
   if (gained > 0) {
     const TouchOff touchOff;
     co_await Climb(true);

@@ -2,6 +2,7 @@
 #include "engine/clip/clip_player.h"
 #include "engine/text/text.h"
 #include "features/battle_pass/ui/bp_prize.h"
+#include "features/battle_pass/ui/bp_shop.h"
 #include "features/battle_pass/ui/bp_ui_center.h"
 #include "features/battle_pass/ui/bp_widgets.h"
 #include "features/coins/ui/currency_attraction_move_fast.h"
@@ -104,6 +105,10 @@ void AddTemplates() {
                    [](Node& node) { Key().ApplyTo(node); });
   UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kCurrency,
                    [](Node& node) { Currency().ApplyTo(node); });
+  UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kBundle,
+                   [](Node& node) { BundleLook().ApplyTo(node); });
+  UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kOffer,
+                   [](Node& node) { OfferLook().ApplyTo(node); });
 }
 
 }  // namespace boltara::BattlePass
