@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "contracts/battle_pass.h"
+#include "contracts/lives.h"
+#include "contracts/profile.h"
 #include "engine/canvas/event_system.h"
 #include "engine/json/json_convert.h"
 #include "engine/text/text.h"
@@ -43,6 +45,21 @@ class BattlePassTrackTest : public GameTest {
   }
   std::string LevelBarText() const { return Main()->_ProgressLv->_TxtAmount->GetText(); }
 };
+
+// Below the unlock level the button is a teaser on the days that seasons start, and gone on the
+// others.
+TEST_F(BattlePassTrackTest, BelowTheUnlockLevelTheButtonTeasesAndToasts) {
+  Boot(Json::Object({{"level", 19}}));
+  WaitForText("Level 20");
+  Tap(kButton);
+  WaitForText("Unlock at level 20");
+  EXPECT_FALSE(HasPopup(kMain));
+  Stop();
+  now = {2025, 6, 29, 10, 0, 0, DateTimeKind::Utc};
+  Boot();
+  Wait(1);
+  EXPECT_FALSE(HasButton(kButton));
+}
 
 // The keys since the last showing climb the track one step at a time with touch off, and the bank's
 // steps passed save their coins into it.
@@ -111,6 +128,28 @@ TEST_F(BattlePassTrackTest, TheTutorialSkipsAStepZeroAlreadyClaimed) {
   Wait(6);
   Tap("tutorialButton");
   WaitForPopup("BP_Popup_DovezPassLives");
+}
+
+// Premium bought on the track: the reveal, then the premium prizes open from the top row down, and
+// pack 2's two steps climb.
+TEST_F(BattlePassTrackTest, PackTwoBoughtOnTheTrackRevealsUnlocksAndClimbsTwoSteps) {
+  Season(Json::Object({{"score", 10}}));
+  OpenMain();
+  Wait(1);
+  Tap("_BtnActivate", kMain);
+  Tap("_BtnPack2", "BP_Popup_DovezPassLives");
+  Tap("btnBuy", "StoreSheet");
+  WaitForPopup("BP_Popup_Vip");
+  EXPECT_EQ(Services::Get<IMaxLiveConfig>().GetMaxLive(), 8);
+  Wait(2.5);
+  Tap("btnClaim", "BP_Popup_Vip");
+  WaitUntil("the end of the reveal", [this] { return !HasPopup("BP_Popup_Vip"); });
+  EXPECT_EQ(IProfileService::Service().IdAvatar(), 11) << "the pass's avatar, worn";
+  EXPECT_TRUE(Pass().IsCollectedRw(0, true));
+  WaitUntil("the two steps", [] { return Main()->DisplayedLevel() == 7; });
+  WaitUntil("touch back", [] { return EventSystem::IsEnabled(); });
+  EXPECT_TRUE(HasButton("_BtnClaim", kMain)) << "a reached premium prize to claim";
+  EXPECT_TRUE(HasText("Premium Active!"));
 }
 
 // At the top of the track the level bar is full and says so, and a bank paid with premium leads to

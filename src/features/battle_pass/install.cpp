@@ -61,7 +61,8 @@ void Install() {
 void AddToShowcase(Showcase& showcase) {
   AddPictures(showcase);
   AddErrands(showcase);
-  for (const char* exit : {"_BtnContinue", "btnClaim", "btnCollect", "btnGotIt"})
+  // The start and end popups lead on by Continue, and the track's first tour by its spotlight.
+  for (const char* exit : {"_BtnContinue", "btnGotIt", "tutorialButton"})
     showcase.exits.emplace_back(exit);
   showcase.quiet.emplace(ScriptableBP::FILE_NAME, R"({"IsEnable": false})");
 }

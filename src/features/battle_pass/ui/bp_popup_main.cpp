@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/core/enum_name.h"
+#include "engine/core/global.h"
 #include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
@@ -52,6 +53,11 @@ constexpr double kSaveHold = 0.6;
 constexpr float kSaveFlySeconds = 0.3f;
 constexpr float kSavePop = 1.1f;
 constexpr float kSavePopSeconds = 0.2f;
+
+// Until the first opening of the run without new steps, which shows the level reached.
+struct FirstOpen {
+  bool value = true;
+};
 
 Task<> Until(std::shared_ptr<bool> flag) {
   co_await WaitUntil([flag] { return *flag; });
@@ -360,7 +366,7 @@ Task<> BP_Popup_Main::UpdateMilestoneBP() {
   if (gained > 0) {
     const TouchOff touchOff;
     co_await Climb(true);
-  } else if (std::exchange(_FirstOpen, false)) {
+  } else if (std::exchange(Global<FirstOpen>().value, false)) {
     ForceScrollToCurrentData(0);
   } else if (const int unclaimed = _Service->GetIndexReward(); unclaimed >= 0) {
     ForceScrollToIndexData(unclaimed, 0);

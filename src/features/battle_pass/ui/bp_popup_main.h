@@ -118,8 +118,6 @@ class BP_Popup_Main final
   Ref<BPScrollItem_MilestoneFirst> _MilestoneFirst;
   int _LevelBP = 0;
   int _ScoreNClaim = 0;
-  // Until the first opening in this run without new steps.
-  static inline bool _FirstOpen = true;
   Subscription _onPremium;
 
   IBattlePassService* _Service = nullptr;
