@@ -1,5 +1,11 @@
 #include "contracts/battle_pass.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "contracts/game_controller.h"
 #include "contracts/lives.h"
 #include "flows/game_test.h"
@@ -20,6 +26,25 @@ class BattlePassTest : public GameTest {
   BattlePassTest() {
     awake = {"scriptable_bp"};
     now = kJune10;
+  }
+  ~BattlePassTest() override {
+    if (!_oldZone) return;
+    if (_oldZone->empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", _oldZone->c_str(), 1);
+    }
+    tzset();
+  }
+
+  // The device's zone, for the length of the test.
+  void LiveIn(const char* zone) {
+    if (!_oldZone) {
+      const char* old = std::getenv("TZ");
+      _oldZone = old ? old : "";
+    }
+    setenv("TZ", zone, 1);
+    tzset();
   }
 
   static IBattlePassService& Pass() { return IBattlePassService::Service(); }
@@ -73,6 +98,9 @@ class BattlePassTest : public GameTest {
     Tap("btnQuit", "PopupWarningLose_Live");
     WaitForMenu();
   }
+
+ private:
+  std::optional<std::string> _oldZone;
 };
 
 TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsEarnKeys) {
@@ -131,6 +159,32 @@ TEST_F(BattlePassTest, AnEndedSeasonIsClosedOnTheHomeScreenAndTheNextMonthsBegin
   EXPECT_EQ(EndDate(), kJulyEnd);
   EXPECT_EQ(Pass().GetScore(), 0);
   EXPECT_EQ(Pass().Type(), BattlePassType::Summer);
+}
+
+// Seasons keep the UTC calendar wherever the phone is: the 28th is a day on which one starts, and
+// the 1st of the next month another, though the phone's own date says otherwise.
+TEST_F(BattlePassTest, SeasonsStartAndEndByTheUtcCalendarInAFarTimeZone) {
+  const struct {
+    const char* zone;
+    DateTime now;
+    long endDate;
+  } cases[] = {
+      {"Pacific/Kiritimati",
+       {2025, 6, 28, 20, 0, 0, DateTimeKind::Utc},
+       kJuneEnd},  // the 29th there
+      {"Pacific/Kiritimati", {2025, 6, 29, 5, 0, 0, DateTimeKind::Utc}, 0},
+      {"America/Los_Angeles", {2025, 7, 1, 2, 0, 0, DateTimeKind::Utc}, kJulyEnd},  // June there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));
+    EraseSave();
+    LiveIn(c.zone);
+    now = c.now;
+    Boot(Json::Object({{"level", 25}}));
+    Wait(1);
+    EXPECT_EQ(Pass().IsActive(), c.endDate != 0);
+    if (c.endDate) EXPECT_EQ(EndDate(), c.endDate);
+  }
 }
 
 TEST_F(BattlePassTest, AQuietTestHasNoSeason) {
