@@ -56,6 +56,11 @@ void BPUIButton::OnStart() {
   IBattlePassService& service = Service();
   service.RegisterOnUpdateNotice(*this, [this](int count) { UpdateNoti(count); });
   service.RegisterOnFinished(*this, [this] { OnEnded(); });
+  // A new season may come in another look.
+  service.RegisterOnStart(*this, [this] {
+    CreateKeyBP();
+    if (iconAttraction) CreateCurrencyBP();
+  });
 }
 
 // Also when a season starts or ends, so that a new one shows none of the last one's marks.
