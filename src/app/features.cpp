@@ -37,7 +37,6 @@
 #include "features/shop/install.h"
 #include "features/support/install.h"
 #include "features/tracking/install.h"
-#include "features/upcoming/install.h"
 #include "features/weekly_quest/install.h"
 #include "features/win_streak/install.h"
 #include "framework/showcase/showcase.h"
@@ -88,7 +87,6 @@ constexpr Feature kFeatures[] = {
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},
     {PinataParty::Install, PinataParty::AddToShowcase},
-    {Upcoming::Install},
     {DevTools::Install},
 };
 // clang-format on

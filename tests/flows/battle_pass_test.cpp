@@ -1,5 +1,11 @@
 #include "contracts/battle_pass.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "contracts/game_controller.h"
 #include "contracts/lives.h"
 #include "flows/game_test.h"
@@ -21,6 +27,25 @@ class BattlePassTest : public GameTest {
     awake = {"scriptable_bp"};
     now = kJune10;
   }
+  ~BattlePassTest() override {
+    if (!_oldZone) return;
+    if (_oldZone->empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", _oldZone->c_str(), 1);
+    }
+    tzset();
+  }
+
+  // The device's zone, for the length of the test.
+  void LiveIn(const char* zone) {
+    if (!_oldZone) {
+      const char* old = std::getenv("TZ");
+      _oldZone = old ? old : "";
+    }
+    setenv("TZ", zone, 1);
+    tzset();
+  }
 
   static IBattlePassService& Pass() { return IBattlePassService::Service(); }
   long EndDate() { return Json::Parse(Pref("BattlePass"))["endDate"].AsLong(); }
@@ -41,10 +66,17 @@ class BattlePassTest : public GameTest {
       return !look["loading"].AsBool() && (look["state"] == "Playing" || look["scene"] == "Menu");
     });
   }
+  // The home screen introduces the season, which leads on to its track.
+  void DismissPass() {
+    for (const char* popup : {"BP_Popup_Start", "BP_Popup_Main", "BP_Popup_Info"}) {
+      if (HasButton("btnClose", popup)) Tap("btnClose", popup);
+    }
+  }
   void PlayFromMenu() {
     if (Look()["state"] == "Playing") return;
     WaitUntil("the play button", [this] {
       if (HasButton("btnClose", "Advertisement")) Tap("btnClose", "Advertisement");
+      DismissPass();
       return HasButton("btnPlay");
     });
     Tap("btnPlay");
@@ -66,10 +98,13 @@ class BattlePassTest : public GameTest {
     Tap("btnQuit", "PopupWarningLose_Live");
     WaitForMenu();
   }
+
+ private:
+  std::optional<std::string> _oldZone;
 };
 
 TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsEarnKeys) {
-  Boot(Json::Object({{"level", 19}, {"coin", 5000}}));
+  Boot(Json::Object({{"level", 19}, {"coin", 5000}, {"BattlePass", R"({"isTutorial": false})"}}));
   Wait(1);
   EXPECT_FALSE(Pass().IsActive());
   Win();
@@ -85,7 +120,8 @@ TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsE
   EXPECT_EQ(Pass().GetScore(), 2) << "a level given up";
   Win();
   EXPECT_EQ(Pass().GetScore(), 3);
-  EXPECT_EQ(Pass().GetScoreButtonCache(), 3);
+  WaitUntil("the keys to fly into the home button",
+            [] { return Pass().GetScoreButtonCache() == 0; });
 }
 
 TEST_F(BattlePassTest, PremiumWithTheLivesBoostRaisesTheLivesToEight) {
@@ -101,9 +137,9 @@ TEST_F(BattlePassTest, PremiumWithTheLivesBoostRaisesTheLivesToEight) {
   EXPECT_FALSE(IBattlePassCanShowOffer::Service().CanShowOffer());
 }
 
-// The June season ends at the first look at the clock; nobody confirmed it, and July's replaces it
-// at the next win, in the theme that remote configuration gives July.
-TEST_F(BattlePassTest, AnUnconfirmedSeasonIsReplacedByTheNextMonths) {
+// The June season ends at the first look at the clock; the home screen closes it, and July's
+// begins in the theme that remote configuration gives July.
+TEST_F(BattlePassTest, AnEndedSeasonIsClosedOnTheHomeScreenAndTheNextMonthsBegins) {
   Boot(Json::Object({{"level", 25}}));
   Wait(1);
   ASSERT_TRUE(Pass().IsActive());
@@ -112,14 +148,43 @@ TEST_F(BattlePassTest, AnUnconfirmedSeasonIsReplacedByTheNextMonths) {
 
   now = DateTime{2025, 7, 1, 10, 0, 0, DateTimeKind::Utc};
   Boot();
-  Wait(2);
+  WaitForPopup("BP_Popup_End");
   EXPECT_FALSE(Pass().IsActive());
   EXPECT_TRUE(Pass().IsNotConfirmedCompleted());
-  Win();
+  Tap("_BtnContinue", "BP_Popup_End");
+  WaitForText("Battle Pass Reward");
+  Tap("btnCollect", "PopupClaimReward");
+  WaitForPopup("BP_Popup_Start");
   ASSERT_TRUE(Pass().IsActive());
   EXPECT_EQ(EndDate(), kJulyEnd);
   EXPECT_EQ(Pass().GetScore(), 0);
   EXPECT_EQ(Pass().Type(), BattlePassType::Summer);
+}
+
+// Seasons keep the UTC calendar wherever the phone is: the 28th is a day on which one starts, and
+// the 1st of the next month another, though the phone's own date says otherwise.
+TEST_F(BattlePassTest, SeasonsStartAndEndByTheUtcCalendarInAFarTimeZone) {
+  const struct {
+    const char* zone;
+    DateTime now;
+    long endDate;
+  } cases[] = {
+      {"Pacific/Kiritimati",
+       {2025, 6, 28, 20, 0, 0, DateTimeKind::Utc},
+       kJuneEnd},  // the 29th there
+      {"Pacific/Kiritimati", {2025, 6, 29, 5, 0, 0, DateTimeKind::Utc}, 0},
+      {"America/Los_Angeles", {2025, 7, 1, 2, 0, 0, DateTimeKind::Utc}, kJulyEnd},  // June there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));
+    EraseSave();
+    LiveIn(c.zone);
+    now = c.now;
+    Boot(Json::Object({{"level", 25}}));
+    Wait(1);
+    EXPECT_EQ(Pass().IsActive(), c.endDate != 0);
+    if (c.endDate) EXPECT_EQ(EndDate(), c.endDate);
+  }
 }
 
 TEST_F(BattlePassTest, AQuietTestHasNoSeason) {

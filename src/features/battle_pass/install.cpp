@@ -1,13 +1,26 @@
 #include "features/battle_pass/install.h"
 
+#include "contracts/menu.h"
 #include "contracts/scene_names.h"
+#include "contracts/slot_names.h"
 #include "engine/scene/scenes.h"
 #include "features/battle_pass/bp_collector.h"
 #include "features/battle_pass/bp_config.h"
 #include "features/battle_pass/bp_manager.h"
+#include "features/battle_pass/bp_showcase.h"
+#include "features/battle_pass/bp_warning_lose.h"
+#include "features/battle_pass/ui/bp_end_popups.h"
+#include "features/battle_pass/ui/bp_home.h"
+#include "features/battle_pass/ui/bp_popup_main.h"
+#include "features/battle_pass/ui/bp_popups.h"
+#include "features/battle_pass/ui/bp_purchase_popups.h"
+#include "features/battle_pass/ui/bp_shop.h"
+#include "features/battle_pass/ui/bp_ui_center.h"
+#include "features/battle_pass/ui/bp_widgets.h"
 #include "framework/config/configs.h"
 #include "framework/config/remote_config_data.h"
 #include "framework/showcase/showcase.h"
+#include "framework/slots/slots.h"
 
 namespace boltara::BattlePass {
 
@@ -20,10 +33,37 @@ void Install() {
     Services::Set<IBattlePassCollector>(node.Add<BattlePassCollector>());
     Services::Set<IBattlePassService, IMaxLiveConfig, IBattlePassCanShowOffer>(
         node.Add<BattlePassManager>());
+    Services::Set<IBattlePassWarningLose>(node.Add<BattlePassWarningLose>());
+    Services::Set<IBattlePassUICenter>(node.Add<BattlePassUICenter>());
+  });
+
+  AddTemplates();
+  Popups::Add<BP_Popup_Main>(BP_Popup_Main::Build);
+  Popups::Add<BP_Popup_Start>(BP_Popup_Start::Build);
+  Popups::Add<BP_Popup_Vip>(BP_Popup_Vip::Build);
+  Popups::Add<BP_Popup_WarningLose>(BP_Popup_WarningLose::Build);
+  Popups::Add<BP_Popup_DovezPassLives>(BP_Popup_DovezPassLives::Build);
+  Popups::Add<BP_Popup_DovezPass>(BP_Popup_DovezPass::Build);
+  Popups::Add<BP_Popup_BonusBank>(BP_Popup_BonusBank::Build);
+  Popups::Add<BP_Popup_End>(BP_Popup_End::Build);
+  Popups::Add<BP_Popup_Finished>(BP_Popup_Finished::Build);
+  Popups::Add<BP_Popup_Info>(BP_Popup_Info::Build);
+  Slots::Add(kHomeLeftSlot, [](Node& column) { Mount(column, BattlePassHomeButton()); });
+  Slots::Add(kShopOffersSlot, [](Node& offers) { Mount(offers, BattlePassShopHolder()); });
+  Slots::Add(kBattlePassOfferSlot, [](Node& page) { Mount(page, BattlePassCarouselPage()); });
+  Scenes::Add(MENU_SCENE, [](Node& scene) {
+    Node& node = scene.AddChild("BattlePassMenu");
+    node.Add<BPPopupShower>().priority = Priority(EMenuOrder::BattlePass);
+    node.Add<BPButtonCollector>()._Priority = Priority(EMenuOrder::BattlePass);
   });
 }
 
 void AddToShowcase(Showcase& showcase) {
+  AddPictures(showcase);
+  AddErrands(showcase);
+  // The start and end popups lead on by Continue, and the track's first tour by its spotlight.
+  for (const char* exit : {"_BtnContinue", "btnGotIt", "tutorialButton"})
+    showcase.exits.emplace_back(exit);
   showcase.quiet.emplace(ScriptableBP::FILE_NAME, R"({"IsEnable": false})");
 }
 

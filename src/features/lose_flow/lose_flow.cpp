@@ -15,9 +15,18 @@
 #include "ui/app.h"
 
 namespace boltara {
+namespace {
+
+// The season pass's warning, as the timed events' rows, is there only with the pass.
+bool PassCanWarning() {
+  const auto* pass = IBattlePassWarningLose::TryGet();
+  return pass && pass->CanWarning();
+}
+
+}  // namespace
+
 bool LoseFlow::CanWarning() const {
-  return ILiveService::Service().CanWarning() || IBattlePassWarningLose::Service().CanWarning() ||
-         CanWarningLiveOps();
+  return ILiveService::Service().CanWarning() || PassCanWarning() || CanWarningLiveOps();
 }
 
 bool LoseFlow::CanWarningLiveOps() const {
@@ -26,7 +35,7 @@ bool LoseFlow::CanWarningLiveOps() const {
 
 void LoseFlow::Lose() {
   ILiveService::Service().Lost();
-  IBattlePassWarningLose::Service().Lost();
+  if (auto* pass = IBattlePassWarningLose::TryGet()) pass->Lost();
   for (ILoseWarning* warning : LiveOpsLosses::Present()) warning->Lost();
 }
 
@@ -42,8 +51,7 @@ void LoseFlow::NextStep() {
   const Action nextStep = WhileAlive(*this, [this] { NextStep(); });
   if (ILiveService::Service().CanWarning() && !std::exchange(_HasBeenWarnedLives, true)) {
     App::OpenPopup<PopupWarningLose_Live>({_type, nextStep});
-  } else if (IBattlePassWarningLose::Service().CanWarning() &&
-             !std::exchange(_HasBeenWarnedBP, true)) {
+  } else if (PassCanWarning() && !std::exchange(_HasBeenWarnedBP, true)) {
     IBattlePassUICenter::Service().ShowPopupWarningLose(_type, nextStep);
   } else if (CanWarningLiveOps()) {
     App::OpenPopup<PopupWarningLose_LiveOps>({_type, WhileAlive(*this, [this] { OnLose(); })});

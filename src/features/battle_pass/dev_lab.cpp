@@ -1,0 +1,1 @@
+#include "features/battle_pass/dev_lab.h"

@@ -1,0 +1,35 @@
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_home.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/image_with_text_tmp.h"
+
+namespace boltara::BattlePass {
+namespace {
+
+constexpr Vec2 kSize{184, 252};
+constexpr float kKeySide = 150;
+
+Element Look(BPUIButton& button) {
+  return Tappable(
+      BPUIButton::kName,
+      Stack(kSize, Picture("ui/medallion").Dock(anchor::kTop),
+            Stack(Vec2(kKeySide)).At(anchor::kTop, {0, -88}).Bind(button._KeyParent),
+            ProgressBar({.tone = Tone::Purple, .width = 164, .height = 34})
+                .At(anchor::kBottom, {0, 74})
+                .Bind(button._ProgressFill, "fill"),
+            Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
+            Stack(Vec2(60), Picture("win_streak/badge"),
+                  Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
+                .With<ImageWithTextTMP>()
+                .At(anchor::kTopRight, {-24, -20})
+                .Hidden()
+                .Bind(button._IWTNoti),
+            Stack(Vec2(kKeySide)).At(anchor::kCenter, {0, 30}).Bind(button._CurrencyParent)));
+}
+
+}  // namespace
+
+Element BattlePassHomeButton() { return Widget<BPUIButton>(BPUIButton::kName, Look); }
+
+}  // namespace boltara::BattlePass

@@ -1,0 +1,214 @@
+#include <fmt/core.h>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/render/ui_particles.h"
+#include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_end_popups.h"
+#include "features/battle_pass/ui/bp_popups.h"
+#include "features/battle_pass/ui/bp_purchase_popups.h"
+#include "features/battle_pass/ui/bp_widgets.h"
+#include "features/profile/ui/avatar_frame_ui.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/image_with_text_tmp.h"
+
+namespace boltara::BattlePass {
+namespace {
+
+constexpr float kButtonWidth = 520;
+constexpr float kPortraitSide = 300;
+constexpr float kPackWidth = 370;
+constexpr float kPackHeight = 690;
+constexpr float kGiftSide = 210;
+constexpr int kBankSlots = 3;
+constexpr float kBankSlotSide = 260;
+
+Element Confetti() {
+  const ParticleSettings settings{
+      .shape = ParticleShape::Confetti,
+      .burst = 70,
+      .rate = 14,
+      .duration = 5,
+      .playOnEnable = true,
+      .emitter = EmitterShape::Box,
+      .coneAngle = 180,
+      .boxSize = {1000, 200, 0},
+      .lifetime = {3, 5},
+      .speed = {100, 700},
+      .size = {34, 58},
+      .rotation = {0, 360},
+      .spin = {-360, 360},
+      .gravity = 520,
+      .drag = 1.1f,
+      .palette = {palette::kGold, palette::Bright(Tone::Purple), palette::Bright(Tone::Blue),
+                  Rgba::Hex(0xff9ccb), palette::kWhite}};
+  return Element("confetti").Do([settings](Node& node) { AddUiParticles(node, settings); });
+}
+
+// One of the gifts that fly in with premium, with what it says beneath.
+Element Gift(BP_Popup_Vip& popup, Sprite icon, std::string caption) {
+  return Column({.gap = 8},
+                Glow(Icon(std::move(icon), kGiftSide), {.size = 300, .sparkles = false}),
+                Label(std::move(caption), {.size = 44}))
+      .With<CanvasGroup>()
+      .Bind(popup.rewardObjects);
+}
+
+Element Choice(std::string warning, const Element& button) {
+  return Column({.gap = 40}, Body(std::move(warning)), button).FillWidth();
+}
+
+// A pack's card: what it holds over its price.
+Element Pack(std::string name, std::vector<std::pair<Sprite, std::string>> lines,
+             const Element& buy) {
+  return Card(
+             {.gap = 14, .padding = Padding::All(22)}, Heading(std::move(name), {.size = 50}),
+             ForEach(
+                 lines,
+                 [](const std::pair<Sprite, std::string>& line) {
+                   return Row({.gap = 12}, Icon(line.first, 70),
+                              Body(line.second, {.size = 36, .align = TextAlign::Left}).FillWidth())
+                       .FillWidth();
+                 }),
+             Spacer(), buy)
+      .Width(kPackWidth)
+      .FillHeight();
+}
+
+// The regular price, struck through.
+Element OldPrice() {
+  return Stack({220, 60}, Body("", {.size = 40, .color = palette::kLightBrown}),
+               Rounded(palette::Bright(Tone::Red), 4).Size(190, 7).Rotate(-8))
+      .With<ImageWithTextTMP>();
+}
+
+Element Rule(Sprite icon, std::string text) {
+  return Row({.gap = 28, .padding = Padding::Sides(12, 0)}, Icon(std::move(icon), 120),
+             Body(std::move(text), {.size = 40, .align = TextAlign::Left}).FillWidth())
+      .FillWidth();
+}
+
+}  // namespace
+
+void BP_Popup_Start::Build(BP_Popup_Start& popup) {
+  popup.recyclePopup = false;
+  Dialog(popup, {.title = "Battle Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
+         Glow(Stack({520, 400}, Picture("battle_pass/ticket", {.width = 500}).Bob(),
+                    Icon("battle_pass/key", 200).At(anchor::kBottomRight, {-10, 20}).Sway(6)),
+              {.size = 760}),
+         Body("Win levels to earn keys and climb the pass. Every step you reach gives a reward!"),
+         PassTimer(), Button(FIELD(popup._BtnContinue), "Let's Go!", {.width = 460}));
+}
+
+void BP_Popup_Vip::Build(BP_Popup_Vip& popup) {
+  popup.recyclePopup = false;
+  // The gifts fly out from the middle to their places.
+  const Element gifts =
+      Stack({900, 320}, Gift(popup, "battle_pass/ticket", "Premium"),
+            Gift(popup, "icon/heart", "Max lives 8"), Gift(popup, "battle_pass/key", "+Rewards"));
+  Showcase(popup,
+           Overlay(Confetti().Hidden().Bind(popup.confetti),
+                   FitToScreen(Column(
+                       {.gap = 60}, Title("Premium Unlocked!", {.size = 96}),
+                       Glow(Portrait(kPortraitSide).Bind(popup.avatarFrameUI), {.size = 640}),
+                       Body("Your new avatar and frame are ready!", {.color = palette::kWhite}),
+                       gifts, Button(ClosesPopup("btnClaim"), "Claim", {.width = 460})))));
+}
+
+void BP_Popup_WarningLose::Build(BP_Popup_WarningLose& popup) {
+  popup.recyclePopup = false;
+  popup.isBackDropClickedExitPopup = true;
+  const Element quit = Button(FIELD(popup.btnQuit), "Quit",
+                              {.tone = Tone::Red, .width = kButtonWidth, .icon = "icon/home"});
+  const Element retry = Button(FIELD(popup.btnReplay), "Retry",
+                               {.tone = Tone::Orange, .width = kButtonWidth, .icon = "icon/retry"});
+  Dialog(popup, {.title = "Are you sure?", .close = ClosesPopup(), .ribbon = Tone::Red},
+         Glow(Picture("battle_pass/key_broken", {.height = 320}).Sway(3),
+              {.color = palette::Bright(Tone::Red), .sparkles = false}),
+         Choice("You will lose the Battle Pass keys of this level if you quit!", quit)
+             .Bind(popup.groupQuit),
+         Choice("You will lose the Battle Pass keys of this level if you retry!", retry)
+             .Bind(popup.groupReplay));
+}
+
+void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup) {
+  popup.recyclePopup = false;
+  const Element buy1 =
+      Button(FIELD(popup._BtnPack1), "", {.width = 300, .height = 130}).Bind(popup._PricePack1);
+  const Element buy2 =
+      Button(FIELD(popup._BtnPack2), "", {.width = 300, .height = 130}).Bind(popup._PricePack2);
+  const Element sale = Column({.gap = 4}, OldPrice().Hidden().Bind(popup._IWTPriceOld), buy2);
+  Dialog(popup, {.title = "Premium Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
+         Row({.gap = 40}, Portrait(220).Bind(popup.avatarFrameUI),
+             Body("Unlock every premium reward, a new avatar and frame, and more lives!",
+                  {.size = 38, .align = TextAlign::Left})
+                 .FillWidth())
+             .FillWidth(),
+         Row({.gap = 24},
+             Pack("Premium",
+                  {{"battle_pass/ticket", "Premium rewards"}, {"icon/heart", "Max lives 8"}}, buy1),
+             Pack("Premium+",
+                  {{"battle_pass/ticket", "Premium rewards"},
+                   {"icon/heart", "Max lives 8"},
+                   {"battle_pass/key", "+2 pass levels"}},
+                  sale)
+                 .Add(Tag("SALE", Tone::Red)
+                          .Rotate(12)
+                          .At(anchor::kTopRight, {-10, -6})
+                          .Hidden()
+                          .Bind(popup._Sale)))
+             .Height(kPackHeight),
+         TimerPill("", 320).Hidden().With<ImageWithTextTMP>().Bind(popup._IWTTimeSale));
+}
+
+void BP_Popup_DovezPass::Build(BP_Popup_DovezPass& popup) {
+  popup.recyclePopup = false;
+  Dialog(popup, {.title = "Premium Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
+         Glow(Picture("battle_pass/ticket", {.width = 460}).Bob(), {.size = 700}),
+         Body("Unlock every premium reward of the season!"),
+         Button(FIELD(popup._BtnBuy), "", {.width = 420}).Bind(popup._Price));
+}
+
+void BP_Popup_BonusBank::Build(BP_Popup_BonusBank& popup) {
+  popup.recyclePopup = false;
+  const Elements slots =
+      Repeat(kBankSlots, [&popup](int) { return Stack(Vec2(kBankSlotSide)).Bind(popup.points); });
+  Showcase(popup, FitToScreen(Column(
+                      {.gap = 60}, Title("Bonus Bank", {.size = 110}),
+                      Stack({900, 760}, Rays({.size = 1100}),
+                            Picture("shop/treasure", {.height = 460}).Bob().Bind(popup.chest),
+                            Row({.gap = 40}, slots).At(anchor::kCenter, {0, -40}),
+                            Stack({}).At(anchor::kCenter, {0, 60}).Bind(popup.gridItem)),
+                      Body("Your bank is full of coins!", {.color = palette::kWhite}),
+                      Button(FIELD(popup.btnCollect), "Collect", {.width = 460}))));
+}
+
+void BP_Popup_End::Build(BP_Popup_End& popup) {
+  popup.recyclePopup = false;
+  Dialog(popup, {.title = "Season Over", .ribbon = Tone::Purple},
+         Glow(Picture("battle_pass/ticket", {.width = 440}).Sway(4), {.size = 680}),
+         Body("The Battle Pass season has ended. Rewards you reached and did not claim are yours "
+              "now!"),
+         Button(FIELD(popup._BtnContinue), "Continue", {.width = 460}));
+}
+
+void BP_Popup_Finished::Build(BP_Popup_Finished& popup) {
+  popup.recyclePopup = false;
+  Dialog(popup, {.title = "Pass Complete!", .ribbon = Tone::Purple},
+         Glow(Icon("icon/trophy", 380).Bob(), {.size = 700}),
+         Body("You reached the top of the Battle Pass. Here is everything still waiting for you!"),
+         Button(FIELD(popup._BtnContinue), "Continue", {.width = 460}));
+}
+
+void BP_Popup_Info::Build(BP_Popup_Info& popup) {
+  popup.recyclePopup = false;
+  Dialog(popup, {.title = "Battle Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
+         Panel({.gap = 28, .padding = Padding::All(32)},
+               Rule("battle_pass/key", "Win levels to earn keys: 1 key, or 2 on a hard level."),
+               Rule("icon/gift", "Keys climb the pass. Claim a free reward at every step."),
+               Rule("battle_pass/ticket", "Get Premium for a second reward at every step."),
+               Rule("icon/coin", "Past the last step, keys fill a bank of up to 1000 coins."))
+             .FillWidth(),
+         Button(ClosesPopup("btnGotIt"), "Got it!", {.width = 400}));
+}
+
+}  // namespace boltara::BattlePass

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace boltara::Upcoming {
-
-void Install();
-
-}  // namespace boltara::Upcoming

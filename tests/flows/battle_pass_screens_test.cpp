@@ -1,0 +1,223 @@
+#include <fmt/core.h>
+
+#include "contracts/battle_pass.h"
+#include "contracts/game_controller.h"
+#include "contracts/lives.h"
+#include "contracts/profile.h"
+#include "engine/json/json_convert.h"
+#include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_end_popups.h"
+#include "features/battle_pass/ui/bp_popups.h"
+#include "features/battle_pass/ui/bp_purchase_popups.h"
+#include "features/battle_pass/ui/bp_ui_center.h"
+#include "flows/game_test.h"
+#include "framework/helpers/time_helpers.h"
+
+namespace boltara::BattlePass {
+namespace {
+
+const DateTime kJune10{2025, 6, 10, 10, 0, 0, DateTimeKind::Utc};
+constexpr const char* kPurchase = "BP_Popup_DovezPassLives";
+constexpr const char* kVip = "BP_Popup_Vip";
+// The shipped track's step 0 pays the pass's own avatar, and a frame lent for the season.
+constexpr int kPassAvatar = 11, kPassFrame = 7;
+// The keys of the top step.
+constexpr int kTopScore = 215;
+
+class BattlePassScreensTest : public GameTest {
+ protected:
+  BattlePassScreensTest() {
+    awake = {"scriptable_bp"};
+    now = kJune10;
+  }
+
+  static IBattlePassService& Pass() { return IBattlePassService::Service(); }
+  template <class T>
+  static T* Popup() {
+    return IPopupContainer::Service().GetPopup<T>();
+  }
+
+  // On the home screen with a season that began at the start of the test.
+  // The home screen introduces it, and its track follows.
+  void StartSeason(Json prefs = Json::Object()) {
+    Boot(prefs.Set("level", 25).Set("BattlePass", R"({"isTutorial": false})"));
+    ASSERT_TRUE(Pass().IsActive());
+    for (const char* popup : {"BP_Popup_Start", "BP_Popup_Main"}) {
+      WaitForPopup(popup);
+      Wait(1);
+      ClosePopup(popup);
+    }
+  }
+  void OpenPurchase(PassOfferData offer) {
+    BattlePassUICenter::Open<BP_Popup_DovezPassLives>(std::move(offer));
+    WaitForPopup(kPurchase);
+    Wait(1);
+  }
+  void PatchStore(const char* settings) {
+    PatchServices(Json::Object({{"store", Json::Parse(settings)}}));
+  }
+  void Pay() { Tap("btnBuy", "StoreSheet"); }
+  void ClosePopup(const std::string& type) {
+    Tap("btnClose", type);
+    WaitGone(type);
+  }
+  std::string PackPrice(int pack) {
+    BP_Popup_DovezPassLives& popup = *Popup<BP_Popup_DovezPassLives>();
+    return (pack == 1 ? popup._PricePack1 : popup._PricePack2)->GetText();
+  }
+  void WaitGone(const std::string& type) {
+    WaitUntil("the end of " + type, [&] { return !HasPopup(type); });
+  }
+};
+
+TEST_F(BattlePassScreensTest, PackTwoOnSaleClimbsTwoStepsAndTheRevealGrantsAndWearsStepZero) {
+  StartSeason();
+  int bought = 0;
+  OpenPurchase({true, [&bought] { ++bought; }});
+  EXPECT_EQ(PackPrice(1), "$4.99");
+  EXPECT_EQ(PackPrice(2), "$7.99") << "the sale's product";
+  EXPECT_TRUE(HasText("$12.99")) << "the regular price, struck through";
+  EXPECT_TRUE(HasText("1d 23h"));
+
+  Tap("_BtnPack2", kPurchase);
+  Pay();
+  WaitForPopup(kVip);
+  WaitGone(kPurchase);
+  EXPECT_EQ(bought, 1);
+  EXPECT_TRUE(Pass().IsPremium());
+  EXPECT_EQ(Pass().GetLevelCurrent(), 2);
+  EXPECT_EQ(Services::Get<IMaxLiveConfig>().GetMaxLive(), 8);
+  EXPECT_TRUE(Pref("Purchase_History").find("battle_pass_2_sale") != std::string::npos);
+
+  Wait(2);
+  Tap("btnClaim", kVip);
+  WaitGone(kVip);
+  EXPECT_TRUE(Pass().IsCollectedRw(0, true));
+  const IProfileService& profile = IProfileService::Service();
+  EXPECT_EQ(profile.IdAvatar(), kPassAvatar);
+  EXPECT_EQ(profile.IdFrame(), kPassFrame);
+  EXPECT_TRUE(profile.IsContainFrameTemporary(kPassFrame));
+  EXPECT_EQ(profile.GetTemporaryFrameTimeLeft(kPassFrame), Pass().GetTimeRemain())
+      << "lent for the rest of the season";
+}
+
+// The store may answer after the popup has gone; the purchase still counts, and the reveal follows
+// one made from the shop.
+TEST_F(BattlePassScreensTest, AFailedPurchaseKeepsThePopupAndALateOneStillActivates) {
+  StartSeason();
+  int bought = 0;
+  OpenPurchase({true, [&bought] { ++bought; }});
+  Tap("_BtnPack1", kPurchase);
+  Tap("btnCancel", "StoreSheet");
+  WaitForText("Purchase failed");
+  EXPECT_TRUE(HasPopup(kPurchase));
+  EXPECT_FALSE(Pass().IsPremium());
+  Wait(1);
+
+  PatchStore(R"({"answer": "never"})");
+  Tap("_BtnPack1", kPurchase);
+  Pay();
+  ClosePopup(kPurchase);
+  PatchStore(R"({"answer": "ok"})");
+  WaitForPopup(kVip);
+  EXPECT_TRUE(Pass().IsPremium());
+  EXPECT_EQ(Pass().GetLevelCurrent(), 0) << "pack 1 adds no steps";
+  EXPECT_EQ(bought, 1);
+}
+
+TEST_F(BattlePassScreensTest, TheSaleCountdownStopsAtNothingAndTheNextShowingSellsTheRegularPack) {
+  StartSeason();
+  const double saleLeft =
+      (Pass().GetTimeSaleUltimatePack() - DateTimeExtension::Now()).TotalSeconds();
+  Do("clock", Json::Object({{"seconds", saleLeft - 3}}));
+  OpenPurchase({});
+  Wait(4);
+  EXPECT_TRUE(HasText("0s "));
+  EXPECT_EQ(PackPrice(2), "$7.99") << "the products stay as the showing chose them";
+  ClosePopup(kPurchase);
+
+  OpenPurchase({});
+  EXPECT_EQ(PackPrice(2), "$12.99");
+  EXPECT_FALSE(HasText("0s "));
+}
+
+// Above the track's last rewarded step a level's keys are worth a warning of their own.
+TEST_F(BattlePassScreensTest, QuittingOnTheBankStepsWarnsAndADismissedWarningStaysInTheLevel) {
+  StartSeason(Json::Object({{"live_system_infinity_time", 0}}));
+  Pass().AddScore(150);
+  ASSERT_GT(Pass().GetLevelCurrent(), Pass().LevelMlsMax());
+  Tap("btnPlay");
+  WaitForPlay();
+  WaitUntil("a move", [this] {
+    for (const Json& screw : Look()["board"]["screws"].Items()) {
+      if (!screw["tappable"].AsBool() || screw["blocked"].AsBool()) continue;
+      Do("tap", Json::Object({{"x", screw["x"]}, {"y", screw["y"]}}));
+      break;
+    }
+    return IGameController::Service().IsFirstMove();
+  });
+  const auto quit = [this] {
+    Tap("btnPause");
+    Tap("btnHome", "PopupPause");
+    Tap("btnQuit", "PopupWarningLose_Live");
+    WaitForPopup("BP_Popup_WarningLose");
+    Wait(1);
+  };
+  quit();
+  EXPECT_TRUE(HasButton("btnQuit", "BP_Popup_WarningLose"));
+  EXPECT_FALSE(HasButton("btnReplay", "BP_Popup_WarningLose"));
+  ClosePopup("BP_Popup_WarningLose");
+  Wait(1);
+  EXPECT_EQ(Look()["state"], "Playing");
+
+  quit();
+  Tap("btnQuit", "BP_Popup_WarningLose");
+  WaitForMenu();
+  EXPECT_EQ(Pass().GetScore(), 150);
+}
+
+// The bank and what was left are owed as the season is confirmed, so that a kill while they are
+// shown loses neither.
+TEST_F(BattlePassScreensTest, AnEndedSeasonPaysItsBankThenWhatWasLeftThenStartsTheNext) {
+  std::vector<int> free, premium;
+  for (int step = 1; step <= 50; ++step) free.push_back(step);
+  for (int step = 0; step <= 50; ++step) premium.push_back(step);
+  const Json june = Json::Object({{"isActive", true},
+                                  {"isPremium", true},
+                                  {"isBPWorked", true},
+                                  {"endDate", 1751155140},
+                                  {"score", kTopScore},
+                                  {"claimedRewardLevelsFree", ToJson(free)},
+                                  {"claimedRewardLevelsPremium", ToJson(premium)},
+                                  {"isTutorial", false}});
+  now = {2025, 7, 1, 10, 0, 0, DateTimeKind::Utc};
+  Boot(Json::Object({{"level", 25}, {"coin", 100}, {"BattlePass", june.Dump()}}));
+  Wait(2);
+  ASSERT_TRUE(Pass().IsNotConfirmedCompleted()) << "June ended at the first look";
+  ASSERT_TRUE(Pass().BonusBankValid());
+
+  WaitForPopup("BP_Popup_End");
+  Tap("_BtnContinue", "BP_Popup_End");
+  WaitForPopup("BP_Popup_BonusBank");
+  EXPECT_TRUE(Pass().IsActive()) << "July's season began at the confirmation";
+  EXPECT_EQ(Pass().GetScore(), 0);
+  EXPECT_EQ(Pass().Type(), BattlePassType::Summer) << "whose popups fall back to the ordinary look";
+  const Json owed = Json::Parse(Pref("owed_rewards"));
+  ASSERT_EQ(owed.Items().size(), 2u) << owed.Dump();
+  EXPECT_EQ(owed.Items()[0]["placement"], "bp_bonus_bank");
+  EXPECT_EQ(owed.Items()[0]["rewards"].Items()[0]["amount"].AsInt(), 1000);
+  EXPECT_EQ(owed.Items()[1]["rewards"].Items()[0]["amount"].AsInt(), 50) << "step 0's free coins";
+  EXPECT_TRUE(IPopupContainer::Service().IsBusy());
+
+  Tap("btnCollect", "BP_Popup_BonusBank");
+  WaitForText(kClaimTitle);
+  Tap("btnCollect", "PopupClaimReward");
+  WaitForPopup("BP_Popup_Start");
+  EXPECT_EQ(Coins(), 100 + 1000 + 50);
+  EXPECT_EQ(Pref("owed_rewards"), "[]");
+  EXPECT_EQ(Json::Parse(Pref("BattlePass"))["endDate"].AsLong(), 1753747140);
+  EXPECT_EQ(Services::Get<IMaxLiveConfig>().GetMaxLive(), 5);
+}
+
+}  // namespace
+}  // namespace boltara::BattlePass
