@@ -27,25 +27,6 @@ class BattlePassTest : public GameTest {
     awake = {"scriptable_bp"};
     now = kJune10;
   }
-  ~BattlePassTest() override {
-    if (!_oldZone) return;
-    if (_oldZone->empty()) {
-      unsetenv("TZ");
-    } else {
-      setenv("TZ", _oldZone->c_str(), 1);
-    }
-    tzset();
-  }
-
-  // The device's zone, for the length of the test.
-  void LiveIn(const char* zone) {
-    if (!_oldZone) {
-      const char* old = std::getenv("TZ");
-      _oldZone = old ? old : "";
-    }
-    setenv("TZ", zone, 1);
-    tzset();
-  }
 
   static IBattlePassService& Pass() { return IBattlePassService::Service(); }
   long EndDate() { return Json::Parse(Pref("BattlePass"))["endDate"].AsLong(); }
@@ -98,9 +79,6 @@ class BattlePassTest : public GameTest {
     Tap("btnQuit", "PopupWarningLose_Live");
     WaitForMenu();
   }
-
- private:
-  std::optional<std::string> _oldZone;
 };
 
 TEST_F(BattlePassTest, TheWinThatReachesTheUnlockLevelStartsASeasonAndLaterWinsEarnKeys) {

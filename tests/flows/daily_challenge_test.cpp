@@ -35,15 +35,6 @@ constexpr const char* kRecord = "DailyChallengeData";
 class DailyChallengeTest : public GameTest {
  protected:
   DailyChallengeTest() { now = {2026, 3, 7, 10, 0, 0, DateTimeKind::Utc}; }
-  ~DailyChallengeTest() override {
-    if (_oldZone) {
-      if (_oldZone->empty())
-        unsetenv("TZ");
-      else
-        setenv("TZ", _oldZone->c_str(), 1);
-      tzset();
-    }
-  }
 
   static IDailyChallengeService& Daily() { return IDailyChallengeService::Service(); }
 
@@ -122,21 +113,12 @@ class DailyChallengeTest : public GameTest {
     PlayUntilStuck();
     WaitForPopup("PopupOfferRevive");
   }
-  void LiveIn(const char* zone) {
-    const char* old = std::getenv("TZ");
-    _oldZone = old ? old : "";
-    setenv("TZ", zone, 1);
-    tzset();
-  }
   int LiveOps(const std::string& action, const std::string& milestone = {}) {
     return static_cast<int>(std::ranges::count_if(Events("live_ops"), [&](const Json& event) {
       return event["event_name"] == "daily_challenge" && event["action_name"] == action &&
              (milestone.empty() || event["milestone"].Dump().find(milestone) != std::string::npos);
     }));
   }
-
- private:
-  std::optional<std::string> _oldZone;
 };
 
 TEST_F(DailyChallengeTest, ItComesSoonThenUnlocksAtLevelFifteenAndGlidesToTheMonth) {

@@ -15,29 +15,11 @@ class LiveEventsTest : public GameTest {
  protected:
   LiveEventsTest() { awake = {"scriptable_wtk"}; }
 
-  // The device's zone, for the length of the test.
-  void LiveIn(const char* zone) {
-    const char* old = std::getenv("TZ");
-    _oldZone = old ? old : "";
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~LiveEventsTest() override {
-    if (_oldZone.empty())
-      unsetenv("TZ");
-    else
-      setenv("TZ", _oldZone.c_str(), 1);
-    tzset();
-  }
-
   // An idle event may never have saved its record.
   bool StreakRuns() {
     const std::string record = Pref("WinStreak");
     return !record.empty() && Json::Parse(record)["isActive"].AsBool();
   }
-
- private:
-  std::string _oldZone;
 };
 
 // Runs start and end at midnight UTC, wherever the phone is.

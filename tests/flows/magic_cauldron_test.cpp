@@ -44,15 +44,6 @@ class MagicCauldronTest : public GameTest {
     awake = {"scriptable_magic_cauldron"};
     now = kMonday;
   }
-  ~MagicCauldronTest() override {
-    if (!_oldZone) return;
-    if (_oldZone->empty()) {
-      unsetenv("TZ");
-    } else {
-      setenv("TZ", _oldZone->c_str(), 1);
-    }
-    tzset();
-  }
 
   static Json Saved(const SavedRun& run) {
     MagicCauldronData data;
@@ -78,20 +69,11 @@ class MagicCauldronTest : public GameTest {
   static int Drills() {
     return IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Drill);
   }
-  void LiveIn(const char* zone) {
-    const char* old = std::getenv("TZ");
-    _oldZone = old ? old : "";
-    setenv("TZ", zone, 1);
-    tzset();
-  }
   void OpenPuzzle() {
     Tap(kButton);
     WaitForPopup(kPuzzle);
     Wait(2);
   }
-
- private:
-  std::optional<std::string> _oldZone;
 };
 
 TEST_F(MagicCauldronTest, ARunStartsOnceTheUnlockLevelIsWonWhateverTheTimeZone) {

@@ -129,16 +129,6 @@ TEST_F(PinataPartyTest, ARunOpensItsPopupOnceAndWonLevelsAddCandies) {
 
 // Runs start and end at midnight UTC, wherever the phone is.
 TEST_F(PinataPartyTest, TheWindowIsTheSameFarAheadOfAndBehindUtc) {
-  const char* old = std::getenv("TZ");
-  const std::string oldZone = old ? old : "";
-  const ScopeExit restore([&oldZone] {
-    if (oldZone.empty()) {
-      unsetenv("TZ");
-    } else {
-      setenv("TZ", oldZone.c_str(), 1);
-    }
-    tzset();
-  });
   const DateTime midnight{2025, 3, 31, 0, 0, 0, DateTimeKind::Utc};
   const struct {
     const char* zone;
@@ -154,8 +144,7 @@ TEST_F(PinataPartyTest, TheWindowIsTheSameFarAheadOfAndBehindUtc) {
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));
     EraseSave();
-    setenv("TZ", c.zone, 1);
-    tzset();
+    LiveIn(c.zone);
     now = c.now;
     Boot(Json::Object({{"level", 21}}));
     Wait(1);

@@ -1,5 +1,8 @@
 #include "session/game_session.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include <filesystem>
 #include <fstream>
 
@@ -56,7 +59,25 @@ Json Serving(const Json& values) {
   return Json::Object({{"remote", Json::Object({{"values", values}})}});
 }
 
-GameSession::~GameSession() { Stop(); }
+GameSession::~GameSession() {
+  Stop();
+  if (!_zoneBefore) return;
+  if (_zoneBefore->empty()) {
+    unsetenv("TZ");
+  } else {
+    setenv("TZ", _zoneBefore->c_str(), 1);
+  }
+  tzset();
+}
+
+void GameSession::LiveIn(const std::string& zone) {
+  if (!_zoneBefore) {
+    const char* before = std::getenv("TZ");
+    _zoneBefore = before ? before : "";
+  }
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
+}
 
 void GameSession::Prepare(const Json& prefs, const Json& services) {
   Stop();

@@ -67,6 +67,8 @@ class GameSession {
   std::vector<Json> Events(const std::string& name) const;
   int Logged(std::string_view text) const;
   std::vector<std::string> TakeErrors();
+  // The device's time zone ("Pacific/Kiritimati") from the next start, until the session ends.
+  void LiveIn(const std::string& zone);
   // Drops the log, the journal and the frame times, which a long run would pile up.
   void ForgetHistory();
 
@@ -88,6 +90,8 @@ class GameSession {
 
   std::vector<Json> _journal;
   std::vector<std::string> _lines, _errors;
+  // The zone that the process had before LiveIn, empty for none.
+  std::optional<std::string> _zoneBefore;
 };
 
 }  // namespace boltara
