@@ -85,7 +85,7 @@ constexpr Feature kFeatures[] = {
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},
     {Upcoming::Install},
-    {DevTools::Install},
+    {DevTools::Install, DevTools::AddToShowcase},
 };
 // clang-format on
 
