@@ -85,6 +85,7 @@ TEST_F(ConsoleTest, ASwitchShowsAFreshCategoryAndHidesIt) {
   Boot(Json::Object({{"level", "12"}}));
   Unlock();
   OpenPanel();
+  EXPECT_FALSE(HasButton("btnOptionsConsole"));
   for (const bool shown : {true, false, true}) {
     Tap("Ads");
     Wait(0.6);

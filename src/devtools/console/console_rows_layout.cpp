@@ -14,6 +14,7 @@ constexpr float kSwitchWidth = 220;
 constexpr float kTabHeight = 92;
 constexpr float kNameSize = 40;
 constexpr float kValueSize = 34;
+constexpr float kValueInset = 40;
 
 Element Name(const std::string& name) {
   return Body(name, {.size = kNameSize, .align = TextAlign::Left}).FillWidth();
@@ -45,19 +46,36 @@ Element FieldRow(const OptionEntry& entry) {
       .Width(kRowWidth);
 }
 
+// A long text, such as every remote value, is a text for each line: one text of thousands of
+// letters would be too large to draw.
+void ShowParagraphs(Node& value, const std::string& text) {
+  value.DestroyChildren();
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (end > start) {
+      Node& line =
+          Mount(value, Body("", {.size = kValueSize, .align = TextAlign::Left, .wrap = true})
+                           .Width(kRowWidth - kValueInset));
+      line.Get<Text>()->SetPlainText(text.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+}
+
 Element ReadOnlyRow(const OptionEntry& entry, const std::string& value) {
   return Well({.gap = 8, .padding = Padding::All(20), .align = ChildAlignment::UpperLeft},
               Caption(entry.name, {.align = TextAlign::Left}),
-              Body(value, {.size = kValueSize, .align = TextAlign::Left, .wrap = true})
+              Column({.gap = 8, .align = ChildAlignment::UpperLeft})
                   .Name("value")
-                  .Width(kRowWidth - 40))
+                  .Do([value](Node& node) { ShowParagraphs(node, value); }))
       .Width(kRowWidth);
 }
 
-Text* FindText(Node& row, std::string_view name) {
-  Text* found = nullptr;
+Node* FindNode(Node& row, std::string_view name) {
+  Node* found = nullptr;
   row.Visit([&](Node& node) {
-    if (!found && node.Name() == name) found = node.Get<Text>();
+    if (!found && node.Name() == name) found = &node;
   });
   return found;
 }
@@ -88,21 +106,15 @@ Element EntryRow(const OptionEntry& entry, const std::string& value) {
   return Element();
 }
 
-Text* ValueText(Node& row, const OptionEntry& entry) {
-  switch (entry.kind) {
-    case OptionKind::ReadOnly:
-      return FindText(row, "value");
-    case OptionKind::Bool:
-    case OptionKind::Enumeration:
-      if (Node* button = row.Find(entry.name)) return button->GetInChildren<Text>();
-      return nullptr;
-    default:
-      return nullptr;
+void ShowValue(Node& row, const OptionEntry& entry, const std::string& value) {
+  if (entry.kind == OptionKind::ReadOnly) {
+    if (Node* paragraphs = FindNode(row, "value")) ShowParagraphs(*paragraphs, value);
+  } else if (entry.kind == OptionKind::Bool || entry.kind == OptionKind::Enumeration) {
+    Node* button = row.Name() == entry.name ? &row : FindNode(row, entry.name);
+    if (Text* label = button ? button->GetInChildren<Text>() : nullptr) {
+      label->SetPlainText(entry.kind == OptionKind::Bool ? SwitchText(value) : value);
+    }
   }
-}
-
-void ShowValue(Text& text, const OptionEntry& entry, const std::string& value) {
-  text.SetText(entry.kind == OptionKind::Bool ? SwitchText(value) : value);
 }
 
 std::string NextValue(const OptionEntry& entry, const std::string& current) {

@@ -5,6 +5,7 @@
 
 #include "devtools/console/console_rows.h"
 #include "devtools/console/options_console.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
 #include "engine/text/text.h"
 #include "ui/buttons/v_button.h"
@@ -83,6 +84,13 @@ void PopupOptionsConsole::BuildRows(const std::string& open) {
   list->DestroyChildren();
   _rows.clear();
   if (txtCategory) txtCategory->SetText(open);
+  // Another category starts at its top.
+  if (std::exchange(_builtCategory, open) != open) {
+    if (auto* view = list->GetInParents<ScrollView>()) {
+      view->StopMovement();
+      view->SetNormalizedPosition(kAxisY, 1);
+    }
+  }
   for (const auto& category : OptionsConsole::TryGet()->Categories()) {
     if (category.name != open) continue;
     for (const OptionEntry* entry : category.entries) AddRow(*entry);
@@ -106,7 +114,8 @@ void PopupOptionsConsole::AddRow(const OptionEntry& entry) {
       }
     });
   }
-  row.value = ValueText(node, entry);
+  row.node = &node;
+  row.shown = ReadValue(entry);
   if (auto* field = node.GetInChildren<TextField>()) {
     row.field = field;
     field->SetTextWithoutNotify(ReadValue(entry));
@@ -124,8 +133,9 @@ void PopupOptionsConsole::Refresh() {
     const std::string value = ReadValue(*row.entry);
     if (row.field) {
       if (!row.field->IsFocused()) row.field->SetTextWithoutNotify(value);
-    } else if (row.value && row.entry->kind != OptionKind::Button) {
-      ShowValue(*row.value, *row.entry, value);
+    } else if (row.node && value != row.shown) {
+      row.shown = value;
+      ShowValue(*row.node, *row.entry, value);
     }
   }
 }

@@ -36,8 +36,9 @@ class PopupOptionsConsole final : public Popup {
     const OptionEntry* entry = nullptr;
     // Holds the entry's container while its row is on screen.
     std::shared_ptr<BaseCheat> owner;
-    Ref<Text> value;
+    Ref<Node> node;
     Ref<TextField> field;
+    std::string shown;
     bool focused = false;
   };
 
@@ -48,6 +49,7 @@ class PopupOptionsConsole final : public Popup {
   void Refresh();
 
   std::vector<Row> _rows;
+  std::string _builtCategory;
   int _frames = 0;
 };
 
