@@ -56,7 +56,7 @@ class ConsoleTest : public GameTest {
   void Type(const std::string& entry, const std::string& text) {
     Tap(entry);
     Do("type", Json::Object({{"text", std::string(12, '\b') + text}}));
-    Tap("tab_Main_");
+    Tap("tab" + Console().openCategory);
     Wait(0.2);
   }
 };
@@ -143,6 +143,55 @@ TEST_F(ConsoleTest, WinAndLoseEndALevelAndDoNothingAtHome) {
   Tap("Win");
   WaitForPopup("PopupWin");
   EXPECT_EQ(Look()["state"], "End");
+}
+
+TEST_F(ConsoleTest, TheOverlayShowsTheLevelAndHidesAgain) {
+  Boot(Json::Object({{"level", "5"}}));
+  WaitForPlay();
+  Unlock();
+  OpenPanel();
+  Tap("ToggleGamePlayStat");
+  Tap("btnClose");
+  Wait(1.5);
+  EXPECT_TRUE(HasText("Progress:\n0%"));
+  int colours = 0;
+  int diff = 0;
+  int rate = 0;
+  for (const Json& text : Look()["texts"].Items()) {
+    const std::string& shown = text["text"].AsString();
+    if (shown.starts_with("Diff: ")) ++diff;
+    if (shown.starts_with("Difficult:\n") && shown.size() == 15) ++rate;
+    for (const char* colour : {"Red: ", "Blue: ", "Green: ", "Yellow: "}) {
+      if (shown.find(colour) != std::string::npos) ++colours;
+    }
+  }
+  EXPECT_EQ(diff, 1);
+  EXPECT_EQ(rate, 1);
+  EXPECT_GT(colours, 0);
+  OpenPanel();
+  Tap("ToggleGamePlayStat");
+  Wait(0.5);
+  EXPECT_FALSE(HasText("Progress:\n0%"));
+}
+
+TEST_F(ConsoleTest, ALevelRangeStartsTheCheckAndAnythingElseNothing) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Reach("AutoTest");
+  Tap("AutoTest");
+  Tap("tabAutoTest");
+  Type("CheckLevelData", "abc");
+  Tap("CheckLevel");
+  Wait(1);
+  EXPECT_EQ(Logged("Start check level"), 0);
+  EXPECT_TRUE(HasPopup("PopupOptionsConsole"));
+
+  Type("CheckLevelData", "1-2");
+  Tap("CheckLevel");
+  WaitUntil("two verdicts", [&] { return Logged("Level can win") == 2; }, 120);
+  EXPECT_EQ(Logged("Start check level 1-"), 1);
+  EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
 }
 
 TEST_F(ConsoleTest, TheSubstituteAnswersEveryAdvertisementOnce) {

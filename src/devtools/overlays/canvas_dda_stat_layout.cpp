@@ -11,8 +11,8 @@ namespace {
 
 // Over the board and the pages, under the popups, at the left edge where the level shows nothing.
 constexpr int kSortOrder = sort_order::kPage + 1;
-constexpr float kWidth = 360;
-constexpr float kTextSize = 34;
+constexpr float kWidth = 600;
+constexpr float kTextSize = 32;
 constexpr Vec2 kMargin{16, 320};
 
 Element StatLabel() {

@@ -14,17 +14,26 @@
 namespace boltara {
 
 namespace stat_text {
+namespace {
+
+// Two decimals, a half rounded away from zero.
+std::string Hundredths(float value) {
+  constexpr double kHundred = 100;
+  return fmt::format("{:.2f}", std::round(static_cast<double>(value) * kHundred) / kHundred);
+}
+
+}  // namespace
 
 std::string Dda(float currentDifficult, const std::vector<Component>& components) {
   std::string text = fmt::format("Diff: {}\n", currentDifficult);
   for (const Component& component : components) {
-    text += fmt::format("{}: {:.2f}\n", component.name, component.value);
+    text += component.name + ": " + Hundredths(component.value) + "\n";
   }
   return text;
 }
 
 std::string LevelDifficult(float difficultRate) {
-  return fmt::format("Difficult:\n{:.2f}", difficultRate);
+  return "Difficult:\n" + Hundredths(difficultRate);
 }
 
 std::string LevelProgress(float progress) {
