@@ -9,6 +9,10 @@
 #include "devtools/console/options_console.h"
 #include "devtools/console/popup_options_console.h"
 #include "devtools/console/sr_options.h"
+#include "devtools/creative/cheat_creative.h"
+#include "devtools/creative/creative_scene.h"
+#include "devtools/dev_scene/dev_scene.h"
+#include "devtools/dev_scene/dev_scene_auto_play.h"
 #include "devtools/fast_mode.h"
 #include "devtools/ghost_mode.h"
 #include "devtools/tool_scenes.h"
@@ -36,8 +40,12 @@ void Install() {
     ConsoleTrigger::Build(console.AddChild("Trigger"));
   });
   Popups::Add<PopupOptionsConsole>(BuildOptionsConsole);
+  Popups::Add<PopupCheat>(BuildPopupCheat);
+  Scenes::Add(GAME_SCENE, MarkGameScene);
   Scenes::Add(AutoCheckLevel::kScene, [](Node& scene) { scene.Add<AutoCheckLevel>(); });
   Scenes::Add(AutoTestLevel::kScene, [](Node& scene) { scene.Add<AutoTestLevel>(); });
+  Scenes::Add(DevSceneAutoPlay::kScene, BuildDevScene);
+  Scenes::Add(DevSceneAutoPlay::kStatScene, BuildGameplayStat);
 }
 
 namespace {
@@ -85,13 +93,20 @@ void AddToShowcase(Showcase& showcase) {
       {"console_win_streak", "Win Streak", "WinStreak"},
       {"console_duck_race", "Duck Race", "DuckRace"},
       {"console_daily_challenge", "Daily Challenge", "DailyChallenge"},
+      {"console_creative", "Creative", "Creative"},
       {"console_live_system", "Live System", "LiveAndQuest"},
       {"console_weekly_quest", "Weekly Quest", "LiveAndQuest"},
   };
   for (const Shown& shown : kCategories) {
     showcase.pictures.push_back(ConsolePicture(shown.picture, shown.category, shown.toggle));
   }
+  showcase.pictures.push_back(
+      {"creative_cheat",
+       "PopupCheat",
+       {Step::Start(kShowcaseLevel, Json::Object({{MobileCheat::kPrefKey, "true"}})),
+        Step::Stage([] { CanvasCheat::Show(); }), Step::Wait(1)}});
   showcase.exits.emplace_back("btnClose");
+  showcase.exits.emplace_back("btnCloseCheat");
 }
 
 }  // namespace boltara::DevTools

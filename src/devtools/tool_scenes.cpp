@@ -4,15 +4,24 @@
 #include "contracts/scene_names.h"
 #include "devtools/auto_check_level.h"
 #include "devtools/auto_test_level.h"
+#include "devtools/dev_scene/dev_scene_auto_play.h"
+#include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 #include "features/level_flow/main_controller.h"
 #include "ui/app.h"
 
 namespace boltara {
+namespace {
+
+struct DevSceneRange : LevelRange {};
+
+}  // namespace
 
 LevelRange& ToolScenes::RangeOf(const std::string& name) {
   if (name == AutoCheckLevel::kScene) return AutoCheckLevel::Range();
   if (name == AutoTestLevel::kScene) return AutoTestLevel::Range();
+  // The developer scene plays the first level of its range.
+  if (name == DevSceneAutoPlay::kScene) return Global<DevSceneRange>();
   throw std::invalid_argument("unknown tool scene: " + name);
 }
 
@@ -32,6 +41,8 @@ Task<> ToolScenes::TakeOver() {
   Services::Get<MainController>().CancelSwitch();
   co_await Scenes::Unload(AutoCheckLevel::kScene);
   co_await Scenes::Unload(AutoTestLevel::kScene);
+  co_await Scenes::Unload(DevSceneAutoPlay::kScene);
+  co_await Scenes::Unload(DevSceneAutoPlay::kStatScene);
   co_await LevelWalk::TryUnloadSceneGame();
   // A level's popup may have asked for the next level as it went.
   Services::Get<MainController>().CancelSwitch();

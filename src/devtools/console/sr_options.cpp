@@ -8,6 +8,7 @@
 #include "devtools/console/containers/cheat_play.h"
 #include "devtools/console/containers/cheat_services.h"
 #include "devtools/console/options_console.h"
+#include "devtools/creative/cheat_creative.h"
 #include "devtools/overlays/canvas_dda_stat.h"
 #include "ostra/debugger/sdk_debugger.h"
 #include "ui/app.h"
@@ -69,6 +70,7 @@ SROptions::SROptions() {
           .Button("Adjust", toggle(_adjust, std::type_identity<CheatAdjust>()))
           .Button("AutoTest", toggle(_autoTest, std::type_identity<CheatAutoTest>()))
           .Button("BattlePass", toggle(_battlePass, std::type_identity<CheatBP>()))
+          .Button("Creative", toggle(_creative, std::type_identity<CheatCreative>()))
           .Button("Diversity", toggle(_diversity, std::type_identity<CheatDiversity>()))
           .Button("Firebase", toggle(_firebase, std::type_identity<CheatFirebase>()))
           .Button("Gameplay", toggle(_gameplay, std::type_identity<CheatGameplay>()))

@@ -23,9 +23,9 @@ class SROptions final : public BaseCheat {
                              const std::function<std::shared_ptr<BaseCheat>()>& create);
 
  private:
-  std::shared_ptr<BaseCheat> _ads, _adjust, _autoTest, _battlePass, _diversity, _firebase,
-      _gameplay, _gameResources, _keyCollection, _salePack, _WinStreak, _DuckRace, _DailyChallenge,
-      _liveQuest;
+  std::shared_ptr<BaseCheat> _ads, _adjust, _autoTest, _battlePass, _creative, _diversity,
+      _firebase, _gameplay, _gameResources, _keyCollection, _salePack, _WinStreak, _DuckRace,
+      _DailyChallenge, _liveQuest;
 };
 
 }  // namespace boltara

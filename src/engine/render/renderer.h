@@ -26,6 +26,8 @@ class Renderer {
   void Draw();
   // Gathers and draws the present scene at its sharpest, and reads it back. Throws DisplayError.
   Screenshot Capture();
+  // The same with that many times the screen's pixels each way, the layout unchanged.
+  Screenshot Capture(int scale);
 
   // Of the last picture drawn.
   int DrawCalls() const { return _drawCalls; }
@@ -34,7 +36,7 @@ class Renderer {
   void Open();
   void DrawOnSurface();
 
-  std::unique_ptr<RenderSurface> _offscreen;
+  std::unique_ptr<RenderSurface> _offscreen, _capture;
   RenderSurface* _surface = nullptr;
   std::unique_ptr<FramePass> _pass;
   std::unique_ptr<Frame> _frame;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace boltara {
+
+class Node;
+
+// Gives the level scene what the recording aids work on: its background, a green backdrop behind
+// the board and the marks on the UI that can be hidden.
+void MarkGameScene(Node& scene);
+
+}  // namespace boltara
