@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "board/contracts/box_services.h"
+#include "devtools/console/options_console.h"
 #include "devtools/creative/creative_marks.h"
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/text_field.h"
@@ -68,6 +69,11 @@ CheatCreative::CheatCreative() {
                          [] {
                            HideOptions();
                            Scenes::KeepAlive().Run([]() -> Task<> {
+                             // The panel slides away before it has gone.
+                             co_await WaitWhile([] {
+                               const OptionsConsole* console = OptionsConsole::TryGet();
+                               return console && console->IsPanelOpen();
+                             });
                              co_await DelayRealTime(kPanelGoneSeconds);
                              CreativeCheat::SaveScreenshot();
                            });

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "engine/render/frame.h"
 #include "engine/render/passes/frame_pass.h"
@@ -44,10 +45,12 @@ Screenshot Renderer::Capture(int scale) {
     Canvas::FitAll();
   });
   if (!_pass) Open();
-  // A window's own surface keeps the window's size.
-  if (!_capture) _capture = std::make_unique<OffscreenSurface>();
-  RenderSurface* const surface = std::exchange(_surface, _capture.get());
-  const ScopeExit back([&] { _surface = surface; });
+  // A window's surface keeps the window's size, and a second surface beside it is not drawn
+  // into safely yet.
+  if (_surface != _offscreen.get()) {
+    Log::Warning("A window is captured at its own size");
+    return Capture();
+  }
   const auto factor = static_cast<float>(scale);
   Screen::Resize(static_cast<int>(size.x * factor), static_cast<int>(size.y * factor));
   Screen::SetSafeArea({safeArea.min * factor, safeArea.max * factor});

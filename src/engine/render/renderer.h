@@ -26,7 +26,8 @@ class Renderer {
   void Draw();
   // Gathers and draws the present scene at its sharpest, and reads it back. Throws DisplayError.
   Screenshot Capture();
-  // The same with that many times the screen's pixels each way, the layout unchanged.
+  // The same with that many times the screen's pixels each way, the layout unchanged. Drawing
+  // into a window, it has the window's size.
   Screenshot Capture(int scale);
 
   // Of the last picture drawn.
@@ -36,7 +37,7 @@ class Renderer {
   void Open();
   void DrawOnSurface();
 
-  std::unique_ptr<RenderSurface> _offscreen, _capture;
+  std::unique_ptr<RenderSurface> _offscreen;
   RenderSurface* _surface = nullptr;
   std::unique_ptr<FramePass> _pass;
   std::unique_ptr<Frame> _frame;
