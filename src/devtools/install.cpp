@@ -11,6 +11,7 @@
 #include "devtools/console/sr_options.h"
 #include "devtools/creative/cheat_creative.h"
 #include "devtools/creative/creative_scene.h"
+#include "devtools/creative/creative_tools.h"
 #include "devtools/dev_scene/dev_scene.h"
 #include "devtools/dev_scene/dev_scene_auto_play.h"
 #include "devtools/fast_mode.h"
@@ -42,6 +43,9 @@ void Install() {
   Popups::Add<PopupOptionsConsole>(BuildOptionsConsole);
   Popups::Add<PopupCheat>(BuildPopupCheat);
   Scenes::Add(GAME_SCENE, MarkGameScene);
+  Scenes::Add(LoadLevelFromLevelDesign::kScene, BuildLevelDesignScene);
+  Scenes::Add(LoadLevelFromAssetBundle::kScene, BuildAssetBundleScene);
+  Scenes::Add(ScsLevel::kScene, BuildScreenshotScene);
   Scenes::Add(AutoCheckLevel::kScene, [](Node& scene) { scene.Add<AutoCheckLevel>(); });
   Scenes::Add(AutoTestLevel::kScene, [](Node& scene) { scene.Add<AutoTestLevel>(); });
   Scenes::Add(DevSceneAutoPlay::kScene, BuildDevScene);

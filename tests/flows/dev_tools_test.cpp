@@ -3,14 +3,22 @@
 #include <sstream>
 
 #include "board/level/level.h"
+#include "contracts/ads.h"
 #include "contracts/boosters.h"
 #include "contracts/coins.h"
+#include "contracts/level_collection.h"
 #include "contracts/level_data.h"
+#include "contracts/monetisation.h"
 #include "devtools/console/options_console.h"
 #include "devtools/creative/cheat_creative.h"
 #include "devtools/creative/creative_marks.h"
+#include "devtools/creative/creative_tools.h"
+#include "devtools/creative/level_bundle.h"
+#include "devtools/creative/level_design_converter.h"
 #include "devtools/dev_scene/dev_scene_auto_play.h"
 #include "devtools/dev_scene/pla_data_exporter.h"
+#include "devtools/ghost_mode.h"
+#include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
 #include "flows/game_test.h"
@@ -162,6 +170,119 @@ TEST_F(DevToolsTest, AScreenshotIsFourTimesTheScreenAndLacksThePanel) {
   };
   EXPECT_EQ(number(16), 4 * 1080);
   EXPECT_EQ(number(20), 4 * 2340);
+}
+
+constexpr int kDesignLevel = 4;
+
+class CreativeToolsTest : public DevToolsTest {
+ protected:
+  void Open(const char* scene, int from = 1, int to = 1) {
+    Do("scene", Json::Object({{"name", scene}, {"from", from}, {"to", to}}));
+  }
+  // A bundle of one design, the first level laid out again, and the configuration naming it.
+  void BootWithBundle(const std::string& config) {
+    Boot(Json::Object({{"level", "12"}}));
+    // One with enough screws for the default colours.
+    const std::string id = Services::Get<ILevelCollection>().GetLevel(kDesignLevel).levelTemplate;
+    bundlePath = data.Path() + "/my levels.bundle";
+    std::ofstream(bundlePath)
+        << Json::Object(
+               {{"format", LevelBundle::kFormat},
+                {"designs",
+                 Json::Object({{"cup", Json::Parse(Assets::ReadText("levels/" + id + ".json"))}})}})
+               .Dump();
+    assets.CopyFrom(Assets::Root());
+    assets.Write(LoadLevelFromAssetBundle::kConfigFile, config);
+    Assets::SetRoot(assets.Path());
+    Open(LoadLevelFromAssetBundle::kScene);
+    Wait(1);
+  }
+  void PressR() { Do("key", Json::Object({{"key", "r"}})); }
+
+  TempFolder assets;
+  std::string bundlePath;
+};
+
+TEST_F(CreativeToolsTest, RPlaysTheBundlesDesignAndASecondPressReplacesIt) {
+  BootWithBundle("");
+  std::ofstream(assets.Path() + "/" + LoadLevelFromAssetBundle::kConfigFile)
+      << data.Path() << "/my  \tlevels.bundle\r\ncup\r\n";
+  PressR();
+  PressR();
+  WaitUntil("the design", [&] { return Look()["state"] == "Playing"; });
+  Wait(2);
+  EXPECT_EQ(Scenes::FindAll<Level>().size(), 1);  // One copy; the designs stay inactive.
+  EXPECT_GT(Look()["board"]["screws"].Items().size(), 0);
+  EXPECT_FALSE(Scenes::IsLoaded("Menu"));
+
+  // A rewarded advertisement grants at once while recording.
+  bool granted = false;
+  IAdsService::Service().ShowRewarded("test", [&] { granted = true; });
+  Wait(0.1);
+  EXPECT_TRUE(granted);
+  EXPECT_TRUE(IAdsService::Service().IsRewardedReady());
+  EXPECT_FALSE(ICanShowPopupAdsAddBox::Service().CanShow());
+}
+
+TEST_F(CreativeToolsTest, ABadConfigurationLogsAndStartsNothing) {
+  BootWithBundle("/no/such.bundle\ncup");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"/no/such.bundle\ncup", "AssetBundle path is invalid or file does not exist."},
+      {"only one line", "needs the bundle's path"},
+      {"", "needs the bundle's path"},
+  };
+  for (const auto& [config, error] : kCases) {
+    const int before = Logged(error);
+    std::ofstream(assets.Path() + "/" + LoadLevelFromAssetBundle::kConfigFile) << config;
+    PressR();
+    Wait(0.5);
+    EXPECT_EQ(Logged(error), before + 1) << config;
+    TakeErrors();
+  }
+  std::ofstream(assets.Path() + "/" + LoadLevelFromAssetBundle::kConfigFile)
+      << bundlePath << "\nnone";
+  PressR();
+  Wait(0.5);
+  EXPECT_EQ(Logged("Failed to load asset 'MyPrefab' from AssetBundle."), 1);
+  std::ofstream(assets.Path() + "/" + LoadLevelFromAssetBundle::kConfigFile)
+      << data.Path() << "/prefs.db\ncup";
+  PressR();
+  Wait(0.5);
+  EXPECT_EQ(Logged("Failed to load AssetBundle from path: "), 1);
+  TakeErrors();
+  EXPECT_EQ(Look()["board"], Json());
+}
+
+TEST_F(CreativeToolsTest, TheDesignScenePlaysTheLaidOutLevelToAWin) {
+  Boot(Json::Object({{"level", "12"}}));
+  Open(LoadLevelFromLevelDesign::kScene, kDesignLevel, kDesignLevel);
+  WaitUntil("the design", [&] { return Look()["state"] == "Playing"; });
+  Wait(1);
+  Scenes::Find<GhostMode>()->Run(Scenes::Find<GhostMode>()->CheckGhostClearDovez());
+  WaitUntil("the board cleared", [&] { return Look()["board"]["progress"].AsFloat() == 1; }, 60);
+}
+
+TEST_F(CreativeToolsTest, TheBatchWritesAPictureOfEachLevel) {
+  Boot(Json::Object({{"level", "12"}}));
+  setenv("XDG_DESKTOP_DIR", data.Path().c_str(), 1);
+  Open(ScsLevel::kScene, 1, 2);
+  const std::filesystem::path folder = std::filesystem::path(data.Path()) / ScsLevel::kFolder;
+  const auto pictures = [&] {
+    int count = 0;
+    if (!std::filesystem::exists(folder)) return 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      count += entry.path().extension() == ".png";
+    }
+    return count;
+  };
+  WaitUntil("two pictures", [&] { return pictures() == 2; }, 120);
+  unsetenv("XDG_DESKTOP_DIR");
+  for (int level : {1, 2}) {
+    const std::string id = Services::Get<ILevelCollection>().GetLevel(level).GetId();
+    EXPECT_TRUE(std::filesystem::exists(
+        folder / ("Level_" + std::to_string(level) + "_RealName_" + id + ".png")));
+  }
+  EXPECT_EQ(Utility::RemoveExtraSpaces("a \t b\r"), "a b ");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace boltara {
 
 // The game's callers expect an answer after the call that asked, as from a real network.
-void CheatAdsService::Answer(Action callback) {
+void InstantAds::Answer(Action callback) {
   if (!callback) return;
   Run([callback = std::move(callback)]() -> Task<> {
     co_await NextFrame();
@@ -18,16 +18,15 @@ void CheatAdsService::OnCreate() {
   Services::Set<IAdsService>(*this);
 }
 
-void CheatAdsService::ShowRewarded(const std::string& /*position*/, Action onClaim,
-                                   Action /*onFail*/) {
+void InstantAds::ShowRewarded(const std::string& /*position*/, Action onClaim, Action /*onFail*/) {
   Answer(std::move(onClaim));
 }
 
-void CheatAdsService::ShowInterstitial(const std::string& /*position*/, Action onClose) {
+void InstantAds::ShowInterstitial(const std::string& /*position*/, Action onClose) {
   Answer(std::move(onClose));
 }
 
-bool CheatAdsService::ShowAdsBreakLevel(const std::string& /*position*/, Action onClose) {
+bool InstantAds::ShowAdsBreakLevel(const std::string& /*position*/, Action onClose) {
   Answer(std::move(onClose));
   return true;
 }

@@ -5,12 +5,10 @@
 
 namespace boltara {
 
-// Stands in for the advertisement service for the rest of the run, once a tester has asked for it:
-// every advertisement is ready and ends at once as if it had been watched, and no banner shows.
-class CheatAdsService final : public Component, public IAdsService {
+// Every advertisement is ready and ends at once, on the next frame, as if it had been watched; no
+// banner shows.
+class InstantAds : public Component, public IAdsService {
  public:
-  static constexpr const char* kObjectName = "CheatAdsService";
-
   bool IsRewardedReady() const override { return true; }
   void ShowRewarded(const std::string& position, Action onClaim, Action onFail = {}) override;
   bool CanShowInterstitial() const override { return true; }
@@ -24,11 +22,17 @@ class CheatAdsService final : public Component, public IAdsService {
   void CheckShowBanner() override {}
   void CheatAdsInterval() override {}
 
- protected:
-  void OnCreate() override;
-
  private:
   void Answer(Action callback);
+};
+
+// Stands in for the advertisement service for the rest of the run, once a tester has asked for it.
+class CheatAdsService final : public InstantAds {
+ public:
+  static constexpr const char* kObjectName = "CheatAdsService";
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace boltara

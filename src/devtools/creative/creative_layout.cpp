@@ -1,7 +1,12 @@
+#include "board/level_file/level_file.h"
 #include "board/scene/board_scene.h"
+#include "contracts/level_collection.h"
 #include "devtools/creative/cheat_creative.h"
 #include "devtools/creative/creative_marks.h"
 #include "devtools/creative/creative_scene.h"
+#include "devtools/creative/creative_tools.h"
+#include "devtools/creative/level_design_converter.h"
+#include "devtools/tool_scenes.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_field.h"
 #include "features/level_flow/ui/page_in_game.h"
@@ -35,6 +40,36 @@ void MarkGameScene(Node& scene) {
     green.Add<GreenScreen>().greenContainer = container;
   }
   if (Node* pages = scene.Find(kLevelPagesCanvas)) pages->Add<ToggleUIObject>();
+}
+
+namespace {
+
+void AddEnvironment(Node& scene) {
+  // Before anything of the scene asks for the services it replaces.
+  scene.AddChild("CreativeEnvironment").Add<CreativeEnvironment>();
+}
+
+}  // namespace
+
+void BuildLevelDesignScene(Node& scene) {
+  AddEnvironment(scene);
+  // The designer's work: here a level of the game, laid out again from its markers.
+  const int number = ToolScenes::RangeOf(LoadLevelFromLevelDesign::kScene).LevelFrom;
+  const LevelConfig config = Services::Get<ILevelCollection>().GetLevel(number);
+  LevelDesignConverter::DesignFromFile(scene, LoadLevelFile(config.levelTemplate));
+  scene.AddChild("LoadLevelFromLevelDesign").Add<LoadLevelFromLevelDesign>();
+}
+
+void BuildAssetBundleScene(Node& scene) {
+  AddEnvironment(scene);
+  scene.AddChild("LoadLevelFromAssetBundle").Add<LoadLevelFromAssetBundle>();
+}
+
+void BuildScreenshotScene(Node& scene) {
+  AddEnvironment(scene);
+  auto& batch = scene.AddChild("ScsLevel").Add<ScsLevel>();
+  const LevelRange& range = ToolScenes::RangeOf(ScsLevel::kScene);
+  batch.levelCount = range.LevelTo;
 }
 
 }  // namespace boltara
