@@ -2,6 +2,8 @@
 #include <numbers>
 
 #include "contracts/ads.h"
+#include "contracts/boosters.h"
+#include "contracts/daily_challenge.h"
 #include "contracts/game_controller.h"
 #include "devtools/console/containers/cheat_ads.h"
 #include "devtools/console/mobile_cheat.h"
@@ -187,11 +189,69 @@ TEST_F(ConsoleTest, ALevelRangeStartsTheCheckAndAnythingElseNothing) {
   EXPECT_EQ(Logged("Start check level"), 0);
   EXPECT_TRUE(HasPopup("PopupOptionsConsole"));
 
-  Type("CheckLevelData", "1-2");
+  // Straight from the field to the button, as a tester would.
+  Tap("CheckLevelData");
+  Do("type", Json::Object({{"text", std::string(12, '\b') + "1-2"}}));
   Tap("CheckLevel");
   WaitUntil("two verdicts", [&] { return Logged("Level can win") == 2; }, 120);
   EXPECT_EQ(Logged("Start check level 1-"), 1);
   EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
+}
+
+TEST_F(ConsoleTest, TheBotsPlayTheRunningLevel) {
+  Boot(Json::Object({{"level", "4"}}));
+  WaitForPlay();
+  Unlock();
+  OpenPanel();
+  Reach("Gameplay");
+  Tap("Gameplay");
+  Tap("tabGameplay");
+  Tap("ToggleAutoPlay");
+  Tap("btnClose");
+  const int before = Look()["board"]["free_holes"].AsInt();
+  Wait(3);
+  const Json board = Look()["board"];
+  EXPECT_GT(board["progress"].AsFloat(), 0);
+  // Only into boxes: the row of holes stays as it was.
+  EXPECT_EQ(board["free_holes"].AsInt(), before);
+
+  OpenPanel();
+  Tap("ToggleAutoPlay");
+  Tap("ToggleGhostMode");
+  Tap("btnClose");
+  WaitForPopup("PopupWin");
+}
+
+TEST_F(ConsoleTest, TenBoostersOfTheChosenKind) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Reach("GameResources");
+  Tap("GameResources");
+  Tap("tabGameResources");
+  while (Console().Find("GameResources", "SelectBoosterType")->read() != "Hammer") {
+    Tap("SelectBoosterType");
+    Wait(0.6);
+  }
+  const int before = IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Hammer);
+  Tap("Add10Booster");
+  EXPECT_EQ(IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Hammer), before + 10);
+}
+
+TEST_F(ConsoleTest, TheDailyChallengeSwitchIsReadAtOnce) {
+  Boot(Json::Object({{"level", "20"}}));
+  EXPECT_FALSE(IDailyChallengeService::Service().IsEnable());
+  Unlock();
+  OpenPanel();
+  Reach("DailyChallenge");
+  Tap("DailyChallenge");
+  Tap("tabDaily Challenge");
+  Tap("EnableDailyChallenge");
+  EXPECT_TRUE(IDailyChallengeService::Service().IsEnable());
+  EXPECT_EQ(Pref("DailyChallenge_Cheat"), "true");
+  Wait(0.6);
+  Tap("EnableDailyChallenge");
+  EXPECT_FALSE(IDailyChallengeService::Service().IsEnable());
 }
 
 TEST_F(ConsoleTest, TheSubstituteAnswersEveryAdvertisementOnce) {

@@ -21,7 +21,8 @@ void OptionsConsole::OnCreate() {
 void OptionsConsole::Init() { _available = true; }
 
 void OptionsConsole::AddOptionContainer(std::shared_ptr<BaseCheat> container) {
-  container->PropertyChanged.Subscribe(*this, [this](const std::string&) { onChanged.Raise(); });
+  container->PropertyChanged.Subscribe(*this,
+                                       [this](const std::string&) { onValueChanged.Raise(); });
   _containers.push_back(std::move(container));
   onChanged.Raise();
 }

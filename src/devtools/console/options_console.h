@@ -48,8 +48,10 @@ class OptionsConsole final : public Component {
   // The category that the panel shows, kept while it is closed.
   std::string openCategory = "_Main_";
 
-  // Raised when a container comes or goes, and when one of them reports a change.
+  // Raised when a container comes or goes.
   Signal<> onChanged;
+  // Raised when a container reports that one of its values has changed.
+  Signal<> onValueChanged;
 
  protected:
   void OnCreate() override;

@@ -37,6 +37,8 @@ std::string PopupOptionsConsole::ReadValue(const OptionEntry& entry) {
 void PopupOptionsConsole::OnAwake() {
   if (OptionsConsole* console = OptionsConsole::TryGet()) {
     console->onChanged.Subscribe(*this, [this] { Rebuild(); });
+    // Only the values: the tap that took the keyboard from a field may be on its way to a button.
+    console->onValueChanged.Subscribe(*this, [this] { Refresh(); });
   }
   Rebuild();
 }
