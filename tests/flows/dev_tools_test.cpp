@@ -16,11 +16,13 @@
 #include "devtools/creative/level_bundle.h"
 #include "devtools/creative/level_design_converter.h"
 #include "devtools/dev_scene/dev_scene_auto_play.h"
+#include "devtools/dev_scene/dev_scene_services.h"
 #include "devtools/dev_scene/pla_data_exporter.h"
 #include "devtools/ghost_mode.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
+#include "features/difficulty/dynamic_diff_permission.h"
 #include "flows/game_test.h"
 #include "ui/app.h"
 
@@ -47,6 +49,9 @@ TEST_F(DevToolsTest, TheDeveloperSceneHasPlentyAndExportsItsScrews) {
   OpenDevScene(3);
   EXPECT_FALSE(Scenes::IsLoaded("Menu"));
   EXPECT_TRUE(Scenes::IsLoaded(DevSceneAutoPlay::kStatScene));
+  // The level scene's difficulty takes the developer scene's word: its own curve.
+  EXPECT_TRUE(
+      dynamic_cast<DynamicDiffPermission_DevScene*>(Services::TryGet<IDynamicDiffPermission>()));
   ICoinService& coins = ICoinService::Service();
   EXPECT_EQ(coins.GetCoin(), 999999999);
   EXPECT_TRUE(coins.CheckCoinEnoughAndConsume(999999999, "test"));
