@@ -11,7 +11,9 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/keys.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
 
 namespace boltara {
 namespace {
@@ -35,6 +37,7 @@ Desktop::Desktop(Game& game, const GameOptions& options)
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   FitScreenToWindow();
   SoundManager::Get().OpenDevice();
+  ScreenCapture::Lend(_lender, [this](int scale) { return _renderer.Capture(scale); });
 }
 
 void Desktop::Run() {
@@ -92,6 +95,7 @@ void Desktop::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       return Input::QueueText(event.text.text);
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       return HandleKey(event);
     case SDL_AUDIODEVICEADDED:
     case SDL_AUDIODEVICEREMOVED:
@@ -155,8 +159,14 @@ void Desktop::HandleFinger(const SDL_Event& event) {
 }
 
 void Desktop::HandleKey(const SDL_Event& event) {
-  for (const auto& [code, key] : kEditKeys) {
-    if (event.key.keysym.sym == code) Input::QueueKey(key);
+  const SDL_Keycode code = event.key.keysym.sym;
+  if (code >= SDLK_a && code <= SDLK_z && !event.key.repeat) {
+    const auto letter = static_cast<char>(code);
+    event.type == SDL_KEYDOWN ? Keys::QueueDown(letter) : Keys::QueueUp(letter);
+  }
+  if (event.type != SDL_KEYDOWN) return;
+  for (const auto& [edit, key] : kEditKeys) {
+    if (code == edit) Input::QueueKey(key);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
@@ -35,6 +36,8 @@ class Desktop {
   Game& _game;
   Window _window;
   Renderer _renderer{_window};
+  // Lends the renderer to the game's screenshots for as long as the window is there.
+  Object _lender;
   // The system's ids of the fingers that are down; a finger's number is its place here.
   std::vector<std::optional<std::int64_t>> _fingers;
   double _nextFrameAt = 0;

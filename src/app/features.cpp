@@ -87,7 +87,7 @@ constexpr Feature kFeatures[] = {
     {DailyChallenge::Install, DailyChallenge::AddToShowcase},
     {WeeklyQuest::Install, WeeklyQuest::AddToShowcase},
     {PinataParty::Install, PinataParty::AddToShowcase},
-    {DevTools::Install},
+    {DevTools::Install, DevTools::AddToShowcase},
 };
 // clang-format on
 

@@ -4,15 +4,35 @@
 #include "contracts/scene_names.h"
 #include "devtools/auto_check_level.h"
 #include "devtools/auto_test_level.h"
+#include "devtools/creative/creative_tools.h"
+#include "devtools/dev_scene/dev_scene_auto_play.h"
+#include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 #include "features/level_flow/main_controller.h"
 #include "ui/app.h"
 
 namespace boltara {
+namespace {
+
+struct DevSceneRange : LevelRange {};
+struct DesignRange : LevelRange {};
+struct BundleRange : LevelRange {};
+struct ScreenshotRange : LevelRange {
+  ScreenshotRange() { LevelTo = ScsLevel::kDefaultLevelCount; }
+};
+
+}  // namespace
 
 LevelRange& ToolScenes::RangeOf(const std::string& name) {
   if (name == AutoCheckLevel::kScene) return AutoCheckLevel::Range();
   if (name == AutoTestLevel::kScene) return AutoTestLevel::Range();
+  // The developer scene plays the first level of its range.
+  if (name == DevSceneAutoPlay::kScene) return Global<DevSceneRange>();
+  // The level design scene lays out the first level of its range; the batch of screenshots takes
+  // levels 1 to the last.
+  if (name == LoadLevelFromLevelDesign::kScene) return Global<DesignRange>();
+  if (name == ScsLevel::kScene) return Global<ScreenshotRange>();
+  if (name == LoadLevelFromAssetBundle::kScene) return Global<BundleRange>();
   throw std::invalid_argument("unknown tool scene: " + name);
 }
 
@@ -32,6 +52,10 @@ Task<> ToolScenes::TakeOver() {
   Services::Get<MainController>().CancelSwitch();
   co_await Scenes::Unload(AutoCheckLevel::kScene);
   co_await Scenes::Unload(AutoTestLevel::kScene);
+  co_await Scenes::Unload(DevSceneAutoPlay::kScene);
+  co_await Scenes::Unload(DevSceneAutoPlay::kStatScene);
+  co_await Scenes::Unload(LoadLevelFromLevelDesign::kScene);
+  co_await Scenes::Unload(LoadLevelFromAssetBundle::kScene);
   co_await LevelWalk::TryUnloadSceneGame();
   // A level's popup may have asked for the next level as it went.
   Services::Get<MainController>().CancelSwitch();

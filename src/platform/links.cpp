@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -41,6 +43,35 @@ bool DesktopLinkOpener::Launch(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   Log::Warning("Cannot open {}: {}", url, SDL_GetError());
   return false;
+}
+
+bool LinkOpener::OpenFile(const std::string& path) {
+  if (path.empty() || std::ranges::any_of(path, [](unsigned char c) { return c < ' '; })) {
+    Log::Warning("Refused to open the file {}", Json(path).Dump());
+    return false;
+  }
+  Platform::Get().journal->Record("links", "open_file", Json::Object({{"path", path}}));
+  return LaunchFile(path);
+}
+
+bool DesktopLinkOpener::LaunchFile(const std::string& path) {
+  const std::string absolute = std::filesystem::absolute(path).string();
+  std::string url = "file://";
+  for (const char c : absolute) {
+    url += IsUnreserved(c) || c == '/' ? std::string(1, c)
+                                       : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return Launch(url);
+}
+
+std::string DesktopFolder() {
+  if (const char* desktop = std::getenv("XDG_DESKTOP_DIR"); desktop && *desktop) return desktop;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const std::filesystem::path folder = std::filesystem::path(home) / "Desktop";
+    if (std::filesystem::is_directory(folder)) return folder.string();
+    return home;
+  }
+  return std::filesystem::temp_directory_path().string();
 }
 
 std::string OutsideAddress(std::string_view name) {

@@ -8,7 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/keys.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
 #include "engine/task/task_owner.h"
 #include "engine/tween/tween.h"
 #include "platform/platform.h"
@@ -76,6 +78,7 @@ Driver::Driver(const GameOptions& options, DateTime utcNow, LogLevel printFrom)
     : _log(printFrom), _clock(utcNow.Ticks()), _game(options, _clock) {
   const glm::ivec2 size = options.size.value_or(kDefaultSize);
   Screen::Resize(size.x, size.y);
+  ScreenCapture::Lend(_lender, [this](int scale) { return _renderer.Capture(scale); });
   _game.Boot();
 }
 
@@ -88,6 +91,7 @@ Json Driver::Execute(const Json& command) {
       {"move", &Driver::Touch},
       {"up", &Driver::Touch},
       {"type", &Driver::Type},
+      {"key", &Driver::PressKey},
       {"away", &Driver::Away},
       {"clock", &Driver::JumpClock},
       {"notch", &Driver::SetNotch},
@@ -161,6 +165,16 @@ Json Driver::Type(const Json& command) {
                 : Input::QueueKey(EditKey::Backspace);
     text.remove_prefix(std::max<size_t>(letters, 1));
   }
+  Step();
+  return Done();
+}
+
+Json Driver::PressKey(const Json& command) {
+  const std::string& key = Require(command, "key").AsString();
+  if (key.size() != 1) throw std::invalid_argument("a key is one letter");
+  Keys::QueueDown(key[0]);
+  Step();
+  Keys::QueueUp(key[0]);
   Step();
   return Done();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/json/json.h"
 #include "engine/render/renderer.h"
 
@@ -35,6 +36,7 @@ class Driver : public Object {
   Json Tap(const Json& command);
   Json Touch(const Json& command);
   Json Type(const Json& command);
+  Json PressKey(const Json& command);
   Json Away(const Json& command);
   Json JumpClock(const Json& command);
   Json SetNotch(const Json& command);
@@ -58,6 +60,8 @@ class Driver : public Object {
   VirtualClock _clock;
   Game _game;
   Renderer _renderer;
+  // Lends the renderer to the game's own screenshots.
+  Object _lender;
   bool _hasQuit = false;
 };
 

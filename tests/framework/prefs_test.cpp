@@ -29,14 +29,17 @@ TEST_F(PrefsTest, EveryWriteStoresTextAndNotifies) {
   EXPECT_EQ(heard, (std::vector<float>{110, 110}));
 }
 
-TEST_F(PrefsTest, EachInstanceHasItsOwnCache) {
+TEST_F(PrefsTest, EachInstanceFollowsWhatAnotherWrites) {
   PrefsInt first("n", -1), second("n", -1);
   first.SetValue(1);
   EXPECT_EQ(second.Value(), 1);
   second.Delete();
   EXPECT_EQ(second.Value(), -1);
   first.SetValue(2);
-  EXPECT_EQ(second.Value(), 1);
+  EXPECT_EQ(second.Value(), 2);
+  Preferences().SetString("n", "3");
+  EXPECT_EQ(first.Value(), 3);
+  EXPECT_EQ(second.Value(), 3);
 }
 
 TEST_F(PrefsTest, UnreadableTextGivesTheDefaultAndOneLine) {

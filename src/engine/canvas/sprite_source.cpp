@@ -34,6 +34,17 @@ SpriteSource* SpriteSource::Of(const Sprite& sprite) {
   return &Global<SpriteLibrary>().sources.try_emplace(sprite.Name(), sprite.Name()).first->second;
 }
 
+Sprite SpriteSource::AddPng(std::string contents) {
+  std::unique_ptr<PictureFile> file = PictureFile::ReadPng(std::move(contents));
+  auto& library = Global<SpriteLibrary>();
+  const std::string name = "added/" + std::to_string(library.sources.size());
+  library.sources.try_emplace(name, name, std::move(file));
+  return Sprite(name);
+}
+
+SpriteSource::SpriteSource(std::string path, std::unique_ptr<PictureFile> file)
+    : _path(std::move(path)), _file(std::move(file)) {}
+
 SpriteSource::SpriteSource(const std::string& name) : _path("art/" + name + ".svg") {
   try {
     const std::string png = "art/" + name + ".png";

@@ -20,6 +20,11 @@ class SpriteSource {
   static SpriteSource* Of(const Sprite& sprite);
 
   explicit SpriteSource(const std::string& name);
+  SpriteSource(std::string path, std::unique_ptr<PictureFile> file);
+
+  // A picture that is no asset, such as a file that a tester chose, under a name of its own. Throws
+  // std::runtime_error for what is not a PNG.
+  static Sprite AddPng(std::string contents);
 
   Vec2 Size() const { return _file ? _file->size : Vec2(); }
   SliceBorder Border() const { return _file ? _file->border : SliceBorder{}; }

@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
 #include "engine/render/frame.h"
 #include "engine/render/passes/frame_pass.h"
 #include "engine/render/passes/offscreen_surface.h"
@@ -29,6 +32,29 @@ Screenshot Renderer::Capture() {
   _frame->Gather(DrawList::Sharpness::Full);
   DrawOnSurface();
   return Screenshot::Read(Screen::Width(), Screen::Height());
+}
+
+Screenshot Renderer::Capture(int scale) {
+  if (scale <= 1) return Capture();
+  const Vec2 size = Screen::Size();
+  const Rect safeArea = Screen::SafeArea();
+  // The canvases fit themselves to the screen as they are gathered, and again once it is back.
+  const ScopeExit restore([&] {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Screen::SetSafeArea(safeArea);
+    Canvas::FitAll();
+  });
+  if (!_pass) Open();
+  // A window's surface keeps the window's size, and a second surface beside it is not drawn
+  // into safely yet.
+  if (_surface != _offscreen.get()) {
+    Log::Warning("A window is captured at its own size");
+    return Capture();
+  }
+  const auto factor = static_cast<float>(scale);
+  Screen::Resize(static_cast<int>(size.x * factor), static_cast<int>(size.y * factor));
+  Screen::SetSafeArea({safeArea.min * factor, safeArea.max * factor});
+  return Capture();
 }
 
 void Renderer::Open() {

@@ -26,6 +26,9 @@ class Renderer {
   void Draw();
   // Gathers and draws the present scene at its sharpest, and reads it back. Throws DisplayError.
   Screenshot Capture();
+  // The same with that many times the screen's pixels each way, the layout unchanged. Drawing
+  // into a window, it has the window's size.
+  Screenshot Capture(int scale);
 
   // Of the last picture drawn.
   int DrawCalls() const { return _drawCalls; }

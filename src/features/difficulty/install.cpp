@@ -31,8 +31,11 @@ using ShippedComponents =
 void BuildScene(Node& scene) {
   Node& node = scene.AddChild("Difficulty");
   Services::Set<ILastGameResultProvider>(node.Add<LastGameResultHandle>());
-  auto& permission =
-      Services::Set<IDynamicDiffPermission>(node.Add<DynamicDiffPermissionService>());
+  // A developer scene that is loaded already has its own say.
+  IDynamicDiffPermission* given = Services::TryGet<IDynamicDiffPermission>();
+  auto& own = node.Add<DynamicDiffPermissionService>();
+  if (!given) Services::Set<IDynamicDiffPermission>(own);
+  IDynamicDiffPermission& permission = given ? *given : own;
   auto& staticHandle = node.AddChild("Static").Add<LevelDiffStaticHandle>();
   auto& dynamicHandle =
       Services::Set<IDDAStat>(node.AddChild("Dynamic").Add<LevelDiffDynamicHandle>());

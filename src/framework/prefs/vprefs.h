@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -24,8 +25,9 @@ T ReadPrefOr(const std::string& key, const T& fallback) {
 
 }  // namespace detail
 
-// A typed value kept as JSON text under one preference key. Each instance has a cache and listeners
-// of its own, so a key should have one instance.
+// A typed value kept as JSON text under one preference key. Each instance has listeners of its own,
+// so a key should have one instance; its cache follows writes by any other, such as the developer
+// console's.
 template <class T>
 class VPrefs {
  public:
@@ -39,7 +41,11 @@ class VPrefs {
   // The default while the key is absent or its text is unreadable.
   T Value() const {
     if (!HasKey()) return _defaultValue;
-    if (!std::exchange(_initCache, true)) _cacheValue = detail::ReadPrefOr(_key, _defaultValue);
+    const std::uint64_t version = Preferences().Version(_key);
+    if (!std::exchange(_initCache, true) || _cacheVersion != version) {
+      _cacheValue = detail::ReadPrefOr(_key, _defaultValue);
+      _cacheVersion = version;
+    }
     return _cacheValue;
   }
 
@@ -47,6 +53,8 @@ class VPrefs {
   void SetValue(const T& value) {
     Preferences().SetString(_key, ToJsonText(value));
     _cacheValue = value;
+    _initCache = true;
+    _cacheVersion = Preferences().Version(_key);
     _onValueChange.Raise(value);
   }
 
@@ -58,6 +66,7 @@ class VPrefs {
   std::string _key;
   T _defaultValue;
   mutable bool _initCache = false;
+  mutable std::uint64_t _cacheVersion = 0;
   mutable T _cacheValue;
   Signal<const T&> _onValueChange;
 };

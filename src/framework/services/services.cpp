@@ -14,10 +14,14 @@ struct Entry {
   void* service = nullptr;
   std::shared_ptr<const Lifetime> lifetime;  // Null for a service that is no Object.
   std::function<void()> resolve;
+
+  bool IsGone() const { return lifetime && !lifetime->object; }
 };
 
 struct Registry {
-  std::unordered_map<std::type_index, Entry> entries;
+  // The latest registration last. One that an object made gives way, when the object goes, to the
+  // one it replaced, such as a developer scene's substitute to the game's own service.
+  std::unordered_map<std::type_index, std::vector<Entry>> entries;
   std::unordered_map<std::type_index, void*> fallbacks;
   // Even a replaced service is kept: somebody may have been handed it.
   std::vector<std::shared_ptr<void>> kept;
@@ -28,7 +32,11 @@ struct Registry {
 void Services::Put(const std::type_info& contract, void* service, const Object* object,
                    std::shared_ptr<void> kept) {
   auto& registry = Global<Registry>();
-  registry.entries[contract] = {service, object ? object->GetLifetime() : nullptr};
+  std::vector<Entry>& stack = registry.entries[contract];
+  // Only a registration by an object can end and uncover the one under it.
+  if (!object) stack.clear();
+  std::erase_if(stack, [&](const Entry& entry) { return entry.IsGone() || entry.resolve; });
+  stack.push_back({service, object ? object->GetLifetime() : nullptr});
   if (kept) registry.kept.push_back(std::move(kept));
 }
 
@@ -40,7 +48,7 @@ void Services::PutFallback(const std::type_info& contract, void* service,
 }
 
 void Services::Defer(const std::type_info& contract, std::function<void()> resolve) {
-  Global<Registry>().entries[contract] = {.resolve = std::move(resolve)};
+  Global<Registry>().entries[contract] = {{.resolve = std::move(resolve)}};
 }
 
 void Services::Remove(const std::type_info& contract) {
@@ -55,11 +63,13 @@ void* Services::Find(const std::type_info& contract) {
   };
   const auto found = registry.entries.find(contract);
   if (found == registry.entries.end()) return fallback();
-  const Entry& entry = found->second;
+  std::vector<Entry>& stack = found->second;
   // A copy, since resolving replaces the entry.
-  if (const auto resolve = entry.resolve) resolve();
-  const bool isLive = entry.service && (!entry.lifetime || entry.lifetime->object);
-  return isLive ? entry.service : fallback();
+  std::function<void()> resolve;
+  if (!stack.empty()) resolve = stack.back().resolve;
+  if (resolve) resolve();
+  while (!stack.empty() && stack.back().IsGone()) stack.pop_back();
+  return !stack.empty() && stack.back().service ? stack.back().service : fallback();
 }
 
 void* Services::Require(const std::type_info& contract) {

@@ -11,7 +11,9 @@
 namespace boltara {
 
 // Finds the implementation of a contract by the contract's type. A later registration replaces an
-// earlier one. With no contract named, an implementation is registered under its own class.
+// earlier one; when the later one is an Object that is destroyed, the earlier serves again if it is
+// still there, so that a scene's substitute gives way to the service it stood in for. With no
+// contract named, an implementation is registered under its own class.
 class Services {
  public:
   // An object that somebody else owns, usually a component registered by its scene's template:

@@ -57,12 +57,22 @@ void PreferenceStore::Set(std::string_view key, Value value) {
   const auto [entry, added] = _entries.try_emplace(std::string(key));
   if (!added && entry->second == value) return;
   entry->second = std::move(value);
-  OnChanged(entry->first);
+  Changed(entry->first);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   const std::string name(key);
-  if (_entries.erase(name) > 0) OnChanged(name);
+  if (_entries.erase(name) > 0) Changed(name);
+}
+
+void PreferenceStore::Changed(const std::string& key) {
+  ++_versions[key];
+  OnChanged(key);
+}
+
+std::uint64_t PreferenceStore::Version(std::string_view key) const {
+  const auto found = _versions.find(key);
+  return found == _versions.end() ? 0 : found->second;
 }
 
 Json PreferenceStore::AsJson() const {

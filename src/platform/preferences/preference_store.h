@@ -35,6 +35,9 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
 
   const Entries& All() const { return _entries; }
+  // Rises each time the key is given another value or deleted, so that whoever keeps a copy of
+  // its value can tell that the copy is old.
+  std::uint64_t Version(std::string_view key) const;
   // {key: stored value}
   Json AsJson() const;
 
@@ -49,6 +52,9 @@ class PreferenceStore {
 
  private:
   void Set(std::string_view key, Value value);
+  void Changed(const std::string& key);
+
+  std::map<std::string, std::uint64_t, std::less<>> _versions;
   template <class T>
   const T* Find(std::string_view key) const;
 };

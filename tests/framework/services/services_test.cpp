@@ -44,6 +44,24 @@ TEST_F(ServicesTest, ASceneBringsItsServicesEvenInACircleAndTakesThemAway) {
   }
 }
 
+TEST_F(ServicesTest, ASubstituteGivesWayToTheServiceItReplacedWhenItGoes) {
+  Node& services = Scenes::KeepAlive().AddChild("Services");
+  Pinger& own = Services::Set<IPing>(services.Add<Pinger>());
+  Node& tool = Scenes::KeepAlive().AddChild("Tool");
+  Pinger& substitute = Services::Set<IPing>(tool.Add<Pinger>());
+  EXPECT_EQ(IPing::TryGet(), &substitute);
+
+  tool.Destroy();
+  Step();
+  EXPECT_EQ(IPing::TryGet(), &own);
+
+  // A plain service replaces for good.
+  Both& plain = Services::Create<Both, IPing>();
+  services.Destroy();
+  Step();
+  EXPECT_EQ(IPing::TryGet(), &plain);
+}
+
 TEST_F(ServicesTest, AComponentThatLacksAServiceNeitherRunsNorServes) {
   struct Lonely : Ping {
     void OnCreate() override { ADD_FAILURE(); }

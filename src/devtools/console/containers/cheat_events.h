@@ -1,0 +1,54 @@
+#pragma once
+
+#include "devtools/console/base_cheat.h"
+
+// The containers of the season pass, the timed events, the daily challenge and the starter pack.
+// A number that shows 0 is an amount to add.
+namespace boltara {
+
+class CheatBP final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "Battle Pass";
+  // Kept for the season pass, which reads nothing of it yet.
+  static constexpr const char* kPrefKey = "BattlePass_Cheat";
+  CheatBP();
+};
+
+class CheatWinSteark final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "Win Streak";
+  CheatWinSteark();
+};
+
+class CheatDuckRace final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "Duck Race";
+  CheatDuckRace();
+};
+
+class CheatKeyCollection final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "Key Collection";
+  CheatKeyCollection();
+};
+
+// Its switch makes the daily challenge available whatever the remote value says.
+class CheatDailyChallenge final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "Daily Challenge";
+  static constexpr const char* kPrefKey = "DailyChallenge_Cheat";
+  CheatDailyChallenge();
+};
+
+// Its switch offers the starter pack whatever the remote record says.
+class CheatSale final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "SalePack";
+  static constexpr const char* kEntriesCategory = "SalePack_StarterPack";
+  // The starter pack's tiers; the last is the premium one.
+  static constexpr int kFirstTier = 1;
+  static constexpr int kLastTier = 4;
+  CheatSale();
+};
+
+}  // namespace boltara

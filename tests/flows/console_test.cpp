@@ -1,0 +1,273 @@
+#include <cmath>
+#include <numbers>
+
+#include "contracts/ads.h"
+#include "contracts/boosters.h"
+#include "contracts/daily_challenge.h"
+#include "contracts/game_controller.h"
+#include "devtools/console/containers/cheat_ads.h"
+#include "devtools/console/mobile_cheat.h"
+#include "devtools/console/options_console.h"
+#include "engine/render/screen.h"
+#include "flows/game_test.h"
+
+namespace boltara {
+namespace {
+
+class ConsoleTest : public GameTest {
+ protected:
+  // A path of `turns` circles of that radius in the top band, ending `gap` pixels from its start.
+  void Circle(float radius, float turns, float gap = 0) {
+    const Vec2 centre{540, 300};
+    const auto at = [&](float angle) {
+      return centre + Vec2(std::cos(angle), std::sin(angle)) * radius;
+    };
+    constexpr int kSteps = 48;
+    const float end = turns * 2 * std::numbers::pi_v<float>;
+    Move("down", at(0));
+    for (int step = 1; step <= kSteps; ++step) Move("move", at(end * step / kSteps));
+    Move("up", at(end) + Vec2(0, gap));
+  }
+  void Move(const char* kind, Vec2 point) {
+    Do(kind, Json::Object({{"x", point.x}, {"y", point.y}}));
+  }
+
+  static OptionsConsole& Console() { return *OptionsConsole::TryGet(); }
+  bool HasCategory(const std::string& name) {
+    for (const auto& category : Console().Categories()) {
+      if (category.name == name) return true;
+    }
+    return false;
+  }
+  void Unlock() {
+    Circle(200, 2);
+    ASSERT_TRUE(Console().IsAvailable());
+  }
+  void OpenPanel() {
+    Tap("btnOptionsConsole");
+    WaitForPopup("PopupOptionsConsole");
+  }
+  // Scrolls the panel's list until the entry is in reach.
+  void Reach(const std::string& name) {
+    for (int drag = 0; drag < 8 && !HasButton(name); ++drag) {
+      Drag({540, 1700}, {540, 1100});
+      Wait(0.5);
+    }
+  }
+  // Through the field, as a tester types: it applies when the field is left.
+  void Type(const std::string& entry, const std::string& text) {
+    Tap(entry);
+    Do("type", Json::Object({{"text", std::string(12, '\b') + text}}));
+    Tap("tab" + Console().openCategory);
+    Wait(0.2);
+  }
+};
+
+TEST_F(ConsoleTest, OnlyALongDragEndingNearItsStartUnlocks) {
+  Boot(Json::Object({{"level", "12"}}));
+  Circle(60, 1);           // Too short.
+  Circle(250, 1.2f, 400);  // Long, but it ends far away.
+  EXPECT_FALSE(Console().IsAvailable());
+  EXPECT_EQ(Pref(MobileCheat::kPrefKey), "");
+  EXPECT_FALSE(HasButton("btnOptionsConsole"));
+
+  Unlock();
+  EXPECT_EQ(Pref(MobileCheat::kPrefKey), "true");
+  EXPECT_TRUE(HasButton("btnOptionsConsole"));
+
+  Start();
+  WaitForMenu();
+  EXPECT_FALSE(Console().IsAvailable());
+  Move("down", {540, 200});
+  Move("up", {540, 200});
+  EXPECT_TRUE(Console().IsAvailable());
+}
+
+TEST_F(ConsoleTest, ASwitchShowsAFreshCategoryAndHidesIt) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  EXPECT_FALSE(HasButton("btnOptionsConsole"));
+  for (const bool shown : {true, false, true}) {
+    Tap("Ads");
+    Wait(0.6);
+    EXPECT_EQ(HasCategory("Ads"), shown);
+    EXPECT_EQ(HasButton("tabAds"), shown);
+  }
+  const auto categories = Console().Categories();
+  ASSERT_EQ(categories.front().name, "_Main_");
+  std::vector<std::string> first;
+  for (const OptionEntry* entry : categories.front().entries) first.push_back(entry->name);
+  first.resize(5);
+  EXPECT_EQ(first, (std::vector<std::string>{"Coin", "Level", "ShowSdkDebugger",
+                                             "ToggleGamePlayStat", "Ads"}));
+}
+
+TEST_F(ConsoleTest, CoinsAreWholeAndALevelBelowTheFirstIsRefused) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Type("Coin", "12.9");
+  EXPECT_EQ(Coins(), 12);
+  Type("Coin", "-40");
+  EXPECT_EQ(Coins(), -40);
+  Type("Level", "0");
+  EXPECT_EQ(Pref("level"), "12");
+  EXPECT_TRUE(HasPopup("PopupOptionsConsole"));
+
+  Type("Level", "25");
+  WaitForPlay();
+  EXPECT_EQ(Look()["board"]["level"], 25);
+  EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
+  EXPECT_EQ(Pref("level"), "25");
+}
+
+TEST_F(ConsoleTest, WinAndLoseEndALevelAndDoNothingAtHome) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Reach("Gameplay");
+  Tap("Gameplay");
+  Tap("tabGameplay");
+  for (const char* end : {"Win", "Lose"}) {
+    Tap(end);
+    Wait(1);
+    EXPECT_EQ(Look()["scene"], "Menu");
+    EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
+    OpenPanel();
+  }
+
+  Tap("tab_Main_");
+  Type("Level", "12");
+  WaitForPlay();
+  OpenPanel();
+  Tap("tabGameplay");
+  Tap("Win");
+  WaitForPopup("PopupWin");
+  EXPECT_EQ(Look()["state"], "End");
+}
+
+TEST_F(ConsoleTest, TheOverlayShowsTheLevelAndHidesAgain) {
+  Boot(Json::Object({{"level", "5"}}));
+  WaitForPlay();
+  Unlock();
+  OpenPanel();
+  Tap("ToggleGamePlayStat");
+  Tap("btnClose");
+  Wait(1.5);
+  EXPECT_TRUE(HasText("Progress:\n0%"));
+  int colours = 0;
+  int diff = 0;
+  int rate = 0;
+  for (const Json& text : Look()["texts"].Items()) {
+    const std::string& shown = text["text"].AsString();
+    if (shown.starts_with("Diff: ")) ++diff;
+    if (shown.starts_with("Difficult:\n") && shown.size() == 15) ++rate;
+    for (const char* colour : {"Red: ", "Blue: ", "Green: ", "Yellow: "}) {
+      if (shown.find(colour) != std::string::npos) ++colours;
+    }
+  }
+  EXPECT_EQ(diff, 1);
+  EXPECT_EQ(rate, 1);
+  EXPECT_GT(colours, 0);
+  OpenPanel();
+  Tap("ToggleGamePlayStat");
+  Wait(0.5);
+  EXPECT_FALSE(HasText("Progress:\n0%"));
+}
+
+TEST_F(ConsoleTest, ALevelRangeStartsTheCheckAndAnythingElseNothing) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Reach("AutoTest");
+  Tap("AutoTest");
+  Tap("tabAutoTest");
+  Type("CheckLevelData", "abc");
+  Tap("CheckLevel");
+  Wait(1);
+  EXPECT_EQ(Logged("Start check level"), 0);
+  EXPECT_TRUE(HasPopup("PopupOptionsConsole"));
+
+  // Straight from the field to the button, as a tester would.
+  Tap("CheckLevelData");
+  Do("type", Json::Object({{"text", std::string(12, '\b') + "1-2"}}));
+  Tap("CheckLevel");
+  WaitUntil("two verdicts", [&] { return Logged("Level can win") == 2; }, 120);
+  EXPECT_EQ(Logged("Start check level 1-"), 1);
+  EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
+}
+
+TEST_F(ConsoleTest, TheBotsPlayTheRunningLevel) {
+  Boot(Json::Object({{"level", "4"}}));
+  WaitForPlay();
+  Unlock();
+  OpenPanel();
+  Reach("Gameplay");
+  Tap("Gameplay");
+  Tap("tabGameplay");
+  Tap("ToggleAutoPlay");
+  Tap("btnClose");
+  const int before = Look()["board"]["free_holes"].AsInt();
+  Wait(3);
+  const Json board = Look()["board"];
+  EXPECT_GT(board["progress"].AsFloat(), 0);
+  // Only into boxes: the row of holes stays as it was.
+  EXPECT_EQ(board["free_holes"].AsInt(), before);
+
+  OpenPanel();
+  Tap("ToggleAutoPlay");
+  Tap("ToggleGhostMode");
+  Tap("btnClose");
+  WaitForPopup("PopupWin");
+}
+
+TEST_F(ConsoleTest, TenBoostersOfTheChosenKind) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Reach("GameResources");
+  Tap("GameResources");
+  Tap("tabGameResources");
+  while (Console().Find("GameResources", "SelectBoosterType")->read() != "Hammer") {
+    Tap("SelectBoosterType");
+    Wait(0.6);
+  }
+  const int before = IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Hammer);
+  Tap("Add10Booster");
+  EXPECT_EQ(IBoosterPersistentData::Service().GetBoosterAmount(eBoosterType::Hammer), before + 10);
+}
+
+TEST_F(ConsoleTest, TheDailyChallengeSwitchIsReadAtOnce) {
+  Boot(Json::Object({{"level", "20"}}));
+  EXPECT_FALSE(IDailyChallengeService::Service().IsEnable());
+  Unlock();
+  OpenPanel();
+  Reach("DailyChallenge");
+  Tap("DailyChallenge");
+  Tap("tabDaily Challenge");
+  Tap("EnableDailyChallenge");
+  EXPECT_TRUE(IDailyChallengeService::Service().IsEnable());
+  EXPECT_EQ(Pref("DailyChallenge_Cheat"), "true");
+  Wait(0.6);
+  Tap("EnableDailyChallenge");
+  EXPECT_FALSE(IDailyChallengeService::Service().IsEnable());
+}
+
+TEST_F(ConsoleTest, TheSubstituteAnswersEveryAdvertisementOnce) {
+  Boot(Json::Object({{"level", "12"}}), Json::Object({{"ads", Json::Object({{"fill", false}})}}));
+  EXPECT_FALSE(IAdsService::Service().IsRewardedReady());
+  CheatAds::CheatADs();
+  IAdsService* substitute = IAdsService::TryGet();
+  CheatAds::CheatADs();
+  EXPECT_EQ(IAdsService::TryGet(), substitute);
+  EXPECT_TRUE(substitute->IsRewardedReady());
+  EXPECT_EQ(substitute->GetBannerHeight(), 0);
+  bool rewarded = false;
+  substitute->ShowRewarded("test", [&] { rewarded = true; });
+  Wait(0.1);
+  EXPECT_TRUE(rewarded);
+}
+
+}  // namespace
+}  // namespace boltara
