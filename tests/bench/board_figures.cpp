@@ -44,6 +44,29 @@ Figures SwingingBoard() {
   return OwnWork(game, game.PlaySwingingBoard());
 }
 
+// The boards differ in size alone, so that the figure shows what grows faster than the board.
+Figures Growth() {
+  BenchGame game;
+  const Figures small = OwnWork(game, game.PlaySwingingBoard());
+  const Figures large = OwnWork(game, game.PlayThousandScrews());
+  return {{"screws", large.at("screws")},
+          {"most_swinging", large.at("most_swinging")},
+          {"median_300_ms", small.at("median_ms")},
+          {"median_ms", large.at("median_ms")},
+          {"p99_ms", large.at("p99_ms")},
+          {"growth", large.at("median_ms") / small.at("median_ms")}};
+}
+
+Figures Home() {
+  constexpr int kFrames = 600;
+  BenchGame game;
+  FrameTimes frames;
+  for (int i = 0; i < kFrames; ++i) frames.push_back(game.Step());
+  return {{"event_buttons", static_cast<double>(BenchGame::EventButtons().size())},
+          {"median_ms", frames.Percentile(0.5)},
+          {"p99_ms", frames.Percentile(0.99)}};
+}
+
 Worst EveryLevel() {
   BenchGame game;
   Worst worst;
@@ -58,6 +81,8 @@ Worst EveryLevel() {
 void AddBoardFigures() {
   AddFigures("OwnWork/LargestLevel", LargestLevel);
   AddFigures("OwnWork/SwingingBoard", SwingingBoard);
+  AddFigures("OwnWork/Growth", Growth);
+  AddFigures("OwnWork/Home", Home);
   AddWorstFigures("OwnWork/EveryLevel", EveryLevel);
 }
 
