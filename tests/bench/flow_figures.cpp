@@ -35,8 +35,20 @@ Figures StartToFirstTap() {
   return UntilATap(game, "start_to_tap");
 }
 
+// From the first level, below the one from which a won level leads home.
+Figures NextToFirstTap() {
+  GameSession game;
+  game.Boot();
+  game.PlayToWin();
+  game.Tap("claimButton", "PopupWin");
+  return UntilATap(game, "next_to_tap");
+}
+
 }  // namespace
 
-void AddFlowFigures() { AddFigures("Flow/StartToFirstTap", StartToFirstTap); }
+void AddFlowFigures() {
+  AddFigures("Flow/StartToFirstTap", StartToFirstTap);
+  AddFigures("Flow/NextToFirstTap", NextToFirstTap);
+}
 
 }  // namespace boltara
