@@ -20,10 +20,18 @@
 namespace boltara {
 namespace {
 
-// A hard one, which has more to draw.
+// A hard one, which has more to draw, and past the unlock of every feature.
 constexpr int kPlayerLevel = 50;
 constexpr int kBootFrames = 300;
 constexpr size_t kMostFrames = 60'000;
+constexpr int kMostFramesToReach = 20 * Time::kMaxFrameRate;
+
+// The second day of the events' cycle: the key collection, duck race, pinata party and magic
+// cauldron run. No day of the calendar has the win streak too, so its remote days are moved.
+const DateTime kEveryEventDay(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc);
+constexpr const char* kWinStreakKey = "scriptable_wtk";
+constexpr const char* kWinStreakDays =
+    R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})";
 
 constexpr const char* kSwingingBoard = R"({"screws":300,"colors":8,"radius":4.2,"parts":[
 "core: cyl 1.2,.9 at 0,-2,0 sand ; rep 5 0,1,0",
@@ -31,6 +39,15 @@ constexpr const char* kSwingingBoard = R"({"screws":300,"colors":8,"radius":4.2,
 "out: cyl 2.6,.95 wall .3 arc -20,20 at 0,-2,0 coral ; ring 8 rep 5 0,1,0",
 "bar: box .7,.8,.2 at 0,-2,-2.9 sky + ball .15 at .25,-1.7,-3 ; ring 12 rep 5 0,1,0 | 2",
 "top: dome 2,.8 at 0,2.6,0 lemon + torus 2,.15 at 0,2.7,0"]})";
+
+// Eight rings of the same parts in place of five, and larger, so that they have room for 1,002.
+constexpr const char* kThousandScrews =
+    R"({"screws":1002,"colors":8,"scale":1.3,"inner":0.5,"parts":[
+"core: cyl 1.2,.9 at 0,-3.5,0 sand ; rep 8 0,1,0",
+"mid: cyl 1.8,.95 wall .3 arc -28,28 at 0,-3.5,0 mint ; ring 6 rep 8 0,1,0",
+"out: cyl 2.6,.95 wall .3 arc -20,20 at 0,-3.5,0 coral ; ring 8 rep 8 0,1,0",
+"bar: box .7,.8,.2 at 0,-3.5,-2.9 sky + ball .15 at .25,-3.2,-3 ; ring 12 rep 8 0,1,0 | 2",
+"top: dome 2,.8 at 0,4.1,0 lemon"]})";
 
 bool IsPlaying() {
   const IGameController* controller = IGameController::TryGet();
@@ -58,13 +75,25 @@ double FrameTimes::Percentile(double share) const {
 BenchGame::BenchGame(glm::ivec2 size) {
   _assets.CopyFrom(kBuiltAssets);
   PreferenceFile(_data.PathOf("prefs.db"), PreferenceFile::Access::ReadWrite)
-      .Write({"level"}, {{"level", std::to_string(kPlayerLevel)}});
+      .Write({"level", kWinStreakKey},
+             {{"level", std::to_string(kPlayerLevel)}, {kWinStreakKey, kWinStreakDays}});
   _driver.emplace(
       GameOptions{.dataFolder = _data.Path(), .assetsFolder = _assets.Path(), .size = size},
-      DateTime(2026, 3, 7, 10, 0, 0, DateTimeKind::Utc), LogLevel::Error);
+      kEveryEventDay, LogLevel::Error);
   Wait(kBootFrames);
-  // The sales that greet a player would stay open over everything that is measured.
+  // The events' start popups and the sales that greet a player would stay open over everything
+  // that is measured.
   while (!DescribeGame()["popups"].Items().empty()) Tap("btnClose");
+  for (const std::string& button : EventButtons()) {
+    if (!CanReach(button)) throw std::runtime_error("the home screen has no " + button);
+  }
+}
+
+const std::vector<std::string>& BenchGame::EventButtons() {
+  static const std::vector<std::string> buttons = {
+      "btnWinStreak",     "btnKeyCollection", "btnDuckRace",    "btnPinataParty",
+      "btnMagicCauldron", "btnDailyReward",   "btnWeeklyQuest", "btnDaily"};
+  return buttons;
 }
 
 double BenchGame::Step(const Action& action) {
@@ -88,8 +117,14 @@ void BenchGame::Wait(int frames) {
   for (int i = 0; i < frames; ++i) Step();
 }
 
+bool BenchGame::CanReach(const std::string& button) {
+  return std::ranges::any_of(DescribeButtons().Items(),
+                             [&](const Json& entry) { return entry["name"] == button; });
+}
+
 void BenchGame::Tap(const std::string& button) {
   Wait(Time::kMaxFrameRate);
+  for (int frame = 0; frame < kMostFramesToReach && !CanReach(button); ++frame) Step();
   const Json answer = _driver->Execute(Json::Object({{"do", "tap"}, {"name", button}}));
   if (answer.Contains("error")) throw std::runtime_error(answer["error"].AsString());
   Wait(Time::kMaxFrameRate);
@@ -107,9 +142,13 @@ FrameTimes BenchGame::PlayLargestLevel() {
   return Play(ILevelCollection::Service().GetLevel(LargestLevel()).levelTemplate);
 }
 
-FrameTimes BenchGame::PlaySwingingBoard() {
-  _assets.Write("levels/swinging_board.json", MakeLevel(kSwingingBoard).text);
-  return Play("swinging_board");
+FrameTimes BenchGame::PlaySwingingBoard() { return PlayMade("swinging_board", kSwingingBoard); }
+
+FrameTimes BenchGame::PlayThousandScrews() { return PlayMade("thousand_screws", kThousandScrews); }
+
+FrameTimes BenchGame::PlayMade(const std::string& address, const char* description) {
+  _assets.Write("levels/" + address + ".json", MakeLevel(description).text);
+  return Play(address);
 }
 
 FrameTimes BenchGame::Play(const std::string& address) {

@@ -24,18 +24,24 @@ struct FrameTimes : std::vector<double> {
   double Percentile(double share) const;
 };
 
-// The whole game of a player who is past every tutorial, at the home screen.
+// The whole game of a player who is past every tutorial, at the home screen, on a day on which
+// every timed event runs.
 class BenchGame {
  public:
   explicit BenchGame(glm::ivec2 size = {1080, 2340});
+
+  // The feature buttons that the home screen shows on that day.
+  static const std::vector<std::string>& EventButtons();
 
   // One frame, with whatever the action does before it. Answers the game's own work: this thread's
   // processor time up to the gathered picture.
   double Step(const Action& action = {});
   FrameTimes StepUntil(const std::function<bool()>& condition);
   void Wait(int frames);
-  // With a second before and after, for the screen to settle.
+  // Waits until the button can be reached, then taps it, with a second before and after for the
+  // screen to settle.
   void Tap(const std::string& button);
+  static bool CanReach(const std::string& button);
   Driver& GetDriver() { return *_driver; }
 
   // Each answers the frames from the request to the end of the intro.
@@ -43,11 +49,15 @@ class BenchGame {
   FrameTimes PlayLargestLevel();
   // A board of 300 screws, with many parts that hang on two.
   FrameTimes PlaySwingingBoard();
+  // The same kind of board with 1,002 screws.
+  FrameTimes PlayThousandScrews();
 
   // Of the fixed levels, the one with the most screws.
   int LargestLevel() const;
 
  private:
+  FrameTimes PlayMade(const std::string& address, const char* description);
+
   TempFolder _data, _assets;
   std::optional<Driver> _driver;
 };

@@ -15,15 +15,14 @@ double SwingingParts() {
       [](const Ref<Obstacle>& body) { return body->Rigidbody().Hinge() != nullptr; }));
 }
 
-// Plays the level that has just been built, in those frames, to its end.
-Figures OwnWork(BenchGame& game, const FrameTimes& build) {
-  constexpr size_t kMostFrames = 10'000;
+// Plays the level that has just been built, in those frames, to its end or for so many frames.
+Figures OwnWork(BenchGame& game, const FrameTimes& build, size_t mostFrames = 10'000) {
   const auto screws = static_cast<double>(Services::Get<Level>().Screws().size());
 
   BusyPlayer player;
   FrameTimes play;
   double swinging = 0;
-  while (!BusyPlayer::IsDone() && play.size() < kMostFrames) {
+  while (!BusyPlayer::IsDone() && play.size() < mostFrames) {
     play.push_back(game.Step([&] { player.Act(); }));
     swinging = std::max(swinging, SwingingParts());
   }
@@ -44,6 +43,31 @@ Figures SwingingBoard() {
   return OwnWork(game, game.PlaySwingingBoard());
 }
 
+// The boards differ in size alone, so that the figure shows what grows faster than the board. Both
+// are played to their end, so that each median is that of a board half taken apart.
+Figures Growth() {
+  constexpr size_t kWholeBoard = 40'000;
+  BenchGame game;
+  const Figures small = OwnWork(game, game.PlaySwingingBoard(), kWholeBoard);
+  const Figures large = OwnWork(game, game.PlayThousandScrews(), kWholeBoard);
+  return {{"screws", large.at("screws")},
+          {"most_swinging", large.at("most_swinging")},
+          {"median_300_ms", small.at("median_ms")},
+          {"median_ms", large.at("median_ms")},
+          {"p99_ms", large.at("p99_ms")},
+          {"growth", large.at("median_ms") / small.at("median_ms")}};
+}
+
+Figures Home() {
+  constexpr int kFrames = 600;
+  BenchGame game;
+  FrameTimes frames;
+  for (int i = 0; i < kFrames; ++i) frames.push_back(game.Step());
+  return {{"event_buttons", static_cast<double>(BenchGame::EventButtons().size())},
+          {"median_ms", frames.Percentile(0.5)},
+          {"p99_ms", frames.Percentile(0.99)}};
+}
+
 Worst EveryLevel() {
   BenchGame game;
   Worst worst;
@@ -58,6 +82,8 @@ Worst EveryLevel() {
 void AddBoardFigures() {
   AddFigures("OwnWork/LargestLevel", LargestLevel);
   AddFigures("OwnWork/SwingingBoard", SwingingBoard);
+  AddFigures("OwnWork/Growth", Growth);
+  AddFigures("OwnWork/Home", Home);
   AddWorstFigures("OwnWork/EveryLevel", EveryLevel);
 }
 

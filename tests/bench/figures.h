@@ -21,6 +21,7 @@ void AddFigures(const std::string& name, std::function<Figures()> measure);
 void AddWorstFigures(const std::string& name, std::function<Worst()> measure);
 
 void AddBoardFigures();
+void AddFlowFigures();
 void AddFrameFigures();
 void AddPopupFigures();
 void AddProgramFigures();

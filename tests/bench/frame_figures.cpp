@@ -1,8 +1,11 @@
 #include "bench/bench_game.h"
 #include "bench/figures.h"
 #include "contracts/level_collection.h"
+#include "engine/canvas/atlas.h"
 #include "engine/core/callback.h"
+#include "engine/core/global.h"
 #include "engine/core/time.h"
+#include "engine/render/gpu_memory.h"
 #include "gallery/gallery_scenes.h"
 #include "session/game_session.h"
 
@@ -79,6 +82,37 @@ Worst DrawEveryScreen() {
   return worst;
 }
 
+// The game's own GL objects at the reference size, at their largest over the home screen, its shop
+// and the largest level in play.
+Figures DrawingMemory() {
+  constexpr double kMegabyte = 1024 * 1024;
+  BenchGame game;
+  GpuMemory most;
+  int pages = 0;
+  const auto draw = [&](const Action& beforeFrame = {}) {
+    for (int frame = 0; frame < kFewFrames; ++frame) {
+      Call(beforeFrame);
+      game.GetDriver().Step(true);
+      const GpuMemory& now = GpuMemory::InUse();
+      most = {std::max(most.textures, now.textures), std::max(most.buffers, now.buffers),
+              std::max(most.surfaces, now.surfaces)};
+      pages = std::max(pages, Global<Atlas>().PagesInUse());
+    }
+  };
+  draw();
+  game.Tap("btnShop");
+  draw();
+  game.PlayLargestLevel();
+  BusyPlayer player;
+  draw([&] { player.Act(); });
+  const auto megabytes = [&](std::size_t bytes) { return static_cast<double>(bytes) / kMegabyte; };
+  return {{"own_mb", megabytes(most.textures + most.buffers)},
+          {"textures_mb", megabytes(most.textures)},
+          {"buffers_mb", megabytes(most.buffers)},
+          {"atlas_pages_used", pages},
+          {"window_stand_in_mb", megabytes(most.surfaces)}};
+}
+
 }  // namespace
 
 void AddFrameFigures() {
@@ -88,6 +122,7 @@ void AddFrameFigures() {
   AddFigures("WholeFrame/Home", DrawHome);
   AddWorstFigures("WholeFrame/EveryLevel", DrawEveryLevel);
   AddWorstFigures("WholeFrame/EveryScreen", DrawEveryScreen);
+  AddFigures("DrawingMemory", DrawingMemory);
 }
 
 }  // namespace boltara

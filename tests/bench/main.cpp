@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   boltara::AddBoardFigures();
   boltara::AddFrameFigures();
+  boltara::AddFlowFigures();
   boltara::AddPopupFigures();
   boltara::AddProgramFigures();
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -58,6 +59,11 @@ class Atlas {
   // When there is no room the slot is not held, and the atlas has overflowed.
   AtlasSlot Add(const Pixmap& pixmap);
   bool HasOverflowed() const { return _overflowed; }
+  // Those that hold anything.
+  int PagesInUse() const {
+    return static_cast<int>(
+        std::ranges::count_if(_pages, [](const Page& page) { return page.usedHeight > 0; }));
+  }
   void EmptyOldestPage();
   void Clear();
 

@@ -74,6 +74,7 @@ struct CanvasPass::Resources {
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.size() * sizeof(GLuint), list.data(),
                  GL_STATIC_DRAW);
+    indices.Hold(list.size() * sizeof(GLuint));
   }
 
   int Draw(const Camera* camera, const Mat4& worldToClip, int fromOrder, int toOrder) const {
@@ -117,6 +118,7 @@ CanvasPass::CanvasPass() : _resources(std::make_unique<Resources>()) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, _resources->atlas.Id());
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize,
                  Atlas::kPageCount);
+  _resources->atlas.Hold(std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize * Atlas::kPageCount);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   // What an earlier pass was given is not in this texture.
@@ -136,6 +138,7 @@ void CanvasPass::Upload(const DrawList& list) {
   glBindBuffer(GL_ARRAY_BUFFER, _resources->vertices.Id());
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(),
                GL_STREAM_DRAW);
+  _resources->vertices.Hold(list.Vertices().size_bytes());
   _resources->IndexQuads(list.Vertices().size() / 4);
   glBindVertexArray(0);
   _resources->batches.assign(list.Batches().begin(), list.Batches().end());

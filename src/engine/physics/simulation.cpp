@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_set.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 
@@ -54,6 +55,11 @@ void Simulation::MoveBodies() {
 
   const float steps = std::ceil(Time::Delta() / fixedStep);
   for (Dynamic& dynamic : _dynamics) ChooseMotion(dynamic);
+  std::vector<const Node*> moving;
+  for (const Dynamic& dynamic : _dynamics) {
+    if (dynamic.motion) moving.push_back(&dynamic.body->GetNode());
+  }
+  const ColliderSet::Stillness still(moving);
   for (int step = 0; step < std::min(steps, kMaxSteps); ++step) {
     for (Dynamic& dynamic : _dynamics) {
       if (dynamic.motion) dynamic.motion->Step(Time::Delta() / steps);

@@ -6,6 +6,15 @@
 
 #include <fmt/format.h>
 
+namespace boltara {
+
+GpuMemory& GpuMemory::Counters() {
+  static GpuMemory counters;
+  return counters;
+}
+
+}  // namespace boltara
+
 namespace boltara::gl {
 namespace {
 

@@ -6,30 +6,41 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/gpu_memory.h"
 
 // Thin owners of GL objects. Only the drawing passes include this, and only from their .cpp files
 // or private headers. Each must be made and destroyed while the surface's context is current.
 namespace boltara::gl {
 
-template <auto Generate, auto Delete>
+// The kind of memory that its storage counts as; objects without storage of their own count none.
+template <auto Generate, auto Delete, std::size_t GpuMemory::* kKind = nullptr>
 class Handle {
  public:
   Handle() { Generate(1, &_id); }
-  ~Handle() { Delete(1, &_id); }
+  ~Handle() {
+    Hold(0);
+    Delete(1, &_id);
+  }
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
 
   GLuint Id() const { return _id; }
+  // To be told whenever its storage is given anew, with its size in bytes.
+  void Hold(std::size_t bytes) {
+    if constexpr (kKind != nullptr) GpuMemory::Counters().*kKind += bytes - _bytes;
+    _bytes = bytes;
+  }
 
  private:
   GLuint _id = 0;
+  std::size_t _bytes = 0;
 };
 
-using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
+using Buffer = Handle<glGenBuffers, glDeleteBuffers, &GpuMemory::buffers>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
-using Texture = Handle<glGenTextures, glDeleteTextures>;
+using Texture = Handle<glGenTextures, glDeleteTextures, &GpuMemory::textures>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
-using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers, &GpuMemory::surfaces>;
 
 // A linked shader program. The sources leave out the version line and the default precisions.
 class Program {

@@ -1,5 +1,6 @@
 #include "engine/core/rng.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_set.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/node_tweens.h"
@@ -103,6 +104,45 @@ TEST_F(QueryTest, SeesTheSceneAsItIsAtThatMoment) {
   EXPECT_TRUE(isHit());
   Step();
   EXPECT_FALSE(isHit());
+}
+
+// While the bodies step, the still colliders are found through a grid: it must find what a look at
+// every collider finds, in the same order, also where the moving body and its children go.
+TEST_F(QueryTest, WhileOnlyTheBodiesMoveTheOthersAreFoundAsByAPlainLook) {
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 120; ++i) {
+    Node& node = Place(Within(6), i % 3);
+    node.SetLocalScale(Vec3(rng.Range(0.1f, 2.5f), rng.Range(0.1f, 1.0f), rng.Range(0.1f, 1.0f)));
+    node.Add<BoxCollider>();
+    nodes.push_back(&node);
+  }
+  Node& body = Place({});
+  body.Add<SphereCollider>(0.5f);
+  Place({1, 0, 0}).SetParent(body, false);
+  body.Children().front()->Add<BoxCollider>();
+  Place(Vec3(40)).Add<SphereCollider>();  // Far out, which stretches the grid.
+
+  ColliderSet& set = ColliderSet::Get();
+  const std::vector<const Node*> moving = {&body};
+  size_t found = 0;
+  bool foundTheBody = false;
+  for (int query = 0; query < 400; ++query) {
+    const Bounds box = Bounds::Around(Within(8), Vec3(rng.Range(0.01f, 4.0f)));
+    const LayerMask layers = query % 4 == 0 ? kAllLayers : MaskOf(query % 3);
+    std::vector<Collider*> still;
+    {
+      const ColliderSet::Stillness stillness(moving);
+      body.SetPosition(Within(7));
+      body.SetLocalRotation(Euler(Within(180)));
+      still = set.Overlapping(box, layers);
+    }
+    ASSERT_EQ(still, set.Overlapping(box, layers)) << "query " << query;
+    found += still.size();
+    foundTheBody |= std::ranges::any_of(
+        still, [&](const Collider* collider) { return &collider->GetNode() == &body; });
+  }
+  EXPECT_GT(found, 100u);
+  EXPECT_TRUE(foundTheBody);
 }
 
 TEST_F(QueryTest, AFastTriggerReportsWhatItSweepsOnce) {

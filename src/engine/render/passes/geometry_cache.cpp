@@ -25,10 +25,11 @@ void AppendVertices(const Mesh& mesh, float meshNumber, std::vector<Vertex>& ver
 }
 
 template <class T>
-void Upload(GLenum target, const gl::Buffer& buffer, const std::vector<T>& data) {
+void Upload(GLenum target, gl::Buffer& buffer, const std::vector<T>& data) {
   glBindBuffer(target, buffer.Id());
   glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
                GL_STATIC_DRAW);
+  buffer.Hold(data.size() * sizeof(T));
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ void MeshPass::UseTableOf(const MeshList& list) {
   _tableRows.resize(rows * kObjectsPerRow);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kObjectsPerRow * kObjectTexels,
                static_cast<GLsizei>(rows), 0, GL_RGBA, GL_FLOAT, _tableRows.data());
+  _table.Hold(_tableRows.size() * sizeof(_tableRows[0]));
 }
 
 void MeshPass::Use(const gl::Program& program, const Viewpoint& viewpoint) const {

@@ -17,10 +17,12 @@ struct OffscreenSurface::Targets {
     }
   }
 
-  void Attach(const gl::Framebuffer& target, const gl::Renderbuffer& buffer, GLenum attachment,
+  void Attach(const gl::Framebuffer& target, gl::Renderbuffer& buffer, GLenum attachment,
               GLenum format, int samples) const {
+    constexpr std::size_t kBytesPerSample = 4;  // Both formats.
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    buffer.Hold(kBytesPerSample * std::max(samples, 1) * size.x * size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
   }

@@ -70,6 +70,7 @@ int ParticlePass::Draw(const ParticleList& list, const Viewpoint& viewpoint) {
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)),
                vertices.data(), GL_STREAM_DRAW);
+  _vertices.Hold(vertices.size() * sizeof(ParticleVertex));
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

@@ -17,6 +17,7 @@ constexpr float kConstantBias = 2;
 ShadowMap::ShadowMap() {
   gl::BindClamped(_depth, GL_LINEAR, GL_LINEAR);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+  _depth.Hold(sizeof(GLushort) * kSize * kSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
