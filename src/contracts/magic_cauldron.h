@@ -72,6 +72,19 @@ class IMagicCauldronService : public IService<IMagicCauldronService>, public vir
   virtual void OnClickHomeIcon() = 0;
   virtual void ShowMagicCauldronTutorialPopup() = 0;
   virtual void ShowMagicCauldronStagePopup() = 0;
+
+  // For the developer. Setting the segment or the pool starts the run in it, the other kept; one
+  // that the tables lack is ignored.
+  virtual int UserSegment() const = 0;
+  virtual void SetUserSegment(int userSegment) = 0;
+  virtual int PoolIdx() const = 0;
+  virtual void SetPoolIdx(int poolIdx) = 0;
+  // Opens a run today at the player's level, with its first stage and 3 jam.
+  virtual void ActiveEvent() = 0;
+  // The jam becomes that much.
+  virtual void SetPoint(int point) = 0;
+  // Sets up that stage of the run; one that the run lacks is ignored.
+  virtual void SetStageIndex(int stageIndex) = 0;
 };
 
 }  // namespace boltara

@@ -6,6 +6,7 @@
 
 #include "contracts/game_reward_data.h"
 #include "contracts/live_events.h"
+#include "framework/prefs/vprefs.h"
 
 namespace boltara {
 
@@ -16,6 +17,16 @@ struct PinataMileStone {
   std::vector<GameRewardData> rewards;
 };
 BOOST_DESCRIBE_STRUCT(PinataMileStone, (), (score, rewards))
+
+// The developer's switch that counts the event as switched on, whatever remote configuration says.
+// The event's category in the developer console is built on it and is its only writer; the event
+// reads it here, anew at every use, so that a flip in the console counts at once.
+struct PinataPartyCheatSwitch {
+  static constexpr const char* kPrefKey = "PinataParty_Cheat";
+
+  static bool IsCheatEnable() { return PrefsBool(kPrefKey).Value(); }
+  static void SetCheatEnable(bool value) { PrefsBool(kPrefKey).SetValue(value); }
+};
 
 // The pinata party: while a run is on, each won level adds candies, 2 for a hard level, and the
 // candies unlock a chain of pinatas that are smashed in order. "Level pass" is the number of

@@ -5,11 +5,16 @@
 #include "contracts/boosters.h"
 #include "contracts/daily_challenge.h"
 #include "contracts/game_controller.h"
+#include "contracts/magic_cauldron.h"
+#include "contracts/pinata_party.h"
 #include "devtools/console/containers/cheat_ads.h"
 #include "devtools/console/mobile_cheat.h"
 #include "devtools/console/options_console.h"
 #include "engine/render/screen.h"
+#include "engine/text/text.h"
+#include "features/magic_cauldron/ui/mc_popup.h"
 #include "flows/game_test.h"
+#include "ui/popups/popups.h"
 
 namespace boltara {
 namespace {
@@ -252,6 +257,97 @@ TEST_F(ConsoleTest, TheDailyChallengeSwitchIsReadAtOnce) {
   Wait(0.6);
   Tap("EnableDailyChallenge");
   EXPECT_FALSE(IDailyChallengeService::Service().IsEnable());
+}
+
+// A window of the timed events opens on this Monday and closes at the start of Friday.
+const DateTime kEventMonday{2025, 3, 31, 11, 30, 0, DateTimeKind::Utc};
+
+TEST_F(ConsoleTest, TheCauldronsJamAndStageReachItsPuzzle) {
+  awake = {"scriptable_magic_cauldron"};
+  now = kEventMonday;
+  Boot(Json::Object({{"level", 40}}));
+  Wait(1);
+  ASSERT_TRUE(HasButton("btnMagicCauldron"));
+  Unlock();
+  OpenPanel();
+  Reach("MagicCauldron");
+  Tap("MagicCauldron");
+  Tap("tabMagic Cauldron");
+  IMagicCauldronService& service = IMagicCauldronService::Service();
+  Type("AddScore", "7");
+  Type("SelectStage", "1");
+  Type("SelectStage", "99");
+  Type("PoolIdx", "99");
+  EXPECT_EQ(service.PlayerElixir(), 7);
+  EXPECT_EQ(service.PlayerStage(), 1);
+  EXPECT_EQ(service.PoolIdx(), 0);
+
+  Tap("btnClose", "PopupOptionsConsole");
+  Tap("btnMagicCauldron");
+  WaitForPopup("MagicCauldronPopupStart");
+  Tap("btnClose", "MagicCauldronPopupStart");
+  WaitForPopup("MagicCauldronPopup");
+  Wait(2);
+  const auto& puzzle = *IPopupContainer::Service().GetPopup<MagicCauldron::MagicCauldronPopup>();
+  EXPECT_EQ(puzzle.txtPlayerElixir->GetText(), "7");
+  EXPECT_EQ(puzzle.txtPage->GetText(), "Reward: 2");
+  EXPECT_EQ(Console().Find("Magic Cauldron", "UserSegment")->read(), "1") << "the first segment";
+}
+
+// On a Friday no window is open and the player is below the unlock level.
+TEST_F(ConsoleTest, TheCauldronsActivationOpensARunToPlay) {
+  awake = {"scriptable_magic_cauldron"};
+  now = kEventMonday.AddDays(4);
+  Boot(Json::Object({{"level", 12}}));
+  Wait(1);
+  EXPECT_FALSE(HasButton("btnMagicCauldron"));
+  Unlock();
+  OpenPanel();
+  Reach("MagicCauldron");
+  Tap("MagicCauldron");
+  Tap("tabMagic Cauldron");
+  Tap("ActiveEvent");
+  Tap("btnClose", "PopupOptionsConsole");
+  WaitUntil("the home button", [this] { return HasButton("btnMagicCauldron"); });
+  Tap("btnMagicCauldron");
+  WaitForPopup("MagicCauldronPopupStart");
+  Tap("btnClose", "MagicCauldronPopupStart");
+  WaitForPopup("MagicCauldronPopup");
+  EXPECT_TRUE(IMagicCauldronService::Service().IsEventStarted());
+  EXPECT_EQ(IMagicCauldronService::Service().PlayerElixir(), 3);
+}
+
+TEST_F(ConsoleTest, ThePinataSwitchAndCandiesReachTheEvent) {
+  now = kEventMonday;
+  Boot(Json::Object({{"level", 21}}));
+  IPinataPartyService& quiet = IPinataPartyService::Service();
+  EXPECT_FALSE(quiet.IsEnableEvent());
+  Unlock();
+  OpenPanel();
+  Reach("PinataParty");
+  Tap("PinataParty");
+  Tap("tabPinata Party");
+  Tap("EnablePinataParty");
+  EXPECT_TRUE(quiet.IsEnableEvent());
+  EXPECT_EQ(Pref("PinataParty_Cheat"), "true");
+
+  // The run starts at the next start, and its popup with it.
+  Boot();
+  WaitForPopup("PinataParty_Popup_Main");
+  Tap("btnClose", "PinataParty_Popup_Main");
+  Move("down", {540, 200});
+  Move("up", {540, 200});
+  OpenPanel();
+  Reach("PinataParty");
+  Tap("PinataParty");
+  Tap("tabPinata Party");
+  Type("AddScore", "10");
+  EXPECT_EQ(IPinataPartyService::Service().Score(), 10);
+  Tap("btnClose", "PopupOptionsConsole");
+  Tap("btnPinataParty");
+  WaitForPopup("PinataParty_Popup_Main");
+  WaitUntil("the first pinata to smash",
+            [this] { return HasButton("_BtnClaim", "PinataParty_Popup_Main"); });
 }
 
 TEST_F(ConsoleTest, TheSubstituteAnswersEveryAdvertisementOnce) {

@@ -79,8 +79,10 @@ SROptions::SROptions() {
           .Button("SalePack", toggle(_salePack, std::type_identity<CheatSale>()))
           .Button("WinStreak", toggle(_WinStreak, std::type_identity<CheatWinSteark>()))
           .Button("DuckRace", toggle(_DuckRace, std::type_identity<CheatDuckRace>()))
+          .Button("MagicCauldron", toggle(_MagicCauldron, std::type_identity<CheatMagicCauldron>()))
           .Button("DailyChallenge",
                   toggle(_DailyChallenge, std::type_identity<CheatDailyChallenge>()))
+          .Button("PinataParty", toggle(_PinataParty, std::type_identity<CheatPinataParty>()))
           .Button("LiveAndQuest", toggle(_liveQuest, std::type_identity<CheatLiveQuest>())));
 }
 

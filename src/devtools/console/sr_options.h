@@ -25,7 +25,7 @@ class SROptions final : public BaseCheat {
  private:
   std::shared_ptr<BaseCheat> _ads, _adjust, _autoTest, _battlePass, _creative, _diversity,
       _firebase, _gameplay, _gameResources, _keyCollection, _salePack, _WinStreak, _DuckRace,
-      _DailyChallenge, _liveQuest;
+      _MagicCauldron, _DailyChallenge, _PinataParty, _liveQuest;
 };
 
 }  // namespace boltara

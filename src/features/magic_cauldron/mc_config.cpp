@@ -46,6 +46,12 @@ const MagicCauldronUserSegmentConfig& MagicCauldronConfig::GetUserSegmentConfig(
   return found != userSegmentConfigs.end() ? *found : userSegmentConfigs.at(0);
 }
 
+bool MagicCauldronConfig::HasSegment(int userSegment) const {
+  return std::ranges::find(userSegmentConfigs, userSegment,
+                           &MagicCauldronUserSegmentConfig::userSegment) !=
+         userSegmentConfigs.end();
+}
+
 bool MagicCauldronConfig::HasPool(int userSegment, int poolIdx) const {
   return poolIdx >= 0 &&
          poolIdx < static_cast<int>(GetUserSegmentConfig(userSegment).stageConfigPool.size());

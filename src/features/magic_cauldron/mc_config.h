@@ -122,6 +122,8 @@ class IMagicCauldronConfig {
   virtual Sprite GetHomeIconSprite(int color) const = 0;
   // Whether the segment has that pool.
   virtual bool HasPool(int userSegment, int poolIdx) const = 0;
+  // Whether the tables have an entry for that segment.
+  virtual bool HasSegment(int userSegment) const = 0;
 };
 
 struct MagicCauldronConfig final : GameConfig, IMagicCauldronConfig {
@@ -144,6 +146,7 @@ struct MagicCauldronConfig final : GameConfig, IMagicCauldronConfig {
   std::string GetPotSkinName(int color) const override;
   Sprite GetHomeIconSprite(int color) const override;
   bool HasPool(int userSegment, int poolIdx) const override;
+  bool HasSegment(int userSegment) const override;
 
   // The entry of the segment, or the first one for a segment that has none (the first run's -1).
   const MagicCauldronUserSegmentConfig& GetUserSegmentConfig(int userSegment) const;

@@ -5,11 +5,15 @@
 
 #include "contracts/event_collectors.h"
 #include "engine/core/saturate.h"
+#include "features/live_events/event_calendar.h"
+#include "framework/helpers/time_helpers.h"
 
 namespace boltara::MagicCauldron {
 namespace {
 
 constexpr int kFirstSegment = 0;
+// The jam of a developer's test stage: more than any stage's tries can spend.
+constexpr int kTestElixir = 1000;
 constexpr int kNoPool = -1;
 // Who stays where after a run, by purchase group: a segment is kept only after a run that stopped
 // short, and only by the group it suits.
@@ -102,11 +106,43 @@ void MagicCauldronManager::ChangeSelectingElixirs(int index, int value) {
 }
 
 void MagicCauldronManager::SetStageIndex(int stageIndex) {
+  if (stageIndex < 0 || stageIndex >= MaxConfigStage()) return;
   const MagicCauldronStageConfig& stage =
       _config->GetStageConfig(_Data.UserSegment(), Pool(), stageIndex);
   _Data.SetStageIndex(stageIndex);
   const StageTries tries = _config->GetDifficulty(stage.color, stage.difficulty);
   _Data.SetStageData(stage.color, tries.targetTry, tries.maxTry);
+}
+
+void MagicCauldronManager::SetUserSegment(int userSegment) {
+  if (!_config->HasSegment(userSegment)) return;
+  _Data.StartEvent(userSegment, _Data.PoolIdx());
+}
+
+void MagicCauldronManager::SetPoolIdx(int poolIdx) {
+  if (!_config->HasPool(_Data.UserSegment(), poolIdx)) return;
+  _Data.StartEvent(_Data.UserSegment(), poolIdx);
+}
+
+void MagicCauldronManager::ActiveEvent() {
+  MagicCauldronRemoteConfig remote = _remote->Value();
+  remote.IsEnable = true;
+  remote.LevelUnlock = SaturatedDifference(CurrentLevel(), 1);
+  _remote->SetValue(remote);
+  // A window of today and tomorrow; on the cycle's last day, of today alone, since a window may
+  // not run past the cycle.
+  const int today = EventCalendar::CycleDay(DateTimeExtension::Now());
+  _Data.SetScheduleEvents({{today, std::min(today + 1, EventCalendar::kCycleDays - 1)}});
+  _Data.SetPlayTutorial(false);
+  CheckActive();
+  SetStageIndex(0);
+  SetPoint(MagicCauldronDataHandler::kStartElixir);
+}
+
+void MagicCauldronManager::Test(int colorCount, int targetTry, int maxTry) {
+  _Data.SetStageData(colorCount, targetTry, maxTry);
+  SetPoint(kTestElixir);
+  if (_screens) _screens->ShowPuzzle();
 }
 
 void MagicCauldronManager::RepairStage() {

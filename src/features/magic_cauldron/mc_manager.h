@@ -90,9 +90,15 @@ class MagicCauldronManager final
   void ShowMagicCauldronStagePopup() override;
 
   // The stage set-up; the developer's too.
-  void SetStageIndex(int stageIndex);
-  // For the developer: the jam becomes that much.
-  void SetPoint(int point) { _Data.SetPlayerElixir(point); }
+  void SetStageIndex(int stageIndex) override;
+  void SetPoint(int point) override { _Data.SetPlayerElixir(point); }
+  int UserSegment() const override { return _Data.UserSegment(); }
+  void SetUserSegment(int userSegment) override;
+  int PoolIdx() const override { return _Data.PoolIdx(); }
+  void SetPoolIdx(int poolIdx) override;
+  void ActiveEvent() override;
+  // For the developer: a stage of those tries, with jam enough for any of them, in the puzzle.
+  void Test(int colorCount, int targetTry, int maxTry);
   const MagicCauldronDataHandler& Data() const { return _Data; }
 
  protected:

@@ -5,7 +5,6 @@
 #include "contracts/pinata_party.h"
 #include "features/live_events/event_remote_holder.h"
 #include "framework/config/game_config.h"
-#include "framework/prefs/vprefs.h"
 
 namespace boltara::PinataParty {
 
@@ -56,15 +55,5 @@ struct PinataPartyConfig final : GameConfig, IPinataPartyConfig {
 };
 BOOST_DESCRIBE_STRUCT(PinataPartyConfig, (),
                       (milestones, milestonesLowIAP, milestonesMediumIAP, milestonesHightIAP))
-
-// The developer's switch of the event. Production code reads it only here, anew at every use, so
-// that the console can flip it while the game runs.
-class CheatPinataParty {
- public:
-  static constexpr const char* kPrefKey = "PinataParty_Cheat";
-
-  static bool IsCheatEnable() { return PrefsBool(kPrefKey).Value(); }
-  static void SetCheatEnable(bool value) { PrefsBool(kPrefKey).SetValue(value); }
-};
 
 }  // namespace boltara::PinataParty

@@ -33,7 +33,7 @@ void PinataPartyManager::OnStart() { StartCycle(_Data, *_updates, *_levels); }
 
 const EventRemoteConfig& PinataPartyManager::Remote() const {
   _remote = _ScriptablePinata->Value();
-  _remote.IsEnable = _remote.IsEnable || CheatPinataParty::IsCheatEnable();
+  _remote.IsEnable = _remote.IsEnable || PinataPartyCheatSwitch::IsCheatEnable();
   return _remote;
 }
 

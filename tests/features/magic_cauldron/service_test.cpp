@@ -277,5 +277,72 @@ TEST_F(CauldronServiceTest, ARecordOutOfShapeStartsItsStageAfresh) {
   EXPECT_EQ(service.MaxConfigStage(), 2);
 }
 
+TEST_F(CauldronServiceTest, TheDeveloperMovesTheRunOnlyWithinTheTables) {
+  MagicCauldronManager& service = Start();
+  service.StartEvent();
+  for (const int stage : {-1, 2}) service.SetStageIndex(stage);
+  EXPECT_EQ(service.PlayerStage(), 0);
+  service.SetStageIndex(1);
+  EXPECT_EQ(service.PlayerStage(), 1);
+
+  for (const int segment : {-1, 2}) service.SetUserSegment(segment);
+  EXPECT_EQ(service.UserSegment(), 0);
+  service.SetUserSegment(1);
+  EXPECT_EQ(service.UserSegment(), 1);
+  EXPECT_EQ(service.MaxConfigStage(), 3);
+
+  for (const int pool : {-1, 2}) service.SetPoolIdx(pool);
+  const int pool = service.PoolIdx();
+  EXPECT_EQ(service.UserSegment(), 1);
+  service.SetPoolIdx(1 - std::clamp(pool, 0, 1));
+  EXPECT_EQ(service.PoolIdx(), 1 - std::clamp(pool, 0, 1));
+  EXPECT_TRUE(service.IsEventStarted());
+}
+
+// The player is below the unlock level, on a day outside every window; the run opens all the same.
+TEST_F(CauldronServiceTest, TheDeveloperOpensARunTodayAtThePlayersLevel) {
+  clock.JumpWallClock(4 * kDay);  // Friday.
+  levels.level = 12;
+  MagicCauldronManager& service = Start();
+  ASSERT_FALSE(service.IsActive());
+  service.SetPlayerTutorial();
+  service.ActiveEvent();
+  EXPECT_TRUE(service.IsActive());
+  EXPECT_EQ(service.Data().Data().endDate,
+            detail::ToEventEndDate({2026, 3, 15, 0, 0, 0, DateTimeKind::Utc}));
+  EXPECT_TRUE(remote.Value().IsEnable);
+  EXPECT_EQ(remote.Value().LevelUnlock, 11);
+  EXPECT_FALSE(service.IsPlayTutorial());
+  EXPECT_EQ(service.PlayerElixir(), 3);
+  EXPECT_EQ(service.PlayerStage(), 0);
+  EXPECT_EQ(service.SelectingElixirs(), (std::vector<int>{-1, -1, -1}));
+}
+
+// Tomorrow lies past the cycle, so the run has today alone.
+TEST_F(CauldronServiceTest, OnTheCyclesLastDayTheDevelopersRunEndsWithIt) {
+  clock.JumpWallClock(20 * kDay);
+  MagicCauldronManager& service = Start();
+  service.ActiveEvent();
+  EXPECT_TRUE(service.IsActive());
+  EXPECT_EQ(service.Data().Data().endDate,
+            detail::ToEventEndDate({2026, 3, 30, 0, 0, 0, DateTimeKind::Utc}));
+}
+
+TEST_F(CauldronServiceTest, ATestStageOpensThePuzzleWithJamEnoughToSolveIt) {
+  MagicCauldronManager& service = Start();
+  service.Test(4, 2, 4);
+  EXPECT_EQ(screens.shown.back(), "puzzle");
+  EXPECT_EQ(service.PlayerElixir(), 1000);
+  EXPECT_EQ(service.SelectingElixirs(), (std::vector<int>{-1, -1, -1, -1}));
+  int tries = 0;
+  while (!service.IsSuccessFound() && tries++ < 4) {
+    const std::vector<int> order = service.GetCurrentResult();
+    for (int i = 0; i < 4; ++i) {
+      if (!service.Data().IsLocked(i)) service.ChangeSelectingElixirs(i, order[i]);
+    }
+  }
+  EXPECT_TRUE(service.IsSuccessFound()) << "within the stage's most tries";
+}
+
 }  // namespace
 }  // namespace boltara::MagicCauldron

@@ -329,7 +329,7 @@ TEST_F(PinataManagerTest, TheDevelopersSwitchEnablesTheEventToo) {
   remote.SetValue(PinataPartyRemoteConfig{});
   PinataPartyManager* party = &Start();
   EXPECT_FALSE(party->IsActive());
-  CheatPinataParty::SetCheatEnable(true);
+  PinataPartyCheatSwitch::SetCheatEnable(true);
   Step();
   EXPECT_TRUE(party->IsEnableEvent());
   levels.IncreaseLevel();

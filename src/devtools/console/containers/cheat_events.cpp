@@ -4,8 +4,10 @@
 #include "contracts/daily_challenge.h"
 #include "contracts/duck_race.h"
 #include "contracts/live_events.h"
+#include "contracts/magic_cauldron.h"
 #include "contracts/starter_pack.h"
 #include "contracts/win_streak.h"
+#include "engine/core/saturate.h"
 #include "framework/prefs/vprefs.h"
 
 namespace boltara {
@@ -58,6 +60,34 @@ CheatKeyCollection::CheatKeyCollection() {
   SetEntries(OptionList(CheatCategory).Number("AddKeys", Zero, [](double keys) {
     IKeyCollectorGameBridge::Service().SetKeyCount(WholeNumber(keys));
   }));
+}
+
+// The segment and the pool are counted from 1 here, as testers speak of them.
+CheatMagicCauldron::CheatMagicCauldron() {
+  const auto service = [] -> IMagicCauldronService& { return IMagicCauldronService::Service(); };
+  SetEntries(
+      OptionList(CheatCategory)
+          .Integer(
+              "AddScore", [service] { return service().PlayerElixir(); },
+              [service](int jam) { service().SetPoint(jam); })
+          .Integer(
+              "SelectStage", [service] { return service().PlayerStage(); },
+              [service](int stage) { service().SetStageIndex(stage); })
+          .Integer(
+              "UserSegment", [service] { return SaturatedSum(service().UserSegment(), 1); },
+              [service](int segment) { service().SetUserSegment(SaturatedDifference(segment, 1)); })
+          .Integer(
+              "PoolIdx", [service] { return SaturatedSum(service().PoolIdx(), 1); },
+              [service](int pool) { service().SetPoolIdx(SaturatedDifference(pool, 1)); })
+          .Button("ActiveEvent", [service] { service().ActiveEvent(); }));
+}
+
+CheatPinataParty::CheatPinataParty() {
+  OptionList list(CheatCategory);
+  Switch(list, "EnablePinataParty", kPrefKey).Number("AddScore", Zero, [](double candies) {
+    IPinataPartyService::Service().OnAddScore(WholeNumber(candies));
+  });
+  SetEntries(std::move(list));
 }
 
 CheatDailyChallenge::CheatDailyChallenge() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/pinata_party.h"
 #include "devtools/console/base_cheat.h"
 
 // The containers of the season pass, the timed events, the daily challenge and the starter pack.
@@ -30,6 +31,19 @@ class CheatKeyCollection final : public BaseCheat {
  public:
   static constexpr const char* CheatCategory = "Key Collection";
   CheatKeyCollection();
+};
+
+class CheatMagicCauldron final : public BaseCheat {
+ public:
+  static constexpr const char* CheatCategory = "Magic Cauldron";
+  CheatMagicCauldron();
+};
+
+// Its switch makes the pinata party count as switched on whatever the remote record says.
+class CheatPinataParty final : public BaseCheat, public PinataPartyCheatSwitch {
+ public:
+  static constexpr const char* CheatCategory = "Pinata Party";
+  CheatPinataParty();
 };
 
 // Its switch makes the daily challenge available whatever the remote value says.
