@@ -9,9 +9,19 @@
 #include "contracts/game_reward_data.h"
 #include "engine/core/date_time.h"
 #include "engine/core/signal.h"
+#include "framework/prefs/vprefs.h"
 #include "framework/services/services.h"
 
 namespace boltara {
+
+// The developer's switch of the daily challenge, owned by the console's category and read by the
+// feature anew at every use, so that the console can flip it while the game runs.
+struct DailyChallengeCheatSwitch {
+  static constexpr const char* kPrefKey = "DailyChallenge_Cheat";
+
+  static bool IsCheatEnable() { return PrefsBool(kPrefKey).Value(); }
+  static void SetCheatEnable(bool value) { PrefsBool(kPrefKey).SetValue(value); }
+};
 
 namespace DailyChallengeConst {
 // The name under which the challenge reports to analytics, and the placement of its rewards.

@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "contracts/daily_challenge.h"
 #include "contracts/profile.h"
 #include "contracts/tracking.h"
-#include "features/daily_challenge/cheat_daily_challenge.h"
 #include "framework/helpers/time_helpers.h"
 
 namespace boltara::DailyChallenge {
@@ -46,7 +46,7 @@ void DailyChallengeManager::OnStart() {
 }
 
 bool DailyChallengeManager::IsEnable() const {
-  return (remote && remote->Value()) || CheatDailyChallenge::IsCheatEnable();
+  return (remote && remote->Value()) || DailyChallengeCheatSwitch::IsCheatEnable();
 }
 
 void DailyChallengeManager::OnCheckActiveEvent() {

@@ -1,7 +1,8 @@
 #include "features/daily_challenge/daily_challenge_manager.h"
+
+#include "contracts/daily_challenge.h"
 #include "contracts/profile.h"
 #include "engine/scene/scenes.h"
-#include "features/daily_challenge/cheat_daily_challenge.h"
 #include "features/live_events/fake_services.h"
 #include "support/engine_test.h"
 
@@ -99,7 +100,7 @@ TEST_F(DailyChallengeTest, AMonthStartsFromTheUnlockLevelWhileEitherSwitchIsOn) 
     SCOPED_TRACE(testing::Message() << c.remoteOn << c.cheatOn << c.level);
     Preferences().DeleteKey(DailyChallengeDataHandle::kName);
     remote.SetValue(c.remoteOn);
-    CheatDailyChallenge::SetCheatEnable(c.cheatOn);
+    DailyChallengeCheatSwitch::SetCheatEnable(c.cheatOn);
     levels.level = c.level;
     DailyChallengeManager& daily = Start();
     EXPECT_EQ(daily.IsActive(), c.starts);
@@ -119,14 +120,14 @@ TEST_F(DailyChallengeTest, TheSwitchOfTheDeveloperIsReadAnewAndTheUnlockLevelSta
   DailyChallengeManager& daily = Start();
   int starts = 0;
   const Subscription listening = daily.RegisterOnStart(owner, [&] { ++starts; });
-  CheatDailyChallenge::SetCheatEnable(true);
+  DailyChallengeCheatSwitch::SetCheatEnable(true);
   EXPECT_TRUE(daily.IsEnable());
   levels.SetLevel(15);
   EXPECT_TRUE(daily.IsActive());
   EXPECT_EQ(starts, 1);
   levels.SetLevel(16);
   EXPECT_EQ(starts, 1) << "an active month was checked again";
-  CheatDailyChallenge::SetCheatEnable(false);
+  DailyChallengeCheatSwitch::SetCheatEnable(false);
   EXPECT_FALSE(daily.IsEnable());
 }
 

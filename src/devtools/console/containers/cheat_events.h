@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/daily_challenge.h"
 #include "contracts/pinata_party.h"
 #include "devtools/console/base_cheat.h"
 
@@ -47,10 +48,9 @@ class CheatPinataParty final : public BaseCheat, public PinataPartyCheatSwitch {
 };
 
 // Its switch makes the daily challenge available whatever the remote value says.
-class CheatDailyChallenge final : public BaseCheat {
+class CheatDailyChallenge final : public BaseCheat, public DailyChallengeCheatSwitch {
  public:
   static constexpr const char* CheatCategory = "Daily Challenge";
-  static constexpr const char* kPrefKey = "DailyChallenge_Cheat";
   CheatDailyChallenge();
 };
 
