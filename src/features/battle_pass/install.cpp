@@ -48,7 +48,8 @@ void Install() {
   Popups::Add<BP_Popup_End>(BP_Popup_End::Build);
   Popups::Add<BP_Popup_Finished>(BP_Popup_Finished::Build);
   Popups::Add<BP_Popup_Info>(BP_Popup_Info::Build);
-  Slots::Add(kHomeLeftSlot, [](Node& column) { Mount(column, BattlePassHomeButton()); });
+  // The timed events fill the left column; the season, which lasts the month, stands on the right.
+  Slots::Add(kHomeRightSlot, [](Node& column) { Mount(column, BattlePassHomeButton()); });
   Slots::Add(kShopOffersSlot, [](Node& offers) { Mount(offers, BattlePassShopHolder()); });
   Slots::Add(kBattlePassOfferSlot, [](Node& page) { Mount(page, BattlePassCarouselPage()); });
   Scenes::Add(MENU_SCENE, [](Node& scene) {
