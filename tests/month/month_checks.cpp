@@ -31,6 +31,9 @@ namespace {
 // The countdown looks once a second, and a look of the game may fall either side of its tick.
 constexpr int kTimerSlackBefore = 2;
 constexpr int kTimerSlackAfter = 1;
+constexpr int kMinute = 60, kHour = 3600, kDay = 24 * kHour;
+// Finer than the smallest unit that a text of minutes or hours shows.
+constexpr int kSampleSeconds = 30;
 
 int Signed(const Json& params) {
   const int value = Parse<int>(params["value"].AsString()).value_or(0);
@@ -163,9 +166,15 @@ std::string ButtonDisagreement(const LiveFeature& feature) {
   const int left = std::max(event->GetTimeRemain(), 0);
   // The cauldron's own button says so where the others count down to nothing.
   if (left == 0 && (button->timer == "Finish" || button->timer == "0s ")) return "";
-  for (int seconds = left - kTimerSlackBefore; seconds <= left + kTimerSlackAfter; ++seconds) {
-    if (seconds >= 0 && button->timer == GameHelper::SecondToStringShort(seconds)) return "";
+  // The countdown looks again only when its text could change: each second in the last hour,
+  // each minute below a day, each hour above; the text may be as old as one such step.
+  const int step = left > kDay + kHour ? kHour : left > kHour + kMinute ? kMinute : 1;
+  const int most = left + step + kTimerSlackAfter;
+  for (int seconds = std::max(left - kTimerSlackBefore, 0); seconds <= most;
+       seconds += std::min(step, kSampleSeconds)) {
+    if (button->timer == GameHelper::SecondToStringShort(seconds)) return "";
   }
+  if (button->timer == GameHelper::SecondToStringShort(most)) return "";
   return fmt::format("the {} timer says \"{}\" with {} s left", feature.name, button->timer, left);
 }
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -9,6 +10,7 @@
 #include "contracts/daily_challenge.h"
 #include "contracts/daily_reward.h"
 #include "contracts/level_data.h"
+#include "contracts/pinata_party.h"
 #include "contracts/weekly_quest.h"
 #include "driver/touch_player.h"
 #include "engine/canvas/event_system.h"
@@ -85,7 +87,7 @@ Outcome OutcomeOf(const Day& day, int level) {
 std::vector<std::string> Exits() {
   std::vector<std::string> exits = {"btnCollect", "btnClaim", "claimButton", "_BtnBreak",
                                     "_BtnContinue", "btnContinue", "btnOk", "btnGotIt",
-                                    "gameBoosterTutorialButton",
+                                    "gameBoosterTutorialButton", "tutorialButton",
                                     // The cauldron's first-run tutorial: its highlights, then
                                     // a tap anywhere for each of its notes.
                                     "ClickHole", "btnBackground"};
@@ -182,6 +184,7 @@ class MonthOfPlay : public StressTest {
 
   // To the morning of the day, through the night as the day says.
   void Dawn(const Day& day, int startLevel) {
+    _buttonFaultsToday.clear();
     const DateTime morning =
         EventCalendar::CycleStart().AddDays(day.day).AddHours(kMorningHours).AddMinutes(day.day);
     if (day.night == Night::Start) {
@@ -231,7 +234,8 @@ class MonthOfPlay : public StressTest {
       } else if (since < 0) {
         since = frame;
       } else if (frame - since > kButtonGraceFrames) {
-        Fail(wrong);
+        // Once a day for each feature, so that one fault does not hide the others.
+        if (_buttonFaultsToday.insert(feature.name).second) Fail(wrong);
         since = -1;
       }
     }
@@ -306,6 +310,10 @@ class MonthOfPlay : public StressTest {
         {"PopupOfferRevive", "btnX"},
         {"PopupLose", "btnRetry"}};
     const Json::ItemList& popups = look["popups"].Items();
+    if (!popups.empty() && popups.back() == "PinataParty_Popup_Main" && PinataWaits()) {
+      // The pinata that was reached is smashed before anything else, or the run never ends.
+      return PressAnyOf(look, "_BtnPinata");
+    }
     if (!popups.empty()) {
       for (const auto& [type, button] : kLeaving) {
         if (popups.back().AsString().starts_with(type) && HasButton(look, std::string(button))) {
@@ -321,6 +329,23 @@ class MonthOfPlay : public StressTest {
       }
     }
     return false;
+  }
+
+  static bool PinataWaits() {
+    const auto* pinata = IPinataPartyService::TryGet();
+    return pinata && pinata->IsCanClaimPinata();
+  }
+
+  // Each of the buttons of that name in turn, one a call.
+  bool PressAnyOf(const Json& look, const std::string& name) {
+    std::vector<Json> found;
+    for (const Json& button : look["buttons"].Items()) {
+      if (button["name"] == name) found.push_back(button);
+    }
+    if (found.empty()) return false;
+    const Json& button = found[_presses++ % found.size()];
+    _player->Do("tap", {button["x"].AsFloat(), button["y"].AsFloat()});
+    return true;
   }
 
   static bool IsCalmHome(const Json& look) {
@@ -475,9 +500,11 @@ class MonthOfPlay : public StressTest {
   Ledger _ledger;
   const std::vector<std::string> _exits = Exits();
   std::map<std::string, int> _buttonWrongSince;
+  std::set<std::string> _buttonFaultsToday;
   bool _rewardClaimed = false;
   int _weeklyPoints = 0;
   int _failures = 0;
+  std::size_t _presses = 0;
 };
 
 TEST_F(MonthOfPlay, AWeekAndABitFromLevel25) {
