@@ -45,6 +45,7 @@ Task<> GameRewardService::OfferUntilCollected(OwedId owed) {
 
 void GameRewardService::ClaimRewardFlyUp(GameRewardData reward, Vec2 position,
                                          std::string placement) {
+  LogClaim(placement, {&reward, 1});
   IRewardFlyUpContainer::Service().ClaimRewardFlyUp(reward, position, std::move(placement), 1);
 }
 
@@ -60,6 +61,7 @@ Task<> GameRewardService::ClaimRewardFlyUp(OwedId owed, Vec2 position) {
 
 void GameRewardService::CollectRewardData(GameRewardData data, Vec2 position,
                                           std::string placement) {
+  LogClaim(placement, {&data, 1});
   GrantReward(data, placement, {.coinsFlyFrom = position});
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "features/rewards/reward_grant.h"
+
 namespace boltara {
 
 OwedRewards::OwedRewards() {
@@ -12,6 +14,7 @@ OwedRewards::OwedRewards() {
 }
 
 OwedId OwedRewards::Add(RewardBatch batch) {
+  LogClaim(batch.placement, batch.rewards);
   const OwedId id = Keep(std::move(batch));
   Save();
   return id;

@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "contracts/ads.h"
 #include "contracts/boosters.h"
 #include "contracts/lives.h"
 #include "contracts/profile.h"
+#include "engine/core/enum_name.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "features/coins/coin_collector_handle.h"
 #include "features/rewards/game_reward_config.h"
@@ -22,6 +26,15 @@ void GrantCoins(int amount, const std::string& placement, std::optional<Vec2> fl
 }
 
 }  // namespace
+
+void LogClaim(const std::string& placement, std::span<const GameRewardData> rewards) {
+  std::string listed;
+  for (const GameRewardData& reward : rewards) {
+    listed +=
+        fmt::format("{}{} {}", listed.empty() ? "" : ", ", EnumName(reward.type), reward.amount);
+  }
+  Log::Info("Claimed at {}: {}", placement, listed);
+}
 
 void GrantReward(const GameRewardData& reward, const std::string& placement,
                  const GrantOptions& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "contracts/game_reward_data.h"
@@ -19,5 +20,9 @@ struct GrantOptions {
 // kind that is unknown or not configured.
 void GrantReward(const GameRewardData& reward, const std::string& placement,
                  const GrantOptions& options);
+
+// Logs "Claimed at <placement>: COIN 50, BOOSTER_DRILL 1" for each claim, owed or paid at once, so
+// that what was claimed can be summed against what was paid.
+void LogClaim(const std::string& placement, std::span<const GameRewardData> rewards);
 
 }  // namespace boltara

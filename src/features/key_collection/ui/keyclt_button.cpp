@@ -13,6 +13,7 @@
 #include "features/key_collection/keyclt_config.h"
 #include "features/key_collection/ui/keyclt_popups.h"
 #include "features/live_events/event_rewards.h"
+#include "features/rewards/ui/reward_fly_up_container.h"
 #include "ui/app.h"
 #include "ui/fly/resources_attractor.h"
 
@@ -148,7 +149,11 @@ void KeyCLT_Button::CollectReward() {
   if (rewards.size() > 1) {
     pay.ClaimReward(KeyCLTConsts::KeyCLTRewardTitle, rewards, KeyCLTConsts::KeyCLTEventName);
   } else if (!rewards.empty()) {
-    pay.ClaimRewardFlyUp(rewards.front(), _PBTEvent->PosReward(), KeyCLTConsts::KeyCLTEventName);
+    // Owed with the step's record, so that closing the game during the flight loses nothing.
+    const OwedId owed =
+        pay.Owe(KeyCLTConsts::KeyCLTRewardTitle, rewards, KeyCLTConsts::KeyCLTEventName);
+    IRewardFlyUpContainer::Service().ClaimRewardFlyUp(owed, rewards.front(),
+                                                      _PBTEvent->PosReward());
   }
   TrackClaim(level);
 }

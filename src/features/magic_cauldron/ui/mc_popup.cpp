@@ -388,6 +388,9 @@ bool MagicCauldronPopup::IsEnoughElixirForAPlay() const {
 }
 
 void MagicCauldronPopup::OnClickClose() {
+  // The tutorial lies over the puzzle and needs it to the end; a touch may reach the close button
+  // while the tutorial is still coming up.
+  if (isTutorialRunning) return;
   if (_service->IsActive() || !IsEnoughElixirForAPlay()) return Close();
   App::OpenPopup<MagicCauldronPopupLastChance>();
 }
