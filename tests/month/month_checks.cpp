@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "contracts/battle_pass.h"
 #include "contracts/boosters.h"
 #include "contracts/coins.h"
 #include "contracts/duck_race.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_home.h"
 #include "features/duck_race/ui/dr_button.h"
 #include "features/key_collection/ui/keyclt_button.h"
 #include "features/live_events/ui/live_event_widgets.h"
@@ -139,6 +141,8 @@ const std::vector<LiveFeature>& LiveFeatures() {
          return Shown<MagicCauldron::MagicCauldronButton>(
              &MagicCauldron::MagicCauldronButton::_TxtTime);
        }},
+      {"season pass", "BP_Popup_", Running<IBattlePassService>,
+       [] { return Shown<BattlePass::BPUIButton>(&LiveEventButton::txtTime); }},
   };
   return features;
 }

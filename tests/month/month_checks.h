@@ -54,7 +54,7 @@ struct LiveFeature {
   std::function<std::optional<HomeButton>()> button;
 };
 
-// The five timed events of the calendar. The season pass joins with a line of its own.
+// The five timed events of the calendar, and the season pass.
 const std::vector<LiveFeature>& LiveFeatures();
 
 // Empty when the button shows its feature's state: there exactly while the feature says so, and its

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -7,10 +8,10 @@
 #include "app/features.h"
 #include "board/level/level.h"
 #include "board/picking/pick_dovez_handle.h"
+#include "contracts/battle_pass.h"
 #include "contracts/daily_challenge.h"
 #include "contracts/daily_reward.h"
 #include "contracts/level_data.h"
-#include "contracts/pinata_party.h"
 #include "contracts/weekly_quest.h"
 #include "driver/touch_player.h"
 #include "engine/canvas/event_system.h"
@@ -45,6 +46,12 @@ constexpr int kFramesBetweenLooks = 6;
 constexpr int kCalmLooksNeeded = 3;
 constexpr double kMostSecondsToSettle = 240;
 constexpr double kMostSecondsPerLevel = 600;
+// The process after the month, with nothing drawn, against the process after its first day.
+constexpr double kMostResidentMegabytes = 120;
+constexpr double kMostResidentGrowth = 1.1;
+// A season runs within one UTC month, to its 28th at 23:59; none is on from the 29th.
+constexpr int kLastSeasonDay = 28;
+constexpr int kSeasonEndHour = 23, kSeasonEndMinute = 59;
 // A home button may lag its feature by a look of the countdown, not longer.
 constexpr int kButtonGraceFrames = 90;
 constexpr int kMovesBeforeQuitting = 1;
@@ -73,6 +80,17 @@ std::vector<Day> LongDays() {
   return days;
 }
 
+// As the kernel counts it now, not at its peak.
+double ResidentMegabytes() {
+  constexpr double kKilobytesPerMegabyte = 1024;
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:") status >> kilobytes;
+  }
+  return kilobytes / kKilobytesPerMegabyte;
+}
+
 enum class Outcome { Win, Lose, Quit };
 
 // Who is behind each outcome on a day: a loss on some days, a quit after a move on others.
@@ -85,8 +103,10 @@ Outcome OutcomeOf(const Day& day, int level) {
 // The buttons by which the month's player goes on, the first found first; claims come before
 // closes so that nothing earned is left behind.
 std::vector<std::string> Exits() {
-  std::vector<std::string> exits = {"btnCollect", "btnClaim", "claimButton", "_BtnBreak",
-                                    "_BtnContinue", "btnContinue", "btnOk", "btnGotIt",
+  // "_BtnClaim" smashes a reached pinata, which its run waits for before it can end for the player,
+  // and claims a step of the season's track.
+  std::vector<std::string> exits = {"btnCollect", "btnClaim", "claimButton", "_BtnClaim",
+                                    "_BtnBreak", "_BtnContinue", "btnContinue", "btnOk", "btnGotIt",
                                     "gameBoosterTutorialButton", "tutorialButton",
                                     // The cauldron's first-run tutorial: its highlights, then
                                     // a tap anywhere for each of its notes.
@@ -100,6 +120,15 @@ std::vector<std::string> Exits() {
   }
   return exits;
 }
+
+// What the month saw of the season pass beyond its runs.
+struct Seasons {
+  // The highest step reached in any season, -1 below the first.
+  int highestStep = -1;
+  int endPopups = 0;
+  bool endOpen = false;
+  bool active = false;
+};
 
 struct Runs {
   int started = 0, ended = 0, confirmed = 0;
@@ -137,13 +166,19 @@ class MonthOfPlay : public StressTest {
       FindWayOut();
       ExpectClaimsPaid();
       if (HasFatalFailure() || _failures > kMostFailures) return;
+      if (_firstDayMegabytes == 0) _firstDayMegabytes = ResidentMegabytes();
     }
+    _lastDayMegabytes = ResidentMegabytes();
     for (const auto& [name, runs] : _runs) {
       fmt::print("{}: {} started, {} ended, {} shown their end\n", name, runs.started, runs.ended,
                  runs.confirmed);
     }
+    fmt::print("season pass: highest step {}, {} end popups\n", _seasons.highestStep,
+               _seasons.endPopups);
     fmt::print("daily rewards {}, daily wins {}, quests {}, chests {}, weekly resets {}\n",
                _dailyRewardDays, _dailyWins, _questsCollected, _chestsOpened, _weeklyResets);
+    fmt::print("resident memory {:.1f} MB after the first day, {:.1f} MB after the last\n",
+               _firstDayMegabytes, _lastDayMegabytes);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
     fmt::print("{} days from level {} to {} in {:.0f} s; {} claims\n", days.size(), startLevel,
                SavedLevel(), wall.count(), _ledger.claims);
@@ -156,6 +191,8 @@ class MonthOfPlay : public StressTest {
       EXPECT_GE(runs.ended, 1) << feature.name;
       EXPECT_GE(runs.confirmed, 1) << feature.name << " ended and was never shown its end";
     }
+    EXPECT_GE(_seasons.highestStep, 1) << "the season climbed";
+    EXPECT_GE(_seasons.endPopups, 1) << "a season's end was shown";
     EXPECT_GE(_dailyRewardDays, 5) << "daily rewards claimed";
     EXPECT_GE(_dailyWins, 3) << "daily challenges won";
     EXPECT_GE(_questsCollected, 1) << "weekly quests collected";
@@ -165,6 +202,8 @@ class MonthOfPlay : public StressTest {
   int _dailyRewardDays = 0, _dailyWins = 0, _questsCollected = 0, _chestsOpened = 0;
   int _weeklyResets = 0;
   std::map<std::string, Runs> _runs;
+  Seasons _seasons;
+  double _firstDayMegabytes = 0, _lastDayMegabytes = 0;
 
  private:
   static constexpr int kMostFailures = 20;
@@ -220,6 +259,7 @@ class MonthOfPlay : public StressTest {
       _ledger.Open();
     }
     TrackRuns();
+    TrackSeason(look);
     TrackDailyFeatures();
     if (!(look["scene"] == "Menu") || look["loading"].AsBool()) return;
     if (const auto open = FeaturesWithPopups(look); open.size() > 1) {
@@ -269,6 +309,35 @@ class MonthOfPlay : public StressTest {
     }
   }
 
+  // The season keeps to its calendar: it starts from its unlock level on days 1 to 28 of a UTC
+  // month and ends on the 28th at 23:59.
+  void TrackSeason(const Json& look) {
+    const IBattlePassService* pass = IBattlePassService::TryGet();
+    if (!pass) return;
+    const DateTime now = DateTime::UtcNow();
+    const bool running = pass->IsActive() && pass->GetTimeRemain() > 0;
+    if (running && now.Day() > kLastSeasonDay) {
+      Fail(fmt::format("a season is on on {}", now.ToIso()));
+    }
+    if (running && !_seasons.active) {
+      // The time left is in whole seconds, cut short.
+      const DateTime end = now.AddSeconds(pass->GetTimeRemain() + 1);
+      if (SavedLevel() < pass->GetLevelUnlock()) {
+        Fail(fmt::format("a season started at level {}", SavedLevel()));
+      }
+      if (end.Month() != now.Month() || end.Day() != kLastSeasonDay ||
+          end.Hour() != kSeasonEndHour || end.Minute() != kSeasonEndMinute) {
+        Fail(fmt::format("a season that started on {} ends on {}", now.ToIso(), end.ToIso()));
+      }
+    }
+    _seasons.active = running;
+    if (pass->IsActive())
+      _seasons.highestStep = std::max(_seasons.highestStep, pass->GetLevelCurrent());
+    const bool endOpen = HasPopupIn(look, "BP_Popup_End");
+    if (endOpen && !_seasons.endOpen) ++_seasons.endPopups;
+    _seasons.endOpen = endOpen;
+  }
+
   void TrackDailyFeatures() {
     if (const auto* reward = IDailyRewardService::TryGet()) {
       const bool claimed = reward->IsClaimToday();
@@ -310,10 +379,6 @@ class MonthOfPlay : public StressTest {
         {"PopupOfferRevive", "btnX"},
         {"PopupLose", "btnRetry"}};
     const Json::ItemList& popups = look["popups"].Items();
-    if (!popups.empty() && popups.back() == "PinataParty_Popup_Main" && PinataWaits()) {
-      // The pinata that was reached is smashed before anything else, or the run never ends.
-      return PressAnyOf(look, "_BtnPinata");
-    }
     if (!popups.empty()) {
       for (const auto& [type, button] : kLeaving) {
         if (popups.back().AsString().starts_with(type) && HasButton(look, std::string(button))) {
@@ -329,23 +394,6 @@ class MonthOfPlay : public StressTest {
       }
     }
     return false;
-  }
-
-  static bool PinataWaits() {
-    const auto* pinata = IPinataPartyService::TryGet();
-    return pinata && pinata->IsCanClaimPinata();
-  }
-
-  // Each of the buttons of that name in turn, one a call.
-  bool PressAnyOf(const Json& look, const std::string& name) {
-    std::vector<Json> found;
-    for (const Json& button : look["buttons"].Items()) {
-      if (button["name"] == name) found.push_back(button);
-    }
-    if (found.empty()) return false;
-    const Json& button = found[_presses++ % found.size()];
-    _player->Do("tap", {button["x"].AsFloat(), button["y"].AsFloat()});
-    return true;
   }
 
   static bool IsCalmHome(const Json& look) {
@@ -504,7 +552,6 @@ class MonthOfPlay : public StressTest {
   bool _rewardClaimed = false;
   int _weeklyPoints = 0;
   int _failures = 0;
-  std::size_t _presses = 0;
 };
 
 TEST_F(MonthOfPlay, AWeekAndABitFromLevel25) {
@@ -514,6 +561,8 @@ TEST_F(MonthOfPlay, AWeekAndABitFromLevel25) {
   EXPECT_GE(_runs["duck race"].confirmed, 1);
   EXPECT_GE(_runs["pinata party"].confirmed, 1);
   EXPECT_GE(_runs["magic cauldron"].confirmed, 1);
+  EXPECT_GE(_runs["season pass"].started, 1);
+  EXPECT_GE(_seasons.highestStep, 1) << "the season climbed";
   EXPECT_GE(_dailyRewardDays, 3);
   EXPECT_GE(_dailyWins, 1);
 }
@@ -524,6 +573,9 @@ TEST_P(LongMonth, TheWholeCycleAndTheDaysAroundIt) {
   if (!IsLongForm()) GTEST_SKIP() << "BOLTARA_STRESS=long plays the whole month";
   Live(GetParam(), LongDays());
   ExpectEveryFeatureCameRound();
+  EXPECT_LE(_lastDayMegabytes, kMostResidentMegabytes) << "resident after the month";
+  EXPECT_LE(_lastDayMegabytes, _firstDayMegabytes * kMostResidentGrowth)
+      << "resident after the month against after its first day";
 }
 
 // A fresh install, and saves at levels 15, 25 and 60.
