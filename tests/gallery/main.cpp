@@ -14,7 +14,7 @@ constexpr const char* kHelp =
     R"(usage: boltara-gallery [--out DIR] [--size 1080x2520] [--film N] [NAME...]
 
 Plays the game up to every screen and popup, or to those whose names begin with a NAME, and writes
-a PNG of each at 1080x2340 and 1080x1920. --film writes N pictures of each one's entrance.
+a PNG of each at 1080x2340, 1080x1920 and 1080x2520, or at the --size given alone. --film writes N pictures of each one's entrance.
 See docs/screens.md.)";
 
 std::vector<GalleryScene> Choose(const std::vector<std::string>& names) {
@@ -44,7 +44,8 @@ void Shoot(const GalleryScene& scene, glm::ivec2 size, int pictures, const std::
 }
 
 void ShootAll(const CommandLine& commandLine) {
-  std::vector<glm::ivec2> sizes{{1080, 2340}, {1080, 1920}};
+  // A common phone, a short one and a tall one.
+  std::vector<glm::ivec2> sizes{{1080, 2340}, {1080, 1920}, {1080, 2520}};
   if (const auto size = GameOptions::From(commandLine).size) sizes = {*size};
   const int pictures = Parse<int>(commandLine.Value("--film", "1")).value_or(0);
   if (pictures < 1) throw UsageError("--film takes a number of pictures");

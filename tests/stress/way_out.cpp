@@ -28,6 +28,30 @@ constexpr std::string_view kExits[] = {"btnClose",
                                        "btnQuit",
                                        "gameBoosterTutorialButton"};
 
+// Names that other screens use for buttons that lead nowhere out, so only in these views.
+struct ExitInView {
+  std::string_view name, view;
+};
+constexpr ExitInView kExitsInViews[] = {
+    // A first-run walk-through: its highlights, then a tap anywhere for each of its notes.
+    {"ClickHole", "PopupTutorial"},
+    {"btnBackground", "PopupTutorial"},
+    // The home screen's Play starts a level rather than leaving a screen.
+    {"btnPlay", "MagicCauldronPopupStart"},
+};
+
+bool IsExit(const Json& button) {
+  const std::string& name = button["name"].AsString();
+  const std::string& view = button["view"].AsString();
+  if (std::ranges::any_of(kExitsInViews, [&](const ExitInView& exit) {
+        return exit.name == name && exit.view == view;
+      })) {
+    return true;
+  }
+  return std::ranges::count(kExits, name) > 0 ||
+         std::ranges::count(FeatureShowcase().exits, name) > 0;
+}
+
 bool HasButton(const Json& look, const char* name) {
   return std::ranges::any_of(look["buttons"].Items(),
                              [&](const Json& button) { return button["name"] == name; });
@@ -65,11 +89,7 @@ bool WayOut::Find() {
 // One at random, since always the same may lead round in a circle.
 bool WayOut::PressAnExit(const Json& look) {
   std::vector<Json> exits = look["buttons"].Items();
-  std::erase_if(exits, [](const Json& button) {
-    const std::string& name = button["name"].AsString();
-    return std::ranges::count(kExits, name) == 0 &&
-           std::ranges::count(FeatureShowcase().exits, name) == 0;
-  });
+  std::erase_if(exits, [](const Json& button) { return !IsExit(button); });
   if (exits.empty()) return false;
   Tap(exits[_rng.Range(0, static_cast<int>(exits.size()))]);
   return true;

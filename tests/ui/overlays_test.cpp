@@ -62,6 +62,37 @@ TEST_F(TooltipTest, ItStandsOnItsItemAndStaysOnTheScreen) {
   }
 }
 
+// A card of steps: the chest's bubble must not hide the button of the step above, that the player
+// is to tap, unless hanging below would hide one too; greyed buttons wait and do not count.
+TEST_F(TooltipTest, ItHangsBelowRatherThanHideAButtonAboveItsItem) {
+  constexpr Vec2 kItem{540, 1000}, kAbove{540, 1160}, kBelow{540, 840};
+  struct Case {
+    bool above, greyAbove, below, greyBelow, hangsBelow;
+  };
+  for (const Case& it :
+       {Case{true, false, false, false, true}, Case{true, true, false, false, false},
+        Case{true, false, true, false, false}, Case{true, false, true, true, true},
+        Case{false, false, true, false, false}}) {
+    std::vector<Node*> buttons;
+    const auto add = [&](bool wanted, bool grey, Vec2 at) {
+      if (!wanted) return;
+      buttons.push_back(&AddItem(at));
+      if (grey) buttons.back()->Add<CanvasGroup>().greyscale = true;
+    };
+    add(it.above, it.greyAbove, kAbove);
+    add(it.below, it.greyBelow, kBelow);
+    Node& item = AddItem(kItem);
+    TooltipInfo& tooltip = Show(kItem, &item);
+    EXPECT_EQ(tooltip._ArrowTop->IsActiveSelf(), it.hangsBelow)
+        << it.above << it.greyAbove << it.below << it.greyBelow;
+    tooltip.HideTooltip();
+    Wait(0.5);
+    for (Node* button : buttons) button->Destroy();
+    item.Destroy();
+    Step(1);
+  }
+}
+
 TEST_F(TooltipTest, ItGoesAtATouchElsewhereOrADrag) {
   Node& item = AddItem({540, 1000});
   TooltipInfo& tooltip = Show({540, 1000}, &item);

@@ -204,7 +204,8 @@ void Install() {
 void AddToShowcase(Showcase& showcase) {
   AddPictures(showcase);
   AddErrands(showcase);
-  for (const char* exit : {"btnClose", "btnPlay", "btnCollect", "btnQuit", "btnGotIt"})
+  // Its start popup's "btnPlay" shares the home screen's name; the way-out list names it by view.
+  for (const char* exit : {"btnClose", "btnCollect", "btnQuit", "btnGotIt"})
     showcase.exits.emplace_back(exit);
   showcase.quiet.emplace(ScriptableMagicCauldron::FILE_NAME, R"({"IsEnable": false})");
 }

@@ -136,7 +136,10 @@ void DR_Popup_Main::Build(DR_Popup_Main& popup) {
        .titleField = &popup._TxtRace},
       Row({.gap = 24}, Tappable(FIELD(popup._BtnChest), StageChests(kChestSide, popup._Chests)),
           Column({.gap = 12},
-                 Body("", {.size = 38}).Width(kLaneWidth - kChestSide - 40).Bind(popup._TxtMission),
+                 // Heavy lettering, so that its yellow count reads on the cream panel.
+                 Label("", {.size = 38, .wrap = true})
+                     .Width(kLaneWidth - kChestSide - 40)
+                     .Bind(popup._TxtMission),
                  Row({.gap = 24}, EventTimer(),
                      IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 88, .round = true})))),
       Well({.gap = 10, .padding = Padding::All(10)},

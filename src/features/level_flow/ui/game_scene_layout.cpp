@@ -40,10 +40,11 @@ Element HardLevelSky(HardLevelUISwitcherInGame& switcher) {
       Gradient(Rgba::Hex(0x763bac), Rgba::Hex(0xcf9bcc)).Stretch().Bind(switcher.groupHardLevel));
 }
 
-// The daily level is named by its day.
+// The daily level is named by its day; the longest dates ("December 29") shrink rather than run
+// under the coin counter.
 Element DailyTitle() {
   return Title(IDailyChallengeService::Service().GetMonthAndDay(), {.size = 76})
-      .MaxWidth(kTitleWidth + 120)
+      .MaxWidth(kTitleWidth)
       .Name("Title");
 }
 
