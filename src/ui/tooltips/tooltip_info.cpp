@@ -89,7 +89,8 @@ void TooltipInfo::SetPosition(Vec2 pPosT, Vec2 pPosB, const Node* board) {
     return Rect{min, min + size};
   };
   const Rect above = span(pPosT, false), under = span(pPosB, true);
-  const bool roomAbove = above.max.y<canvas.max.y, roomBelow = under.min.y> canvas.min.y;
+  const bool roomAbove = above.max.y < canvas.max.y;
+  const bool roomBelow = under.min.y > canvas.min.y;
   const bool hangsBelow =
       !roomAbove || (roomBelow && HidesAButton(above, board) && !HidesAButton(under, board));
   const Vec2 point = hangsBelow ? pPosB : pPosT;
