@@ -1,5 +1,8 @@
 #include "board/picking/pick_dovez_handle.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "board/contracts/ignore_click.h"
 #include "board/contracts/layer_mask_config.h"
 #include "board/dovez/dovez.h"
@@ -16,6 +19,21 @@ namespace {
 
 constexpr float kPickReach = 100;
 constexpr float kTapSlop = 10;  // Pixels.
+// A fingertip, some 7 mm, across a phone some 65 mm wide. A touch that misses every head takes the
+// nearest screw within its reach, so that dense models' small heads are still easy to hit.
+constexpr float kFingertipShareOfWidth = 7.0f / 65.0f;
+constexpr float kFingertipRings[] = {0.35f, 0.7f, 1.0f};
+constexpr int kFingertipSpokes = 8;
+
+Dovez* FirstClickableOnRay(const Camera& camera, Vec2 screenPoint) {
+  std::array<RayHit, 10> buffer;
+  for (const RayHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(screenPoint), kPickReach,
+                                               LayerMaskConfig::CLICK_LAYER_MASK, buffer)) {
+    auto* screw = hit.GetNode().Get<Dovez>();
+    if (screw && DovezExtension::IsClickable(*screw)) return screw;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -53,13 +71,27 @@ void PickDovezHandle::TouchUp() {
 Dovez* PickDovezHandle::DovezAt(Vec2 screenPoint) {
   const Camera* camera = Camera::Main();
   if (!camera) return nullptr;
-  std::array<RayHit, 10> buffer;
-  for (const RayHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), kPickReach,
-                                               LayerMaskConfig::CLICK_LAYER_MASK, buffer)) {
-    auto* screw = hit.GetNode().Get<Dovez>();
-    if (screw && DovezExtension::IsClickable(*screw)) return screw;
+  if (Dovez* screw = FirstClickableOnRay(*camera, screenPoint)) return screw;
+
+  const float reach = Screen::Size().x * kFingertipShareOfWidth / 2;
+  Dovez* nearest = nullptr;
+  float nearestDistance = reach;
+  for (const float ring : kFingertipRings) {
+    for (int spoke = 0; spoke < kFingertipSpokes; ++spoke) {
+      const float angle =
+          2 * std::numbers::pi_v<float> * static_cast<float>(spoke) / kFingertipSpokes;
+      const Vec2 probe = screenPoint + ring * reach * Vec2(std::cos(angle), std::sin(angle));
+      Dovez* screw = FirstClickableOnRay(*camera, probe);
+      if (!screw || screw == nearest) continue;
+      const float distance =
+          glm::distance(Vec2(camera->WorldToScreenPoint(screw->HeadPoint())), screenPoint);
+      if (distance <= nearestDistance) {
+        nearest = screw;
+        nearestDistance = distance;
+      }
+    }
   }
-  return nullptr;
+  return nearest;
 }
 
 bool DovezExtension::IsClickable(const Dovez& screw) {

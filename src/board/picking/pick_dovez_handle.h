@@ -21,7 +21,8 @@ class PickDovezHandle : public Component,
 
   // Whether touches count at present.
   bool CanPick() const;
-  // The screw that a touch at the point would select, or null.
+  // The screw that a touch at the point would select: the first clickable one on its ray, or else
+  // the nearest whose head lies within a fingertip of it. Null for none.
   static Dovez* DovezAt(Vec2 screenPoint);
 
  protected:

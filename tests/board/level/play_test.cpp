@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include "board/contracts/layer_mask_config.h"
+#include "board/dovez/dovez.h"
 #include "board/picking/pick_dovez_handle.h"
 #include "board/progress/dovez_progress_counter.h"
 #include "board/progress/level_bounders.h"
 #include "board/tutorial/tutorial_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "support/board_test.h"
@@ -84,6 +88,34 @@ TEST_F(PlayTest, ALevelCanBeWonWhateverItsNumberOfScrews) {
     EXPECT_TRUE(PlayToTheEnd()) << screws;
   }
   EXPECT_GT(shortLists, 0);
+}
+
+// A touch just off a small head still takes its screw; one far from every head takes none.
+TEST_F(PlayTest, ATouchNearAHeadTakesItsScrewAndOneFarFromAllTakesNone) {
+  Play(Wall(15));
+  Settle();
+  const float reach = Screen::Size().x * 7.0f / 65.0f / 2;
+  const auto onHead = [](Vec2 point) {
+    std::array<RayHit, 10> buffer;
+    const auto hits = Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point), 100,
+                                          LayerMaskConfig::CLICK_LAYER_MASK, buffer);
+    return std::ranges::any_of(hits, [](const RayHit& hit) { return hit.GetNode().Get<Dovez>(); });
+  };
+  // The leftmost screw in sight, and empty space to its left.
+  Dovez* edge = nullptr;
+  for (const Ref<Dovez>& screw : level->Screws()) {
+    if (PickDovezHandle::DovezAt(ScreenPointOf(*screw)) != screw.Get()) continue;
+    if (!edge || ScreenPointOf(*screw).x < ScreenPointOf(*edge).x) edge = screw.Get();
+  }
+  ASSERT_NE(edge, nullptr);
+  const Vec2 centre = ScreenPointOf(*edge);
+  float rim = 0;
+  while (onHead(centre - Vec2(rim, 0))) ++rim;
+  ASSERT_LT(rim, reach) << "the heads are drawn smaller than a fingertip here";
+
+  EXPECT_EQ(PickDovezHandle::DovezAt(centre - Vec2((rim + reach) / 2, 0)), edge);
+  EXPECT_EQ(PickDovezHandle::DovezAt(centre - Vec2(reach * 0.95f, 0)), edge);
+  EXPECT_EQ(PickDovezHandle::DovezAt(centre - Vec2(reach * 2.5f, 0)), nullptr);
 }
 
 TEST_F(PlayTest, TheIntrosEndWithEverythingInPlace) {
