@@ -15,6 +15,7 @@
 #include "features/key_collection/ui/key_bar.h"
 #include "features/key_collection/ui/keyclt_button.h"
 #include "features/key_collection/ui/keyclt_popups.h"
+#include "features/live_events/display_cache.h"
 #include "features/live_events/ui/live_event_loss_row.h"
 #include "framework/config/configs.h"
 #include "framework/config/remote_config_data.h"
@@ -94,7 +95,7 @@ Json RunAt(int score, int cache = 0, const char* claimed = "[]") {
                                                     "claimedRewardLevel": {},
                                                     "isStartEvent": false}})",
                                 score, claimed))},
-       {std::string(KeyCLTDataHandle::kName) + "_ScoreButtonCache", cache}});
+       {std::string(KeyCLTDataHandle::kName) + std::string(DisplayCache::kButton), cache}});
 }
 
 constexpr int kLevel = 20;
