@@ -101,10 +101,14 @@ ShowcaseStep StartWith(const ShowcaseRun& run, int level = kShowcaseLevel) {
 
 void OpenInfo() { App::OpenPopup<DR_Popup_Info>(); }
 
-void AddPictures(Showcase& showcase) {
+// The second race, under way.
+ShowcaseRun Racing() { return {.stage = 2, .score = 2, .rivals = {1, 3, 0, 2}}; }
+
+// The race from its start, as it moves.
+void AddRacePictures(Showcase& showcase) {
   using Step = ShowcaseStep;
   const Step openMain = Step::Tap(kButton);
-  const ShowcaseRun racing{.stage = 2, .score = 2, .rivals = {1, 3, 0, 2}};
+  const ShowcaseRun racing = Racing();
   const ShowcasePicture pictures[] = {
       {"duck_race_start", kStart, {StartWith({.isStartEvent = true}), Step::Await(kStart)}},
       {"duck_race_info", "DR_Popup_Info", {StartWith(racing), Step::Stage(OpenInfo)}},
@@ -141,6 +145,15 @@ void AddPictures(Showcase& showcase) {
                    .rivalCache = {1, 0, 0}}),
         openMain},
        3.5},
+  };
+  showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
+}
+
+// The run's end, the panel after a won level, and the home button.
+void AddAroundPictures(Showcase& showcase) {
+  using Step = ShowcaseStep;
+  const ShowcaseRun racing = Racing();
+  const ShowcasePicture pictures[] = {
       {"duck_race_end",
        kEnd,
        {StartWith(
@@ -219,7 +232,8 @@ void Install() {
 }
 
 void AddToShowcase(Showcase& showcase) {
-  AddPictures(showcase);
+  AddRacePictures(showcase);
+  AddAroundPictures(showcase);
   AddErrands(showcase);
   // The start popup leads on to the race, and the race's own close goes home.
   for (const char* exit : {"_BtnStart", "_BtnContinue", "btnGotIt"})

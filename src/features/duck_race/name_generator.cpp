@@ -17,7 +17,9 @@ std::string FromEntry(const Names& names) {
 
 }  // namespace
 
-const std::vector<std::pair<std::string, Names>>& NamesByCountry() {
+// A table of names rather than steps, however long it grows.
+const std::vector<std::pair<std::string, Names>>&  // NOLINT(readability-function-size)
+NamesByCountry() {
   static const std::vector<std::pair<std::string, Names>> kNames{
       {"India",
        {{"Aarav",  "Vivaan", "Aditya", "Arjun",  "Rohan", "Rahul", "Priya",
