@@ -155,17 +155,6 @@ void MagicCauldronPopupStage::Refresh() {
   scrollRect->SetNormalizedPosition(kAxisY, position);
 }
 
-void UIMagicCauldronTimer::OnEnable() {
-  auto* service = IMagicCauldronService::TryGet();
-  if (!service) return;
-  _updates = service->RegisterOnUpdateTime(*this, [this](int seconds) { Show(seconds); });
-  Show(service->EventTimeLeft());
-}
-
-void UIMagicCauldronTimer::Show(int seconds) {
-  Text::Beside(*this).SetText(seconds <= 0 ? "Finished" : GameHelper::SecondToStringShort(seconds));
-}
-
 bool MagicCauldronPopupShower::CanShow() const {
   return _service->IsNotConfirmedCompleted() && _service->IsEventStarted() && !_service->IsActive();
 }
