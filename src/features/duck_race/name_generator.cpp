@@ -17,9 +17,8 @@ std::string FromEntry(const Names& names) {
 
 }  // namespace
 
-// A table of names rather than steps, however long it grows.
-const std::vector<std::pair<std::string, Names>>&  // NOLINT(readability-function-size)
-NamesByCountry() {
+// NOLINTNEXTLINE(readability-function-size): a table of names rather than steps.
+const std::vector<std::pair<std::string, Names>>& NamesByCountry() {
   static const std::vector<std::pair<std::string, Names>> kNames{
       {"India",
        {{"Aarav",  "Vivaan", "Aditya", "Arjun",  "Rohan", "Rahul", "Priya",

@@ -74,6 +74,6 @@ void DR_Popup_End::ConfirmRun() {
 std::string DR_Popup_End::ClaimTitle() const { return DRConsts::DRClaimTitle; }
 std::string DR_Popup_End::Placement() const { return DRConsts::DRPlacement; }
 
-Task<> DR_Popup_End::PushStart(IPopupContainer& popups) { co_await popups.Push<DR_Popup_Start>(); }
+Task<> DR_Popup_End::PushStart() { co_await Popups().Push<DR_Popup_Start>(); }
 
 }  // namespace boltara::DuckRace

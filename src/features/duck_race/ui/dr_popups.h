@@ -85,7 +85,7 @@ class DR_Popup_End final : public LiveEventEndPopup {
   void ConfirmRun() override;
   std::string ClaimTitle() const override;
   std::string Placement() const override;
-  Task<> PushStart(IPopupContainer& popups) override;
+  Task<> PushStart() override;
 };
 
 }  // namespace DuckRace

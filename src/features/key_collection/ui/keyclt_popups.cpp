@@ -160,8 +160,6 @@ void KeyCLT_Popup_End::ConfirmRun() {
 std::string KeyCLT_Popup_End::ClaimTitle() const { return KeyCLTConsts::KeyCLTRewardTitle; }
 std::string KeyCLT_Popup_End::Placement() const { return KeyCLTConsts::KeyCLTEventName; }
 
-Task<> KeyCLT_Popup_End::PushStart(IPopupContainer& popups) {
-  co_await popups.Push<KeyCLT_Popup_Start>(true);
-}
+Task<> KeyCLT_Popup_End::PushStart() { co_await Popups().Push<KeyCLT_Popup_Start>(true); }
 
 }  // namespace boltara::KeyCollection

@@ -118,7 +118,7 @@ class KeyCLT_Popup_End final : public LiveEventEndPopup {
   void ConfirmRun() override;
   std::string ClaimTitle() const override;
   std::string Placement() const override;
-  Task<> PushStart(IPopupContainer& popups) override;
+  Task<> PushStart() override;
 };
 
 // How the event goes.

@@ -48,7 +48,7 @@ Task<> LiveEventEndPopup::Continue() {
   const ForcedBusy busy;
   if (!rewards.empty())
     co_await ClaimAndSettle(*_rewards, popups, ClaimTitle(), rewards, Placement());
-  if (event.IsActive()) co_await PushStart(popups);
+  if (event.IsActive()) co_await PushStart();
 }
 
 Task<> ClaimAndSettle(IGameRewardService& service, IPopupContainer& popups, std::string title,

@@ -42,8 +42,9 @@ class LiveEventEndPopup : public PopupT<std::vector<GameRewardData>>,
   virtual void ConfirmRun() = 0;
   virtual std::string ClaimTitle() const = 0;
   virtual std::string Placement() const = 0;
-  // The next run's start popup.
-  virtual Task<> PushStart(IPopupContainer& popups) = 0;
+  // Pushes the next run's start popup onto Popups().
+  virtual Task<> PushStart() = 0;
+  IPopupContainer& Popups() const { return *_popups; }
 
  private:
   Task<> Continue();

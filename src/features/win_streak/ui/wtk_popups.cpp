@@ -33,8 +33,6 @@ void WTK_Popup_Start::EndExit() {
 
 std::string WTK_Popup_End::Placement() const { return WTKConst::WTKPlacement; }
 
-Task<> WTK_Popup_End::PushStart(IPopupContainer& popups) {
-  co_await popups.Push<WTK_Popup_Start>();
-}
+Task<> WTK_Popup_End::PushStart() { co_await Popups().Push<WTK_Popup_Start>(); }
 
 }  // namespace boltara::WinStreak

@@ -62,7 +62,7 @@ class WTK_Popup_End final : public LiveEventEndPopup {
   void ConfirmRun() override { IWTKService::Service().ClaimAllRw(); }
   std::string ClaimTitle() const override { return kClaimTitle; }
   std::string Placement() const override;
-  Task<> PushStart(IPopupContainer& popups) override;
+  Task<> PushStart() override;
 };
 
 }  // namespace WinStreak
