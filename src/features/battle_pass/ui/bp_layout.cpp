@@ -6,8 +6,8 @@
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
 #include "features/battle_pass/ui/bp_widgets.h"
-#include "features/live_events/ui/live_event_widgets.h"
 #include "features/profile/ui/avatar_frame_ui.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/image_with_text_tmp.h"
 

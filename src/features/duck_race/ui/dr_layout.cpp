@@ -6,10 +6,10 @@
 #include "features/duck_race/ui/dr_layout_parts.h"
 #include "features/duck_race/ui/dr_popup_main.h"
 #include "features/duck_race/ui/dr_popups.h"
-#include "features/live_events/ui/live_event_widgets.h"
 #include "features/profile/ui/avatar_frame_ui.h"
 #include "features/rewards/ui/game_reward_item_render.h"
 #include "features/rewards/ui/reward_widget.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 
 namespace boltara::DuckRace {

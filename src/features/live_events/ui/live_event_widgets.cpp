@@ -6,7 +6,6 @@
 
 #include "contracts/audio.h"
 #include "contracts/notifications.h"
-#include "engine/render/ui_particles.h"
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "engine/text/text.h"
@@ -74,26 +73,6 @@ Element LiveEventTimerPill(LiveEventSource event, std::string finishedText) {
     timer.event = event;
     timer.finishedText = finishedText;
   });
-}
-
-Element ConfettiRain(std::string name, std::vector<Rgba> palette) {
-  const ParticleSettings settings{.shape = ParticleShape::Confetti,
-                                  .burst = 70,
-                                  .rate = 14,
-                                  .duration = 5,
-                                  .playOnEnable = true,
-                                  .emitter = EmitterShape::Box,
-                                  .coneAngle = 180,
-                                  .boxSize = {1000, 200, 0},
-                                  .lifetime = {3, 5},
-                                  .speed = {100, 700},
-                                  .size = {34, 58},
-                                  .rotation = {0, 360},
-                                  .spin = {-360, 360},
-                                  .gravity = 520,
-                                  .drag = 1.1f,
-                                  .palette = std::move(palette)};
-  return Element(std::move(name)).Do([settings](Node& node) { AddUiParticles(node, settings); });
 }
 
 namespace {

@@ -67,9 +67,6 @@ class LiveEventTimer final : public Component {
 // A pill with the time left of the event's run, kept by a LiveEventTimer.
 Element LiveEventTimerPill(LiveEventSource event, std::string finishedText = {});
 
-// Confetti that bursts and then rains down over an event's celebration, in those colours.
-Element ConfettiRain(std::string name, std::vector<Rgba> palette);
-
 // Plays one of the sounds of the audio service, if there is one.
 void PlayEventSound(void (IAudioService::*play)());
 
