@@ -24,8 +24,6 @@ struct OptionEntry {
   std::function<void()> press;
   // The members of an enumeration, in order.
   std::vector<std::string> choices;
-
-  bool IsEditable() const { return static_cast<bool>(write); }
 };
 
 // The whole part of a number, within what an int holds.

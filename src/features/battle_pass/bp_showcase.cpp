@@ -72,9 +72,8 @@ Step Open(typename T::Payload data) {
   return Step::Stage([data] { BattlePassUICenter::Open<T>(data); });
 }
 
-}  // namespace
-
-void AddPictures(Showcase& showcase) {
+// The pass's popups, each opened straight away.
+void AddPopupPictures(Showcase& showcase) {
   const ShowcasePicture pictures[] = {
       {"battle_pass_start", "BP_Popup_Start", {StartWith(), Open<BP_Popup_Start>()}},
       {"battle_pass_vip", "BP_Popup_Vip", {StartWith(), Open<BP_Popup_Vip>()}, 3},
@@ -105,7 +104,10 @@ void AddPictures(Showcase& showcase) {
       {"battle_pass_finished", "BP_Popup_Finished", {StartWith(), Open<BP_Popup_Finished>()}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(ends), std::end(ends));
+}
 
+// The track, and the ways to it.
+void AddTrackPictures(Showcase& showcase) {
   const Step openMain = Step::Tap(BPUIButton::kName);
   const char* const kMain = "BP_Popup_Main";
   // Step 4 reached, its first steps claimed; 2 keys short of step 5.
@@ -139,6 +141,13 @@ void AddPictures(Showcase& showcase) {
        {Step::Start(18, Json::Object(), Json::Object(), kShowcaseNow)}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(track), std::end(track));
+}
+
+}  // namespace
+
+void AddPictures(Showcase& showcase) {
+  AddPopupPictures(showcase);
+  AddTrackPictures(showcase);
 }
 
 void AddErrands(Showcase& showcase) {

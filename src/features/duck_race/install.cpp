@@ -16,6 +16,7 @@
 #include "features/duck_race/ui/dr_mini_popup.h"
 #include "features/duck_race/ui/dr_popup_main.h"
 #include "features/duck_race/ui/dr_popups.h"
+#include "features/live_events/event_showcase.h"
 #include "features/live_events/ui/live_event_loss_row.h"
 #include "framework/config/configs.h"
 #include "framework/config/remote_config_data.h"
@@ -89,82 +90,95 @@ Json Prefs(const ShowcaseRun& run) {
     data.bots = std::move(bots);
   }
   const std::string key = DRDataHandle::kName;
-  return Json::Object({{key, ToJson(data).Dump()},
-                       {key + std::string(DisplayCache::kPopup), run.popupCache},
-                       {key + std::string(DisplayCache::kButton), run.buttonCache},
-                       {key + "_ScoreBotPopupCache", ToJson(run.rivalCache).Dump()}});
+  Json prefs = EventShowcase::Prefs(key, ToJson(data), run.popupCache, run.buttonCache);
+  prefs.Set(key + "_ScoreBotPopupCache", ToJson(run.rivalCache).Dump());
+  return prefs;
 }
 
 ShowcaseStep StartWith(const ShowcaseRun& run, int level = kShowcaseLevel) {
   return ShowcaseStep::Start(level, Prefs(run));
 }
 
-ShowcasePicture Picture(std::string name, std::string sign, std::vector<ShowcaseStep> steps,
-                        double seconds = 2) {
-  return {std::move(name), std::move(sign), std::move(steps), seconds};
-}
-
 void OpenInfo() { App::OpenPopup<DR_Popup_Info>(); }
 
-void AddPictures(Showcase& showcase) {
+// The second race, under way.
+ShowcaseRun Racing() { return {.stage = 2, .score = 2, .rivals = {1, 3, 0, 2}}; }
+
+// The race from its start, as it moves.
+void AddRacePictures(Showcase& showcase) {
   using Step = ShowcaseStep;
   const Step openMain = Step::Tap(kButton);
-  const ShowcaseRun racing{.stage = 2, .score = 2, .rivals = {1, 3, 0, 2}};
+  const ShowcaseRun racing = Racing();
   const ShowcasePicture pictures[] = {
-      Picture("duck_race_start", kStart, {StartWith({.isStartEvent = true}), Step::Await(kStart)}),
-      Picture("duck_race_info", "DR_Popup_Info", {StartWith(racing), Step::Stage(OpenInfo)}),
-      Picture("duck_race_searching", "DR_Popup_Searching",
-              {StartWith({.isStartEvent = true}), Step::Await(kStart),
-               Step::Tap("_BtnStart", kStart), Step::Await("DR_Popup_Searching")},
-              1),
-      Picture("duck_race_main", kMain, {StartWith(racing), openMain}),
-      Picture("duck_race_main_moving", kMain,
-              {StartWith({.stage = 1,
-                          .score = 2,
-                          .rivals = {1, 2, 0},
-                          .popupCache = 1,
-                          .rivalCache = {1, 0, -1}}),
-               openMain},
-              3),
-      Picture("duck_race_main_six_lanes", kMain,
-              {StartWith({.stage = 4, .score = 3, .rivals = {2, 4, 1, 0, 5}}), openMain}),
-      Picture(
-          "duck_race_main_won", kMain,
-          {StartWith(
-               {.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true, .popupCache = 1}),
-           Step::Await(kMain)},
-          3.5),
-      Picture("duck_race_main_lost", kMain,
-              {StartWith({.stage = 1,
-                          .score = 1,
-                          .rivals = {3, 2, 0},
-                          .rivalWon = true,
-                          .rivalCache = {1, 0, 0}}),
-               openMain},
-              3.5),
-      Picture("duck_race_end", kEnd,
-              {StartWith({.active = false,
-                          .stage = 2,
-                          .score = 4,
-                          .rivals = {1, 3, 0, 2},
-                          .playerWon = true}),
-               Step::Await(kEnd)}),
-      Picture("duck_race_end_empty", kEnd,
-              {StartWith({.active = false, .stage = 2, .score = 1, .rivals = {1, 3, 0, 2}}),
-               Step::Await(kEnd)}),
+      {"duck_race_start", kStart, {StartWith({.isStartEvent = true}), Step::Await(kStart)}},
+      {"duck_race_info", "DR_Popup_Info", {StartWith(racing), Step::Stage(OpenInfo)}},
+      {"duck_race_searching",
+       "DR_Popup_Searching",
+       {StartWith({.isStartEvent = true}), Step::Await(kStart), Step::Tap("_BtnStart", kStart),
+        Step::Await("DR_Popup_Searching")},
+       1},
+      {"duck_race_main", kMain, {StartWith(racing), openMain}},
+      {"duck_race_main_moving",
+       kMain,
+       {StartWith({.stage = 1,
+                   .score = 2,
+                   .rivals = {1, 2, 0},
+                   .popupCache = 1,
+                   .rivalCache = {1, 0, -1}}),
+        openMain},
+       3},
+      {"duck_race_main_six_lanes",
+       kMain,
+       {StartWith({.stage = 4, .score = 3, .rivals = {2, 4, 1, 0, 5}}), openMain}},
+      {"duck_race_main_won",
+       kMain,
+       {StartWith(
+            {.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true, .popupCache = 1}),
+        Step::Await(kMain)},
+       3.5},
+      {"duck_race_main_lost",
+       kMain,
+       {StartWith({.stage = 1,
+                   .score = 1,
+                   .rivals = {3, 2, 0},
+                   .rivalWon = true,
+                   .rivalCache = {1, 0, 0}}),
+        openMain},
+       3.5},
+  };
+  showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
+}
+
+// The run's end, the panel after a won level, and the home button.
+void AddAroundPictures(Showcase& showcase) {
+  using Step = ShowcaseStep;
+  const ShowcaseRun racing = Racing();
+  const ShowcasePicture pictures[] = {
+      {"duck_race_end",
+       kEnd,
+       {StartWith(
+            {.active = false, .stage = 2, .score = 4, .rivals = {1, 3, 0, 2}, .playerWon = true}),
+        Step::Await(kEnd)}},
+      {"duck_race_end_empty",
+       kEnd,
+       {StartWith({.active = false, .stage = 2, .score = 1, .rivals = {1, 3, 0, 2}}),
+        Step::Await(kEnd)}},
       // The first level above the unlock level, which touches win in good time.
-      Picture("duck_race_mini_standings", "PopupWin",
-              {StartWith(racing, kPanelLevel), Step::Play(), Step::Win()}, 3),
-      Picture(
-          "duck_race_mini_join", "PopupWin",
-          {StartWith(
-               {.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true, .confirmed = true},
-               kPanelLevel),
-           Step::Play(), Step::Win()},
-          3),
-      Picture("duck_race_button", "5d 13h", {StartWith(racing)}),
-      Picture("duck_race_button_won", "Claim!",
-              {StartWith({.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true})}),
+      {"duck_race_mini_standings",
+       "PopupWin",
+       {StartWith(racing, kPanelLevel), Step::Play(), Step::Win()},
+       3},
+      {"duck_race_mini_join",
+       "PopupWin",
+       {StartWith(
+            {.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true, .confirmed = true},
+            kPanelLevel),
+        Step::Play(), Step::Win()},
+       3},
+      {"duck_race_button", "5d 13h", {StartWith(racing)}},
+      {"duck_race_button_won",
+       "Claim!",
+       {StartWith({.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true})}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
 }
@@ -173,26 +187,19 @@ void AddErrands(Showcase& showcase) {
   using Step = ShowcaseStep;
   const ShowcaseErrand errands[] = {
       // The race is confirmed and its reward owed in one frame; a kill before Collect pays it at
-      // the
-      // next start.
+      // the next start.
       {.name = "DuckRaceClaim",
        .level = kShowcaseLevel,
        .prefs = Prefs({.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true}),
        .steps = {Step::Tap(kButton), Step::Await(kMain), Step::Wait(3),
                  Step::Gain("_BtnClaim", kMain), Step::Wait(2)}},
-      // The run ends a little after the way out has left the home screen calm; the end popup then
-      // waits for the player's next return to it.
-      {.name = "DuckRaceEnd",
-       .level = kShowcaseLevel,
-       .prefs = Prefs({.stage = 2,
-                       .score = 4,
-                       .rivals = {1, 3, 0, 2},
-                       .playerWon = true,
-                       .end = kMondayAfter}),
-       .now = DateTime{2026, 3, 8, 23, 59, 40, DateTimeKind::Utc},
-       .steps = {Step::Wait(25), Step::Play(), Step::Tap("btnPause"),
-                 Step::Tap("btnHome", "PopupPause"), Step::Await(kEnd), Step::Wait(1),
-                 Step::Gain("_BtnContinue", kEnd), Step::Wait(2)}},
+      EventShowcase::EndErrand("DuckRaceEnd", kShowcaseLevel,
+                               Prefs({.stage = 2,
+                                      .score = 4,
+                                      .rivals = {1, 3, 0, 2},
+                                      .playerWon = true,
+                                      .end = kMondayAfter}),
+                               kEnd),
   };
   showcase.errands.insert(showcase.errands.end(), std::begin(errands), std::end(errands));
 }
@@ -225,7 +232,8 @@ void Install() {
 }
 
 void AddToShowcase(Showcase& showcase) {
-  AddPictures(showcase);
+  AddRacePictures(showcase);
+  AddAroundPictures(showcase);
   AddErrands(showcase);
   // The start popup leads on to the race, and the race's own close goes home.
   for (const char* exit : {"_BtnStart", "_BtnContinue", "btnGotIt"})

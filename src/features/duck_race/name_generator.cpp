@@ -17,6 +17,7 @@ std::string FromEntry(const Names& names) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): a table of names rather than steps.
 const std::vector<std::pair<std::string, Names>>& NamesByCountry() {
   static const std::vector<std::pair<std::string, Names>> kNames{
       {"India",

@@ -1,20 +1,24 @@
 #include "features/key_collection/install.h"
 
-#include <fmt/core.h>
+#include <numeric>
+#include <vector>
 
 #include "board/dovez/dovez.h"
 #include "contracts/menu.h"
 #include "contracts/scene_names.h"
 #include "contracts/slot_names.h"
+#include "engine/json/json_convert.h"
 #include "engine/scene/scenes.h"
 #include "features/key_collection/key_collector.h"
 #include "features/key_collection/key_collector_factory.h"
 #include "features/key_collection/key_collector_key.h"
 #include "features/key_collection/keyclt_config.h"
+#include "features/key_collection/keyclt_data.h"
 #include "features/key_collection/keyclt_manager.h"
 #include "features/key_collection/ui/key_bar.h"
 #include "features/key_collection/ui/keyclt_button.h"
 #include "features/key_collection/ui/keyclt_popups.h"
+#include "features/live_events/event_showcase.h"
 #include "features/live_events/ui/live_event_loss_row.h"
 #include "framework/config/configs.h"
 #include "framework/config/remote_config_data.h"
@@ -85,21 +89,39 @@ namespace {
 
 using Step = ShowcaseStep;
 
-// A run that started this week: the tests' clock stands on a Saturday, and the week ends on Monday.
-Json RunAt(int score, int cache = 0, const char* claimed = "[]") {
-  return Json::Object(
-      {{KeyCLTDataHandle::kName,
-        Json::Parse(fmt::format(R"({{"isActive": true, "isNConfirmedCompleted": true,
-                                                    "endDate": 1773014400, "score": {},
-                                                    "claimedRewardLevel": {},
-                                                    "isStartEvent": false}})",
-                                score, claimed))},
-       {std::string(KeyCLTDataHandle::kName) + "_ScoreButtonCache", cache}});
-}
-
-constexpr int kLevel = 20;
+// The tests' clock stands on a Saturday, and the week's run ends on the Monday after.
+constexpr int kShowcaseWeekEnd = 1773014400;
+constexpr int kShowcaseLevel = 20;
+constexpr int kSteps = 25;
 constexpr const char* kStart = "KeyCLT_Popup_Start";
 constexpr const char* kMain = "KeyCLT_Popup_Main";
+constexpr const char* kButton = "btnKeyCollection";
+
+// A saved run that started this week, for the gallery and the errands to start from.
+struct ShowcaseRun {
+  int score = 0;
+  std::vector<int> claimed;
+  int buttonCache = 0;
+};
+
+Json Prefs(const ShowcaseRun& run) {
+  KeyCLTData data;
+  data.isActive = true;
+  data.isNConfirmedCompleted = true;
+  data.endDate = kShowcaseWeekEnd;
+  data.score = run.score;
+  data.claimedRewardLevel = run.claimed;
+  return EventShowcase::Prefs(KeyCLTDataHandle::kName, ToJson(data), 0, run.buttonCache);
+}
+
+ShowcaseStep StartWith(const ShowcaseRun& run) { return Step::Start(kShowcaseLevel, Prefs(run)); }
+
+// Every step claimed.
+ShowcaseRun Finished() {
+  ShowcaseRun run{.score = 900, .claimed = std::vector<int>(kSteps)};
+  std::iota(run.claimed.begin(), run.claimed.end(), 1);
+  return run;
+}
 
 void OpenEnd() {
   App::OpenPopup<KeyCLT_Popup_End>(
@@ -117,32 +139,26 @@ void HoldFourKeys() {
   IKeyCollectorGameBridge::Service().SetKeyCount(4);
 }
 
-}  // namespace
-
-void AddToShowcase(struct Showcase& showcase) {
-  const Step home = Step::Start(kLevel, RunAt(14, 0, "[1, 2, 3]"));
-  const Step finished = Step::Start(
-      kLevel, RunAt(900, 0,
-                    "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, "
-                    "20, 21, 22, 23, 24, 25]"));
+// The theme kit has a dialog of that name too, hence the tag.
+void AddPictures(struct Showcase& showcase) {
+  const Step home = StartWith({.score = 14, .claimed = {1, 2, 3}});
+  const Step openMain = Step::Tap(kButton);
   const ShowcasePicture pictures[] = {
       {"keys_start", kStart, {Step::Start(16), Step::Await(kStart)}},
-      {"keys_main", kMain, {home, Step::Tap("btnKeyCollection")}},
-      {"keys_info_play",
-       kStart,
-       {home, Step::Tap("btnKeyCollection"), Step::Tap("_BtnInfo", kMain)}},
+      {"keys_main", kMain, {home, openMain}},
+      {"keys_info_play", kStart, {home, openMain, Step::Tap("_BtnInfo", kMain)}},
       {"keys_finished",
        "The Key Collection is over. Stay tuned for the next event!",
-       {finished, Step::Tap("btnKeyCollection"), Step::Tap("_BtnInfo", kMain)}},
+       {StartWith(Finished()), openMain, Step::Tap("_BtnInfo", kMain)}},
       {"keys_end", "KeyCLT_Popup_End", {home, Step::Stage(OpenEnd)}},
       {"keys_how", "KeyCLT_Popup_Info", {home, Step::Stage(OpenInfo)}},
       {"keys_button", "Play", {home}},
-      {"keys_button_fill", "Play", {Step::Start(kLevel, RunAt(14, 9, "[1]"))}, 1.2},
+      {"keys_button_fill",
+       "Play",
+       {StartWith({.score = 14, .claimed = {1}, .buttonCache = 9})},
+       1.2},
       {"keys_button_locked", "Level 16", {Step::Start(13)}},
-      {"keys_button_toast",
-       "Unlock at level 16",
-       {Step::Start(13), Step::Tap("btnKeyCollection")},
-       0.6},
+      {"keys_button_toast", "Unlock at level 16", {Step::Start(13), openMain}, 0.6},
       {"keys_level", "Level 20", {home, Step::Play()}, 3},
       {"keys_lose_row",
        "PopupWarningLose_LiveOps",
@@ -151,16 +167,26 @@ void AddToShowcase(struct Showcase& showcase) {
         Step::Tap("btnQuit", "PopupWarningLose_Live")}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
+}
+
+void AddErrands(struct Showcase& showcase) {
   const ShowcaseErrand errands[] = {
       {.name = "KeyCollectionButton",
-       .level = kLevel,
-       .prefs = RunAt(2, 0),
+       .level = kShowcaseLevel,
+       .prefs = Prefs({.score = 2}),
        // The filled steps pay one by one on the home screen after the win; a kill among them
        // leaves the rest to be paid at the next visit.
        .steps = {Step::Win()}},
   };
   showcase.errands.insert(showcase.errands.end(), std::begin(errands), std::end(errands));
-  showcase.exits.push_back("btnOk");
+}
+
+}  // namespace
+
+void AddToShowcase(struct Showcase& showcase) {
+  AddPictures(showcase);
+  AddErrands(showcase);
+  showcase.exits.emplace_back("btnOk");
   showcase.quiet.emplace(ScriptableKeyCLT::FILE_NAME, R"({"IsEnable": false})");
 }
 

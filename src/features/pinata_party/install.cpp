@@ -5,6 +5,7 @@
 #include "contracts/slot_names.h"
 #include "engine/json/json_convert.h"
 #include "engine/scene/scenes.h"
+#include "features/live_events/event_showcase.h"
 #include "features/live_events/ui/live_event_loss_row.h"
 #include "features/pinata_party/pinata_collector.h"
 #include "features/pinata_party/pinata_config.h"
@@ -52,19 +53,12 @@ Json Prefs(const ShowcaseRun& run) {
   data.pinataClaimed = run.claimed;
   data.isStartEvent = run.isStartEvent;
   data.mlsId = kFirstSet;
-  const std::string key = PinataPartyDataHandle::kName;
-  return Json::Object({{key, ToJson(data).Dump()},
-                       {key + std::string(DisplayCache::kPopup), run.popupCache},
-                       {key + std::string(DisplayCache::kButton), run.buttonCache}});
+  return EventShowcase::Prefs(PinataPartyDataHandle::kName, ToJson(data), run.popupCache,
+                              run.buttonCache);
 }
 
 ShowcaseStep StartWith(const ShowcaseRun& run) {
   return ShowcaseStep::Start(kShowcaseLevel, Prefs(run));
-}
-
-ShowcasePicture Picture(std::string name, std::string sign, std::vector<ShowcaseStep> steps,
-                        double seconds = 2) {
-  return {std::move(name), std::move(sign), std::move(steps), seconds};
 }
 
 // Pinata 0 is smashed, pinata 1 reached and glowing.
@@ -74,25 +68,33 @@ void AddPictures(Showcase& showcase) {
   using Step = ShowcaseStep;
   const Step openMain = Step::Tap(kButton);
   const ShowcasePicture pictures[] = {
-      Picture("pinata_party_start", kMain, {StartWith({.isStartEvent = true}), Step::Await(kMain)}),
-      Picture("pinata_party_main_chain", kMain,
-              {StartWith({.score = 30, .popupCache = 30}), openMain}, 4.5),
-      Picture("pinata_party_main_claim", kMain, {StartWith(kClaimable), openMain}),
-      Picture("pinata_party_break", kMain,
-              {StartWith(kClaimable), openMain, Step::Wait(1), Step::Tap("_BtnClaim", kMain)}, 1.5),
-      Picture("pinata_party_rewards", kMain,
-              {StartWith(kClaimable), openMain, Step::Wait(1), Step::Tap("_BtnClaim", kMain),
-               Step::Tap("_BtnBreak", kMain)},
-              2.5),
-      Picture("pinata_party_completed", kMain,
-              {StartWith({.score = 82, .levelPinata = 4, .claimed = 4}), openMain}),
-      Picture("pinata_party_over", kMain,
-              {StartWith({.active = false, .score = 12, .levelPinata = 1, .claimed = 1}),
-               Step::Await(kMain)}),
-      Picture("pinata_party_button", "5d 13h",
-              {StartWith({.score = 14, .levelPinata = 1, .claimed = 1})}),
-      Picture("pinata_party_button_smash", "Smash!",
-              {StartWith({.score = 12, .levelPinata = 0, .buttonCache = 3})}, 3),
+      {"pinata_party_start", kMain, {StartWith({.isStartEvent = true}), Step::Await(kMain)}},
+      {"pinata_party_main_chain",
+       kMain,
+       {StartWith({.score = 30, .popupCache = 30}), openMain},
+       4.5},
+      {"pinata_party_main_claim", kMain, {StartWith(kClaimable), openMain}},
+      {"pinata_party_break",
+       kMain,
+       {StartWith(kClaimable), openMain, Step::Wait(1), Step::Tap("_BtnClaim", kMain)},
+       1.5},
+      {"pinata_party_rewards",
+       kMain,
+       {StartWith(kClaimable), openMain, Step::Wait(1), Step::Tap("_BtnClaim", kMain),
+        Step::Tap("_BtnBreak", kMain)},
+       2.5},
+      {"pinata_party_completed",
+       kMain,
+       {StartWith({.score = 82, .levelPinata = 4, .claimed = 4}), openMain}},
+      {"pinata_party_over",
+       kMain,
+       {StartWith({.active = false, .score = 12, .levelPinata = 1, .claimed = 1}),
+        Step::Await(kMain)}},
+      {"pinata_party_button", "5d 13h", {StartWith({.score = 14, .levelPinata = 1, .claimed = 1})}},
+      {"pinata_party_button_smash",
+       "Smash!",
+       {StartWith({.score = 12, .levelPinata = 0, .buttonCache = 3})},
+       3},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
 }

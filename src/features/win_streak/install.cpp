@@ -5,6 +5,7 @@
 #include "contracts/slot_names.h"
 #include "engine/json/json_convert.h"
 #include "engine/scene/scenes.h"
+#include "features/live_events/event_showcase.h"
 #include "features/live_events/ui/live_event_loss_row.h"
 #include "features/win_streak/ui/wtk_button.h"
 #include "features/win_streak/ui/wtk_popup_main.h"
@@ -26,6 +27,7 @@ constexpr int kShowcaseLevel = 22;
 constexpr int kShowcaseWindowEnd = 1773014400;
 constexpr const char* kMain = "WTK_Popup_Main";
 constexpr const char* kEnd = "WTK_Popup_End";
+constexpr const char* kButton = "btnWinStreak";
 
 // A saved run, for the gallery and the errands to start from.
 struct ShowcaseRun {
@@ -50,51 +52,49 @@ Json Prefs(const ShowcaseRun& run) {
   data.isStartEvent = run.isStartEvent;
   data.isTutorial = run.isTutorial;
   data.isWorked = true;
-  const std::string key = WTKDataHandle::kName;
-  return Json::Object({{key, ToJson(data).Dump()},
-                       {key + std::string(DisplayCache::kPopup), run.popupCache},
-                       {key + std::string(DisplayCache::kButton), run.buttonCache}});
+  return EventShowcase::Prefs(WTKDataHandle::kName, ToJson(data), run.popupCache, run.buttonCache);
 }
 
 ShowcaseStep StartWith(const ShowcaseRun& run, int level = kShowcaseLevel) {
   return ShowcaseStep::Start(level, Prefs(run));
 }
 
-ShowcasePicture Picture(std::string name, std::string sign, std::vector<ShowcaseStep> steps,
-                        double seconds = 2) {
-  return {std::move(name), std::move(sign), std::move(steps), seconds};
-}
-
 void AddPictures(Showcase& showcase) {
   using Step = ShowcaseStep;
-  const Step openMain = Step::Tap("btnWinStreak");
+  const Step openMain = Step::Tap(kButton);
   // Streak 2 on the easy set, with rungs 1 and 2 reached and the first claimed.
   const ShowcaseRun reached{.score = 2, .levelPass = 2, .claimed = {1}};
   const ShowcasePicture pictures[] = {
-      Picture("win_streak_start", "WTK_Popup_Start", {Step::Start(kShowcaseLevel)}),
-      Picture("win_streak_info", "WTK_Popup_Info",
-              {StartWith({.score = 1, .levelPass = 1, .isTutorial = true}), openMain,
-               Step::Await("WTK_Popup_Info")}),
-      Picture("win_streak_main_opening", kMain,
-              {StartWith({.isStartEvent = true}), Step::Tap("_BtnContinue", "WTK_Popup_Start"),
-               Step::Await(kMain)},
-              2.5),
-      Picture("win_streak_main_climbing", kMain,
-              {StartWith({.score = 5, .levelPass = 4, .claimed = {1}, .popupCache = 3}), openMain},
-              2.2),
-      Picture("win_streak_main_falling", kMain,
-              {StartWith({.score = 0, .levelPass = 3, .claimed = {1}, .popupCache = -4}),
-               Step::Await(kMain)},
-              1.6),
-      Picture("win_streak_main_claimable", kMain, {StartWith(reached), openMain}, 2.5),
-      Picture("win_streak_end", kEnd,
-              {StartWith({.active = false, .score = 3, .levelPass = 3, .claimed = {3}}),
-               Step::Await(kEnd)}),
-      Picture("win_streak_end_claimed", kEnd,
-              {StartWith({.active = false, .score = 2, .levelPass = 2, .claimed = {1, 2}}),
-               Step::Await(kEnd)}),
-      Picture("win_streak_button", "1d 13h", {StartWith(reached)}),
-      Picture("win_streak_button_teaser", "Level 21", {Step::Start(18)}),
+      {"win_streak_start", "WTK_Popup_Start", {Step::Start(kShowcaseLevel)}},
+      {"win_streak_info",
+       "WTK_Popup_Info",
+       {StartWith({.score = 1, .levelPass = 1, .isTutorial = true}), openMain,
+        Step::Await("WTK_Popup_Info")}},
+      {"win_streak_main_opening",
+       kMain,
+       {StartWith({.isStartEvent = true}), Step::Tap("_BtnContinue", "WTK_Popup_Start"),
+        Step::Await(kMain)},
+       2.5},
+      {"win_streak_main_climbing",
+       kMain,
+       {StartWith({.score = 5, .levelPass = 4, .claimed = {1}, .popupCache = 3}), openMain},
+       2.2},
+      {"win_streak_main_falling",
+       kMain,
+       {StartWith({.score = 0, .levelPass = 3, .claimed = {1}, .popupCache = -4}),
+        Step::Await(kMain)},
+       1.6},
+      {"win_streak_main_claimable", kMain, {StartWith(reached), openMain}, 2.5},
+      {"win_streak_end",
+       kEnd,
+       {StartWith({.active = false, .score = 3, .levelPass = 3, .claimed = {3}}),
+        Step::Await(kEnd)}},
+      {"win_streak_end_claimed",
+       kEnd,
+       {StartWith({.active = false, .score = 2, .levelPass = 2, .claimed = {1, 2}}),
+        Step::Await(kEnd)}},
+      {"win_streak_button", "1d 13h", {StartWith(reached)}},
+      {"win_streak_button_teaser", "Level 21", {Step::Start(18)}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
 }
@@ -102,22 +102,13 @@ void AddPictures(Showcase& showcase) {
 void AddErrands(Showcase& showcase) {
   using Step = ShowcaseStep;
   const Json run = Prefs({.score = 2, .levelPass = 2});
-  const Json ending = Prefs({.score = 2, .levelPass = 2});
   const ShowcaseErrand errands[] = {
       {.name = "WinStreakClaim",
        .level = kShowcaseLevel,
        .prefs = run,
-       .steps = {Step::Tap("btnWinStreak"), Step::Await(kMain), Step::Wait(1),
+       .steps = {Step::Tap(kButton), Step::Await(kMain), Step::Wait(1),
                  Step::Gain("_BtnClaim", kMain), Step::Wait(2)}},
-      // The run ends a little after the way out has left the home screen calm; the end popup then
-      // waits for the player's next return to it.
-      {.name = "WinStreakEnd",
-       .level = kShowcaseLevel,
-       .prefs = ending,
-       .now = DateTime{2026, 3, 8, 23, 59, 40, DateTimeKind::Utc},
-       .steps = {Step::Wait(25), Step::Play(), Step::Tap("btnPause"),
-                 Step::Tap("btnHome", "PopupPause"), Step::Await(kEnd), Step::Wait(1),
-                 Step::Gain("_BtnContinue", kEnd), Step::Wait(2)}},
+      EventShowcase::EndErrand("WinStreakEnd", kShowcaseLevel, run, kEnd),
   };
   showcase.errands.insert(showcase.errands.end(), std::begin(errands), std::end(errands));
 }
@@ -127,7 +118,7 @@ void AddErrands(Showcase& showcase) {
 void Install() {
   Configs::Declare<WTKConfig, IWTKConfig>(WTKConfig::CONFIG_NAME);
   Configs::Declare<ScriptableWTK>(ScriptableWTK::FILE_NAME);
-  RemoteBindings::Add("win_streak_config", ScriptableWTK::FILE_NAME);
+  RemoteBindings::Add(ScriptableWTK::REMOTE_KEY, ScriptableWTK::FILE_NAME);
   AddLossRow<WTK_LostLose, IWinStreakGameBridge>(ELiveOpsLoss::Streak, "win_streak/icon");
   Scenes::Add(SERVICE_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("WinStreak");

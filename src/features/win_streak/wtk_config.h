@@ -23,6 +23,7 @@ BOOST_DESCRIBE_STRUCT(WTKRemoteConfig, (EventRemoteConfig), ())
 class ScriptableWTK final : public ScriptableEvent<WTKRemoteConfig> {
  public:
   static constexpr const char* FILE_NAME = "scriptable_wtk";
+  static constexpr const char* REMOTE_KEY = "win_streak_config";
 };
 
 class IWTKConfig {

@@ -22,7 +22,6 @@ struct Registry {
   // The latest registration last. One that an object made gives way, when the object goes, to the
   // one it replaced, such as a developer scene's substitute to the game's own service.
   std::unordered_map<std::type_index, std::vector<Entry>> entries;
-  std::unordered_map<std::type_index, void*> fallbacks;
   // Even a replaced service is kept: somebody may have been handed it.
   std::vector<std::shared_ptr<void>> kept;
 };
@@ -40,13 +39,6 @@ void Services::Put(const std::type_info& contract, void* service, const Object* 
   if (kept) registry.kept.push_back(std::move(kept));
 }
 
-void Services::PutFallback(const std::type_info& contract, void* service,
-                           std::shared_ptr<void> kept) {
-  auto& registry = Global<Registry>();
-  registry.fallbacks[contract] = service;
-  registry.kept.push_back(std::move(kept));
-}
-
 void Services::Defer(const std::type_info& contract, std::function<void()> resolve) {
   Global<Registry>().entries[contract] = {{.resolve = std::move(resolve)}};
 }
@@ -57,19 +49,15 @@ void Services::Remove(const std::type_info& contract) {
 
 void* Services::Find(const std::type_info& contract) {
   auto& registry = Global<Registry>();
-  const auto fallback = [&]() -> void* {
-    const auto found = registry.fallbacks.find(contract);
-    return found == registry.fallbacks.end() ? nullptr : found->second;
-  };
   const auto found = registry.entries.find(contract);
-  if (found == registry.entries.end()) return fallback();
+  if (found == registry.entries.end()) return nullptr;
   std::vector<Entry>& stack = found->second;
   // A copy, since resolving replaces the entry.
   std::function<void()> resolve;
   if (!stack.empty()) resolve = stack.back().resolve;
   if (resolve) resolve();
   while (!stack.empty() && stack.back().IsGone()) stack.pop_back();
-  return !stack.empty() && stack.back().service ? stack.back().service : fallback();
+  return !stack.empty() ? stack.back().service : nullptr;
 }
 
 void* Services::Require(const std::type_info& contract) {

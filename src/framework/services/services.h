@@ -51,16 +51,6 @@ class Services {
     }
   }
 
-  // An inert stand-in, made now, that serves a contract only while no other implementation does:
-  // whether that registers before or after it, and again once that has gone.
-  template <class Impl, class... Contracts>
-  static Impl& Fallback() {
-    const auto service = std::make_shared<Impl>();
-    (PutFallback(typeid(Contracts), static_cast<Contracts*>(service.get()), service), ...);
-    return *service;
-  }
-
-  // Leaves a fallback in place.
   template <class Contract>
   static void Unset() {
     Remove(typeid(Contract));
@@ -92,8 +82,6 @@ class Services {
 
   static void Put(const std::type_info& contract, void* service, const Object* object,
                   std::shared_ptr<void> kept);
-  static void PutFallback(const std::type_info& contract, void* service,
-                          std::shared_ptr<void> kept);
   static void Defer(const std::type_info& contract, std::function<void()> resolve);
   static void Remove(const std::type_info& contract);
   static void* Find(const std::type_info& contract);

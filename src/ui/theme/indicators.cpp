@@ -10,6 +10,7 @@
 #include "ui/theme/pictures.h"
 #include "ui/widgets/custom_progress_bar.h"
 #include "ui/widgets/image_with_text_tmp.h"
+#include "ui/widgets/ui_progress_bar_tmp.h"
 
 namespace boltara {
 namespace {
@@ -114,6 +115,29 @@ Element ProgressBar(const ProgressOptions& options) {
         auto& bar = *node.Get<CustomProgressBar>();
         bar.fillImage = detail::FindInElement<SlicedFilledImage>(node, "fill");
         bar.valueText = detail::FindInElement<Text>(node, "");
+      });
+}
+
+Element CountingBar(float width, Tone tone) {
+  constexpr float kInset = 7;
+  // The fill's least width, so that a small count still shows.
+  constexpr float kLeastFill = 0.08f;
+  return Plate("ui/progress_track")
+      .Size(width, 64)
+      .Add(Plate(Toned("progress_fill", tone))
+               .Pivot({0, 0.5f})
+               .Name("fill")
+               .Dock(anchor::kLeft, {kInset, 0})
+               .StretchY(kInset, kInset + 2),
+           Label("", {.size = 38}).Stretch({.bottom = 4}))
+      .With<UIProgressBarTMP>()
+      .Finally([](Node& node) {
+        auto& bar = *node.Get<UIProgressBarTMP>();
+        bar.m_ProgressBar = node.Get<Image>();
+        bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
+        bar.m_TextValue = detail::FindInElement<Text>(node, "");
+        bar.m_PaddingLeft = bar.m_PaddingRight = kInset;
+        bar.m_MinValue = kLeastFill;
       });
 }
 

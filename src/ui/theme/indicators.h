@@ -50,5 +50,7 @@ struct ProgressOptions {
 
 // A CustomProgressBar, whose part "fill" is a SlicedFilledImage.
 Element ProgressBar(const ProgressOptions& options = {});
+// A UIProgressBarTMP, whose part "fill" grows from the left while its label counts along.
+Element CountingBar(float width, Tone tone);
 
 }  // namespace boltara

@@ -64,9 +64,10 @@ class GameEventTest : public EngineTest {
 
   // Of the running cycle; the engine's clock starts on its day 5.
   void JumpToDay(int day, double seconds = 0) {
-    const DateTime cycle = EventCalendar::CycleStart().AddDays(
-        (DateTime::UtcNow() - EventCalendar::CycleStart()).Days() / EventCalendar::kCycleDays *
-        EventCalendar::kCycleDays);
+    const int cyclesPassed =
+        (DateTime::UtcNow() - EventCalendar::CycleStart()).Days() / EventCalendar::kCycleDays;
+    const DateTime cycle =
+        EventCalendar::CycleStart().AddDays(cyclesPassed * EventCalendar::kCycleDays);
     clock.JumpWallClock(
         (cycle.AddDays(day).AddSeconds(seconds) - DateTime::UtcNow()).TotalSeconds());
   }

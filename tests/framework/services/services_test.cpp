@@ -122,26 +122,5 @@ TEST_F(ServicesTest, AnInterfaceReferenceChecksTheKindWhenItIsUsed) {
   EXPECT_EQ(reference.Value(), nullptr);
 }
 
-TEST_F(ServicesTest, AFallbackServesOnlyWhileNothingElseDoes) {
-  struct Inert : IPing {};
-  Pinger& early = Scenes::KeepAlive().AddChild().Add<Pinger>();
-  Services::Set<IPing>(early);
-  Inert& inert = Services::Fallback<Inert, IPing>();
-  EXPECT_EQ(&IPing::Service(), &early) << "a stand-in installed later took over";
-
-  early.GetNode().Destroy();
-  Step();
-  EXPECT_EQ(&IPing::Service(), &inert);
-
-  Pinger& substitute = Scenes::KeepAlive().AddChild().Add<Pinger>();
-  Services::Set<IPing>(substitute);
-  EXPECT_EQ(&IPing::Service(), &substitute);
-  substitute.GetNode().Destroy();
-  Step();
-  EXPECT_EQ(&IPing::Service(), &inert) << "the stand-in did not come back";
-  Services::Unset<IPing>();
-  EXPECT_EQ(IPing::TryGet(), &inert);
-}
-
 }  // namespace
 }  // namespace boltara

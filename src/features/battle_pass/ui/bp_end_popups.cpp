@@ -27,8 +27,8 @@ constexpr double kAfterRewards = 0.5;
 
 constexpr const char* kPlacement = BattlePassConst::BattlePassEventName;
 
-Task<> WhilePopupsShow(IPopupContainer& popups) {
-  co_await WaitWhile([&popups] { return popups.HasPopupIsShowing(); });
+Wait WhilePopupsShow(IPopupContainer& popups) {
+  return WaitWhile([&popups] { return popups.HasPopupIsShowing(); });
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/canvas_group.h"
-#include "engine/render/ui_particles.h"
 #include "engine/text/text.h"
 #include "features/battle_pass/ui/bp_end_popups.h"
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
 #include "features/battle_pass/ui/bp_widgets.h"
 #include "features/profile/ui/avatar_frame_ui.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/image_with_text_tmp.h"
 
@@ -23,25 +23,9 @@ constexpr int kBankSlots = 3;
 constexpr float kBankSlotSide = 260;
 
 Element Confetti() {
-  const ParticleSettings settings{
-      .shape = ParticleShape::Confetti,
-      .burst = 70,
-      .rate = 14,
-      .duration = 5,
-      .playOnEnable = true,
-      .emitter = EmitterShape::Box,
-      .coneAngle = 180,
-      .boxSize = {1000, 200, 0},
-      .lifetime = {3, 5},
-      .speed = {100, 700},
-      .size = {34, 58},
-      .rotation = {0, 360},
-      .spin = {-360, 360},
-      .gravity = 520,
-      .drag = 1.1f,
-      .palette = {palette::kGold, palette::Bright(Tone::Purple), palette::Bright(Tone::Blue),
-                  Rgba::Hex(0xff9ccb), palette::kWhite}};
-  return Element("confetti").Do([settings](Node& node) { AddUiParticles(node, settings); });
+  return ConfettiRain("confetti",
+                      {palette::kGold, palette::Bright(Tone::Purple), palette::Bright(Tone::Blue),
+                       Rgba::Hex(0xff9ccb), palette::kWhite});
 }
 
 // One of the gifts that fly in with premium, with what it says beneath.

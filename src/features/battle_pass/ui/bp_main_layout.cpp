@@ -45,27 +45,7 @@ Element HeaderLook(BPScrollItem_Header&) {
                Icon("battle_pass/ticket", 110).At(anchor::kCenter, {kPrizeX + 130, 46}));
 }
 
-Element BankBar(Ref<UIProgressBarTMP>& field) {
-  constexpr float kInset = 7;
-  return Plate("ui/progress_track")
-      .Size(480, 64)
-      .Add(Plate(Toned("progress_fill", Tone::Orange))
-               .Pivot({0, 0.5f})
-               .Name("fill")
-               .Dock(anchor::kLeft, {kInset, 0})
-               .StretchY(kInset, kInset + 2),
-           Label("", {.size = 38}).Stretch({.bottom = 4}))
-      .With<UIProgressBarTMP>()
-      .Finally([](Node& node) {
-        auto& bar = *node.Get<UIProgressBarTMP>();
-        bar.m_ProgressBar = node.Get<Image>();
-        bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
-        bar.m_TextValue = detail::FindInElement<Text>(node, "");
-        bar.m_PaddingLeft = bar.m_PaddingRight = kInset;
-        bar.m_MinValue = 0.08f;
-      })
-      .Bind(field);
-}
+Element BankBar(Ref<UIProgressBarTMP>& field) { return CountingBar(480, Tone::Orange).Bind(field); }
 
 Element BankLook(BPScrollItem_BonusBank& cell) {
   const Element lock = Widget<BPUILockState>("_Lock", [](BPUILockState& state) {

@@ -205,6 +205,34 @@ Task<> DR_Duck::ShowBubbleScore() {
   tween::Kill(*_BubbleGroup);
 }
 
+namespace {
+
+// The duck's clips, and the states that they run through.
+void AddClips(Node& node) {
+  node.Add<ClipPlayer>()
+      .Add(Idle())
+      .Add(Antic())
+      .Add(Run())
+      .Add(EndClip())
+      .Add(FailClip())
+      .Add(Down())
+      .Add(RestartClip());
+  node.Add<ClipStates>()
+      .State(duck_clip::kIdle)
+      .State(duck_clip::kAntic, duck_clip::kRun)
+      .State(duck_clip::kRun)
+      .State(duck_clip::kEnd, duck_clip::kIdle)
+      .State(duck_clip::kFail, duck_clip::kDown)
+      .State(duck_clip::kDown)
+      .State(duck_clip::kRestart, duck_clip::kIdle)
+      .Transition(duck_clip::kAntic, duck_clip::kAntic)
+      .Transition(duck_clip::kEnd, duck_clip::kEnd)
+      .Transition(duck_clip::kFail, duck_clip::kFail)
+      .Transition(duck_clip::kRestart, duck_clip::kRestart);
+}
+
+}  // namespace
+
 Element DuckCharacter(float scale) {
   const Element body = Picture("duck_race/duck_body")
                            .Name("Body")
@@ -236,28 +264,7 @@ Element DuckCharacter(float scale) {
                         .Name("Stars")
                         .Hidden()
                         .At(anchor::kTopRight, {-10, -40})))
-      .Finally([](Node& node) {
-        node.Add<ClipPlayer>()
-            .Add(Idle())
-            .Add(Antic())
-            .Add(Run())
-            .Add(EndClip())
-            .Add(FailClip())
-            .Add(Down())
-            .Add(RestartClip());
-        node.Add<ClipStates>()
-            .State(duck_clip::kIdle)
-            .State(duck_clip::kAntic, duck_clip::kRun)
-            .State(duck_clip::kRun)
-            .State(duck_clip::kEnd, duck_clip::kIdle)
-            .State(duck_clip::kFail, duck_clip::kDown)
-            .State(duck_clip::kDown)
-            .State(duck_clip::kRestart, duck_clip::kIdle)
-            .Transition(duck_clip::kAntic, duck_clip::kAntic)
-            .Transition(duck_clip::kEnd, duck_clip::kEnd)
-            .Transition(duck_clip::kFail, duck_clip::kFail)
-            .Transition(duck_clip::kRestart, duck_clip::kRestart);
-      });
+      .Finally(AddClips);
 }
 
 Element DuckTrack(float scale) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/canvas/layout.h"
-#include "engine/render/ui_particles.h"
 #include "engine/text/text.h"
 #include "features/duck_race/ui/dr_duck.h"
 #include "features/duck_race/ui/dr_layout_parts.h"
@@ -10,6 +9,7 @@
 #include "features/profile/ui/avatar_frame_ui.h"
 #include "features/rewards/ui/game_reward_item_render.h"
 #include "features/rewards/ui/reward_widget.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 
 namespace boltara::DuckRace {
@@ -30,25 +30,9 @@ constexpr float kRewardSide = 190;
 constexpr int kRewardCells = 6;
 
 Element Confetti() {
-  const ParticleSettings settings{
-      .shape = ParticleShape::Confetti,
-      .burst = 70,
-      .rate = 14,
-      .duration = 5,
-      .playOnEnable = true,
-      .emitter = EmitterShape::Box,
-      .coneAngle = 180,
-      .boxSize = {1000, 200, 0},
-      .lifetime = {3, 5},
-      .speed = {100, 700},
-      .size = {34, 58},
-      .rotation = {0, 360},
-      .spin = {-360, 360},
-      .gravity = 520,
-      .drag = 1.1f,
-      .palette = {palette::kGold, palette::Bright(Tone::Red), palette::Bright(Tone::Green),
-                  palette::Bright(Tone::Blue), Rgba::Hex(0xff9ccb), palette::kWhite}};
-  return Element("_ConfettiWin").Do([settings](Node& node) { AddUiParticles(node, settings); });
+  return ConfettiRain("_ConfettiWin",
+                      {palette::kGold, palette::Bright(Tone::Red), palette::Bright(Tone::Green),
+                       palette::Bright(Tone::Blue), Rgba::Hex(0xff9ccb), palette::kWhite});
 }
 
 Element Rule(Sprite icon, std::string text) {

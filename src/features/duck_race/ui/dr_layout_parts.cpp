@@ -1,7 +1,6 @@
 #include "features/duck_race/ui/dr_layout_parts.h"
 
 #include "contracts/duck_race.h"
-#include "engine/text/text.h"
 #include "features/live_events/ui/live_event_widgets.h"
 #include "ui/theme/theme.h"
 
@@ -14,10 +13,7 @@ constexpr const char* kStageChests[] = {"shop/sale_chest_1", "shop/sale_chest_2"
 
 }  // namespace
 
-Element EventTimer() {
-  return TimerPill().Set<Text>(
-      [](Text& time) { time.GetNode().Add<LiveEventTimer>().event = LiveEventOf<IDRService>; });
-}
+Element EventTimer() { return LiveEventTimerPill(&LiveEventOf<IDRService>); }
 
 Element StageChests(float side, std::vector<Ref<Node>>& chests) {
   Elements pictures;

@@ -290,9 +290,13 @@ Task<> DR_Popup_Main::UpdateRaces() {
   const int top = _Service->GetUserTop();
   const int count = static_cast<int>(std::min(_Service->Bots().size(), _Bots.size()));
   if (_Service->IsEndStage()) UpdateTops(top);
-  if (top >= 0 && top < count) co_await UpdateRival(top, wait, updateTop);
+  const auto note = [&wait, &updateTop](LaneMoved moved) {
+    wait = wait || moved.wait;
+    updateTop = updateTop || moved.updateTop;
+  };
+  if (top >= 0 && top < count) note(co_await UpdateRival(top));
   for (int i = 0; i < count; ++i) {
-    if (i != top) co_await UpdateRival(i, wait, updateTop);
+    if (i != top) note(co_await UpdateRival(i));
   }
   if (cache > 0) {
     _Me->MoveRace(_Service->ScoreClaim());
@@ -313,22 +317,21 @@ Task<> DR_Popup_Main::UpdateRaces() {
   UpdateMissionState();
 }
 
-Task<> DR_Popup_Main::UpdateRival(int index, bool& wait, bool& updateTop) {
+Task<DR_Popup_Main::LaneMoved> DR_Popup_Main::UpdateRival(int index) {
   DR_RacerPlayer& lane = *_Bots[index];
   const int shown = lane.Score();
   const int score = _Service->GetScoreBot(index);
+  LaneMoved moved;
   if (shown < score) {
     lane.MoveRace(score);
     co_await Delay(kBetweenRivals);
-    wait = updateTop = true;
+    moved = {.wait = true, .updateTop = true};
   } else if (score < shown) {
     co_await lane.DuckFail();
-    if (score >= 1) {
-      lane.MoveRace(score);
-      wait = true;
-    }
-    updateTop = true;
+    if (score >= 1) lane.MoveRace(score);
+    moved = {.wait = score >= 1, .updateTop = true};
   }
+  co_return moved;
 }
 
 void DR_Popup_Main::UpdateTops(int top) {

@@ -103,7 +103,13 @@ class DR_Popup_Main final : public Popup, public Needs<IDRService, IGameRewardSe
   void UpdateTops(int top);
   Task<> OnCheckRace();
   Task<> UpdateRaces();
-  Task<> UpdateRival(int index, bool& wait, bool& updateTop);
+  // What a rival's lane did: whether the replay should wait for it, and whether the crown may
+  // have moved.
+  struct LaneMoved {
+    bool wait = false;
+    bool updateTop = false;
+  };
+  Task<LaneMoved> UpdateRival(int index);
   void OnClaimRwStage();
   Task<> CloseAfterClaim();
 

@@ -1,18 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <string>
 
 #include "contracts/duck_race.h"
-#include "contracts/game_reward_data.h"
-#include "contracts/game_rewards.h"
+#include "features/live_events/ui/live_event_end_popup.h"
 #include "features/live_events/ui/live_event_widgets.h"
 #include "framework/services/needs.h"
 #include "ui/popups/popups.h"
 
 namespace boltara {
 
-class GameRewardItemRender;
 class Text;
 class VButton;
 
@@ -77,36 +75,17 @@ class DR_Popup_Info final : public Popup {
   static void Build(DR_Popup_Info& popup);
 };
 
-// The end of a run: a race won and not claimed is paid on the way out, and the next run's start
-// follows if one has begun.
-class DR_Popup_End final : public PopupT<std::vector<GameRewardData>>,
-                           public Needs<IDRService, IPopupContainer, IGameRewardService> {
+// The end of a run: a race won and not claimed is confirmed with the run, and paid on the way out.
+class DR_Popup_End final : public LiveEventEndPopup {
  public:
   static void Build(DR_Popup_End& popup);
 
-  void Init(IDRService& service, IPopupContainer& popups, IGameRewardService& rewards) override {
-    _Service = &service;
-    _PopupContainer = &popups;
-    _ClaimRewardService = &rewards;
-  }
-
-  Ref<VButton> _BtnContinue;
-  Ref<Node> _GridRws;
-  Ref<Node> _OBEmpty;
-  std::vector<Ref<GameRewardItemRender>> _RewardRd;
-
  protected:
-  void OnAwake() override;
-  void StartEnter() override;
-  void EndExit() override;
-
- private:
-  Task<> Continue();
-
-  std::vector<GameRewardData> _Rewards;
-  IDRService* _Service = nullptr;
-  IPopupContainer* _PopupContainer = nullptr;
-  IGameRewardService* _ClaimRewardService = nullptr;
+  ILiveEvent& Event() const override { return IDRService::Service(); }
+  void ConfirmRun() override;
+  std::string ClaimTitle() const override;
+  std::string Placement() const override;
+  Task<> PushStart() override;
 };
 
 }  // namespace DuckRace

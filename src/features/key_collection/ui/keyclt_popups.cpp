@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "contracts/game_rewards.h"
 #include "contracts/lives.h"
 #include "contracts/tracking.h"
 #include "engine/task/wait.h"
@@ -13,12 +12,9 @@
 #include "features/rewards/ui/game_reward_item_render.h"
 #include "ui/app.h"
 #include "ui/buttons/v_button.h"
-#include "ui/guards.h"
 
 namespace boltara::KeyCollection {
 namespace {
-
-constexpr double kSecondsAfterClaim = 0.5;
 
 IKeyCLTService& Service() { return IKeyCLTService::Service(); }
 
@@ -154,35 +150,16 @@ void KeyCLT_Popup_Main::UpdateProgressLv() {
 
 void KeyCLT_Popup_Main::InfoBP() { App::OpenPopup<KeyCLT_Popup_Start>(false); }
 
-void KeyCLT_Popup_End::OnAwake() {
-  _BtnContinue->RegisterOnClick(*this, [this] { RunDetached(Continue()); });
+// The claims are recorded in one frame; the activation check that ends them may start a new run.
+void KeyCLT_Popup_End::ConfirmRun() {
+  IKeyCLTService& service = Service();
+  service.ConfirmEventFinished();
+  service.ClaimAllRw();
 }
 
-void KeyCLT_Popup_End::StartEnter() {
-  PopupT::StartEnter();
-  const std::vector<GameRewardData>& rewards = PopupData();
-  _GridRws->SetActive(!rewards.empty());
-  for (size_t k = 0; k < _RewardRd.size(); ++k) {
-    _RewardRd[k]->GetNode().SetActive(k < rewards.size());
-    if (k < rewards.size()) _RewardRd[k]->SetData(rewards[k]);
-  }
-}
+std::string KeyCLT_Popup_End::ClaimTitle() const { return KeyCLTConsts::KeyCLTRewardTitle; }
+std::string KeyCLT_Popup_End::Placement() const { return KeyCLTConsts::KeyCLTEventName; }
 
-// The claims are recorded and paid in one frame.
-Task<> KeyCLT_Popup_End::Continue() {
-  co_await Exit();
-  const std::vector<GameRewardData> rewards = PopupData();
-  _Service->ConfirmEventFinished();
-  _Service->ClaimAllRw();
-  const ForcedBusy busy;
-  IPopupContainer& popups = App::PopupContainer();
-  if (!rewards.empty()) {
-    IGameRewardService::Service().ClaimReward(KeyCLTConsts::KeyCLTRewardTitle, rewards,
-                                              KeyCLTConsts::KeyCLTEventName);
-    while (popups.HasPopupIsShowing()) co_await NextFrame();
-    co_await Delay(kSecondsAfterClaim);
-  }
-  if (_Service->IsActive()) co_await App::ShowPopup<KeyCLT_Popup_Start>(true);
-}
+Task<> KeyCLT_Popup_End::PushStart() { co_await Popups().Push<KeyCLT_Popup_Start>(true); }
 
 }  // namespace boltara::KeyCollection

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "contracts/key_collection.h"
 #include "features/key_collection/ui/keyclt_progress.h"
+#include "features/live_events/ui/live_event_end_popup.h"
 #include "features/live_events/ui/live_event_widgets.h"
 #include "framework/services/needs.h"
 #include "ui/lists/recycling_list.h"
@@ -104,28 +106,19 @@ class KeyCLT_Popup_Main final : public Popup,
   bool isFirstOpen = true;
 };
 
-// Hands out what a run left unclaimed, then confirms its end.
-class KeyCLT_Popup_End final : public PopupT<std::vector<GameRewardData>>,
-                               public Needs<IKeyCLTService> {
+// Hands out what a run left unclaimed, with its end's confirmation.
+class KeyCLT_Popup_End final : public LiveEventEndPopup {
  public:
   static constexpr int kMostRewards = 6;
 
   static void Build(KeyCLT_Popup_End& popup);
 
-  void Init(IKeyCLTService& service) override { _Service = &service; }
-
-  Ref<VButton> _BtnContinue;
-  Ref<Node> _GridRws;
-  std::vector<Ref<GameRewardItemRender>> _RewardRd;
-
  protected:
-  void OnAwake() override;
-  void StartEnter() override;
-
- private:
-  Task<> Continue();
-
-  IKeyCLTService* _Service = nullptr;
+  ILiveEvent& Event() const override { return IKeyCLTService::Service(); }
+  void ConfirmRun() override;
+  std::string ClaimTitle() const override;
+  std::string Placement() const override;
+  Task<> PushStart() override;
 };
 
 // How the event goes.

@@ -14,11 +14,7 @@ constexpr float kTrackHeight = 1040;
 constexpr float kBadgeX = 92;
 constexpr Vec2 kCardSize{560, 190};
 
-Element Timer() {
-  return TimerPill().Set<Text>([](Text& time) {
-    time.GetNode().Add<LiveEventTimer>().event = &LiveEventOf<IKeyCLTService>;
-  });
-}
+Element Timer() { return LiveEventTimerPill(&LiveEventOf<IKeyCLTService>); }
 
 // A number on a round plate, in the tone of the step's state.
 Element StepBadge(KeyCLTItem& cell, Tone tone, float side) {

@@ -1,13 +1,13 @@
 
 #include "contracts/slot_names.h"
 #include "engine/canvas/image.h"
-#include "engine/render/ui_particles.h"
 #include "engine/text/text.h"
 #include "engine/text/typewriter.h"
 #include "features/coins/ui/coin_counter.h"
 #include "features/level_flow/ui/coin_bar.h"
 #include "features/level_flow/ui/popup_win.h"
 #include "framework/slots/slots.h"
+#include "ui/theme/particles.h"
 #include "ui/theme/theme.h"
 #include "ui/transitions/feedback_steps.h"
 #include "ui/widgets/curved_text.h"
@@ -24,27 +24,11 @@ constexpr int kZones = std::size(kZoneTones);
 constexpr Vec2 kClaimArea{900, 620};
 
 Element Confetti() {
-  const ParticleSettings settings{
-      .shape = ParticleShape::Confetti,
-      .burst = 70,
-      .rate = 14,
-      .duration = 6,
-      .playOnEnable = true,
-      .emitter = EmitterShape::Box,
-      .coneAngle = 180,
-      .boxSize = {1100, 300, 0},
-      .lifetime = {3, 5},
-      .speed = {100, 700},
-      .size = {34, 58},
-      .rotation = {0, 360},
-      .spin = {-360, 360},
-      .gravity = 520,
-      .drag = 1.1f,
-      .palette = {palette::kGold, palette::Bright(Tone::Red), palette::Bright(Tone::Green),
-                  palette::Bright(Tone::Blue), Rgba::Hex(0xff9ccb), palette::kWhite}};
-  return Element("Confetti").At(anchor::kTop, {0, -100}).Do([settings](Node& node) {
-    AddUiParticles(node, settings);
-  });
+  return ConfettiRain("Confetti",
+                      {palette::kGold, palette::Bright(Tone::Red), palette::Bright(Tone::Green),
+                       palette::Bright(Tone::Blue), Rgba::Hex(0xff9ccb), palette::kWhite},
+                      {1100, 300}, 6)
+      .At(anchor::kTop, {0, -100});
 }
 
 // The trophy pops, the title types itself, and the stars come one by one.

@@ -4,10 +4,8 @@
 
 #include <fmt/core.h>
 
-#include <memory>
 #include "contracts/audio.h"
 #include "contracts/notifications.h"
-
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "engine/text/text.h"
@@ -16,6 +14,7 @@
 #include "framework/helpers/time_helpers.h"
 #include "ui/buttons/greyscale_image.h"
 #include "ui/popups/popups.h"
+#include "ui/theme/theme.h"
 
 namespace boltara {
 
@@ -66,6 +65,14 @@ void LiveEventTimer::Show(int seconds) {
   Text& text = Text::Beside(*this);
   if (seconds <= 0 && !finishedText.empty()) return text.SetText(finishedText);
   text.SetText(GameHelper::SecondToStringShort(std::max(seconds, 0)));
+}
+
+Element LiveEventTimerPill(LiveEventSource event, std::string finishedText) {
+  return TimerPill().Set<Text>([event, finishedText](Text& time) {
+    LiveEventTimer& timer = time.GetNode().Add<LiveEventTimer>();
+    timer.event = event;
+    timer.finishedText = finishedText;
+  });
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "contracts/menu.h"
 #include "features/live_events/live_event_service.h"
 #include "ui/buttons/v_button.h"
+#include "ui/theme/element.h"
 
 namespace boltara {
 
@@ -62,6 +63,9 @@ class LiveEventTimer final : public Component {
 
   Subscription _updates;
 };
+
+// A pill with the time left of the event's run, kept by a LiveEventTimer.
+Element LiveEventTimerPill(LiveEventSource event, std::string finishedText = {});
 
 // Plays one of the sounds of the audio service, if there is one.
 void PlayEventSound(void (IAudioService::*play)());

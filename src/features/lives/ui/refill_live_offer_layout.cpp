@@ -22,27 +22,7 @@ Element NextLife() {
   }));
 }
 
-Element LivesBar(Ref<UIProgressBarTMP>& field) {
-  constexpr float kInset = 7;
-  return Plate("ui/progress_track")
-      .Size(520, 64)
-      .Add(Plate(Toned("progress_fill", Tone::Red))
-               .Pivot({0, 0.5f})
-               .Name("fill")
-               .Dock(anchor::kLeft, {kInset, 0})
-               .StretchY(kInset, kInset + 2),
-           Label("", {.size = 38}).Stretch({.bottom = 4}))
-      .With<UIProgressBarTMP>()
-      .Finally([](Node& node) {
-        auto& bar = *node.Get<UIProgressBarTMP>();
-        bar.m_ProgressBar = node.Get<Image>();
-        bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
-        bar.m_TextValue = detail::FindInElement<Text>(node, "");
-        bar.m_PaddingLeft = bar.m_PaddingRight = kInset;
-        bar.m_MinValue = 0.08f;
-      })
-      .Bind(field);
-}
+Element LivesBar(Ref<UIProgressBarTMP>& field) { return CountingBar(520, Tone::Red).Bind(field); }
 
 Element Choice(std::string caption, const Element& button) {
   return Column({.gap = 12}, Caption(std::move(caption), {.size = 40}), button);

@@ -89,7 +89,7 @@ const char* AnimName(Anim anim) {
 std::vector<Clip> JamClips() {
   using enum Ease;
   const auto stretch = [](const char* name, Clip::Keys<Vec2> keys) {
-    return Clip(name).Stretch(kRig, std::move(keys));
+    return Clip(name).Stretch(kRig, keys);
   };
   std::vector<Clip> clips;
   clips.push_back(

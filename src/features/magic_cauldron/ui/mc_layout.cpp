@@ -139,7 +139,7 @@ Element StageRow(bool chest) {
           Stack(Vec2(120), Disc(palette::Bright(kFrame), 110), Icon("icon/star", 110).Name("light"),
                 chest ? Icon("magic_cauldron/home_3", 110)
                       : Title("1", {.size = 60}).Name("txtStage")),
-          Spacer(), std::move(reward),
+          Spacer(), reward,
           Stack(Vec2(90), Icon("icon/lock", 84).Name("lockIcon"),
                 Icon("icon/check", 84).Name("tickIcon")))
           .Size(660, 160)

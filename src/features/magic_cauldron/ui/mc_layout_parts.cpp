@@ -81,7 +81,7 @@ Element PotGraphic(float scale) {
 }
 
 Element CauldronTimer() {
-  return TimerPill().Set<Text>([](Text& time) { time.GetNode().Add<UIMagicCauldronTimer>(); });
+  return LiveEventTimerPill(&LiveEventOf<IMagicCauldronService>, "Finished");
 }
 
 }  // namespace boltara::MagicCauldron

@@ -448,37 +448,43 @@ Task<> MagicCauldronPopup::GetReward() {
   while (waiting) co_await Frames(kFramesBetweenLooks);
   const int stage = _service->PlayerStage();
   const bool complete = stage >= stages;
-  if (!complete) {
-    // The twin beside the panel shows the next stage's reward, and slides into the panel's place.
-    botFaketxtPage->SetText("Reward: " + std::to_string(stage + 1));
-    ShowReward(*botFakerewardIcon, *botFaketxtReward, _service->GetStageReward(stage));
-    Node& panel = *bot;
-    const Vec2 home = panel.UiRect().AnchoredPosition();
-    const float width = panel.UiRect().Size().x + kPanelGap;
-    co_await tween::AnchoredMoveX(panel, home.x - width, botChangeDuration)
-        .SetEase(Ease::InOutQuad);
-    ShowStageReward(stage);
-    panel.UiRect().SetAnchoredPosition(home);
-    progressBar->SetValue(static_cast<float>(stages), static_cast<float>(stage));
-  }
+  if (!complete) co_await SlideToStage(stage);
   co_await Delay(kBeforeInput);
   Unblock();
   if (complete) {
-    chestOpenBtn->GetNode().SetActive(true);
-    chestBtn->GetNode().SetActive(false);
-    if (auto* tracking = ILiveOpsEventTracking::TryGet())
-      tracking->TrackEventClaimReward(kEventName, "complete_chest");
-    PlaySound(soundClaimReward);
-    const OwedId chest = _service->TakeChestOwed();
-    const Vec3 at = chestOpenBtn->GetNode().Position();
-    if (chest != OwedId::None)
-      co_await IGameRewardService::Service().ClaimRewardFlyUp(chest, {at.x, at.y});
-    endObject->SetActive(true);
+    co_await OpenChest();
     co_return;
   }
   maxColor = static_cast<int>(_service->SelectingElixirs().size());
   co_await NewStageAnim();
   Run(InitPopup());
+}
+
+// The twin beside the panel shows the stage's reward, and slides into the panel's place.
+Task<> MagicCauldronPopup::SlideToStage(int stage) {
+  botFaketxtPage->SetText("Reward: " + std::to_string(stage + 1));
+  ShowReward(*botFakerewardIcon, *botFaketxtReward, _service->GetStageReward(stage));
+  Node& panel = *bot;
+  const Vec2 home = panel.UiRect().AnchoredPosition();
+  const float width = panel.UiRect().Size().x + kPanelGap;
+  co_await tween::AnchoredMoveX(panel, home.x - width, botChangeDuration).SetEase(Ease::InOutQuad);
+  ShowStageReward(stage);
+  panel.UiRect().SetAnchoredPosition(home);
+  progressBar->SetValue(static_cast<float>(_service->MaxConfigStage()), static_cast<float>(stage));
+}
+
+// The last stage is solved: the chest opens and pays what was owed with that stage's record.
+Task<> MagicCauldronPopup::OpenChest() {
+  chestOpenBtn->GetNode().SetActive(true);
+  chestBtn->GetNode().SetActive(false);
+  if (auto* tracking = ILiveOpsEventTracking::TryGet())
+    tracking->TrackEventClaimReward(kEventName, "complete_chest");
+  PlaySound(soundClaimReward);
+  const OwedId chest = _service->TakeChestOwed();
+  const Vec3 at = chestOpenBtn->GetNode().Position();
+  if (chest != OwedId::None)
+    co_await IGameRewardService::Service().ClaimRewardFlyUp(chest, {at.x, at.y});
+  endObject->SetActive(true);
 }
 
 bool MagicCauldronPopup::IsRightSideScreen(const Node& node) const {
@@ -582,6 +588,16 @@ Task<> MagicCauldronPopup::PlayTutorial() {
   Block();
   co_await Delay(kTutorialBack);
   tutorial.TemporaryHidePopup(false);
+  co_await PlayTutorialScreens();
+  tutorial.HidePopupTutorial();
+  Unblock();
+  isTutorialRunning = false;
+}
+
+// What the tried row says, then the stages, each screen until a tap.
+Task<> MagicCauldronPopup::PlayTutorialScreens() {
+  using Arrow = TutorialData::TutorialArrowDirection;
+  ITutorialService& tutorial = ITutorialService::Service();
   const auto next = [this] { isOKNextTutorial = true; };
   const auto screen = [&](std::vector<Ref<Node>> holes, Arrow arrow, std::string text, Vec2 at,
                           Vec2 size) {
@@ -617,9 +633,6 @@ Task<> MagicCauldronPopup::PlayTutorial() {
   screen({tutorialTargets.at(1)}, Arrow::None, "Use your jam to<br>find the correct recipe.",
          {540, 977}, {875, 227});
   co_await WaitNextTutorial();
-  tutorial.HidePopupTutorial();
-  Unblock();
-  isTutorialRunning = false;
 }
 
 }  // namespace boltara::MagicCauldron

@@ -94,10 +94,13 @@ class MagicCauldronPopup final : public Popup,
 
   // The reward and the next stage, or the chest after the last.
   Task<> GetReward();
+  Task<> SlideToStage(int stage);
+  Task<> OpenChest();
   Task<> PlayAnimCollectBottles(std::vector<int> result);
   bool IsRightSideScreen(const Node& node) const;
   Task<> NewStageAnim();
   Task<> PlayTutorial();
+  Task<> PlayTutorialScreens();
   Task<> WaitNextTutorial();
 
   IMagicCauldronService* _service = nullptr;

@@ -23,11 +23,11 @@ namespace {
 
 constexpr double kAfterEffect = 0.1;
 
-Task<> PopIn(Node& node, bool in) {
-  node.SetActive(true);
-  co_await tween::Scale(node, in ? 1.0f : 0.0f, MagicCauldronPopupEnd::kStepSeconds)
+Task<> PopIn(Ref<Node> node, bool in) {
+  node->SetActive(true);
+  co_await tween::Scale(*node, in ? 1.0f : 0.0f, MagicCauldronPopupEnd::kStepSeconds)
       .SetEase(in ? Ease::OutBack : Ease::InBack);
-  if (!in) node.SetActive(false);
+  if (!in) node->SetActive(false);
 }
 
 void SetRewardIcon(Image& icon, const GameRewardData& reward) {
@@ -76,12 +76,12 @@ Task<> MagicCauldronPopupEnd::Reveal() {
   sfx->SetActive(true);
   txtCongratulation->SetActive(true);
   co_await Delay(kAfterEffect);
-  co_await PopIn(*txt1, true);
-  co_await PopIn(*jam, true);
-  co_await PopIn(*txt2, true);
-  co_await PopIn(*jam, false);
-  co_await PopIn(*reward, true);
-  co_await PopIn(btnCollect->GetNode(), true);
+  co_await PopIn(txt1, true);
+  co_await PopIn(jam, true);
+  co_await PopIn(txt2, true);
+  co_await PopIn(jam, false);
+  co_await PopIn(reward, true);
+  co_await PopIn(Ref<Node>(btnCollect->GetNode()), true);
 }
 
 // The jam was traded for the reward when the run ended; here it is paid, once.
@@ -153,17 +153,6 @@ void MagicCauldronPopupStage::Refresh() {
                                               static_cast<float>(stageCount - 1)
                                         : 0;
   scrollRect->SetNormalizedPosition(kAxisY, position);
-}
-
-void UIMagicCauldronTimer::OnEnable() {
-  auto* service = IMagicCauldronService::TryGet();
-  if (!service) return;
-  _updates = service->RegisterOnUpdateTime(*this, [this](int seconds) { Show(seconds); });
-  Show(service->EventTimeLeft());
-}
-
-void UIMagicCauldronTimer::Show(int seconds) {
-  Text::Beside(*this).SetText(seconds <= 0 ? "Finished" : GameHelper::SecondToStringShort(seconds));
 }
 
 bool MagicCauldronPopupShower::CanShow() const {

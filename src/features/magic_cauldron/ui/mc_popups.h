@@ -130,18 +130,6 @@ class MagicCauldronPopupStage final : public Popup,
   IToolTipService* _tooltip = nullptr;
 };
 
-// The time left of the run, in the Text beside it: "Finished" once it is over.
-class UIMagicCauldronTimer final : public Component {
- protected:
-  void OnEnable() override;
-  void OnDisable() override { _updates.Cancel(); }
-
- private:
-  void Show(int seconds);
-
-  Subscription _updates;
-};
-
 // The cauldron's place in the home screen's queue. No state of the service calls for it: a run
 // that has been started is one that is on, so it waits for the player to open the cauldron.
 class MagicCauldronPopupShower final : public LiveEventPopupShower,

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
-#include "contracts/game_reward_data.h"
-#include "contracts/game_rewards.h"
 #include "contracts/win_streak.h"
+#include "features/live_events/ui/live_event_end_popup.h"
 #include "features/live_events/ui/live_event_widgets.h"
 #include "framework/services/needs.h"
 #include "ui/popups/popups.h"
 
 namespace boltara {
 
-class GameRewardItemRender;
 class VButton;
 
 namespace WinStreak {
@@ -52,41 +50,19 @@ class WTK_Popup_Info final : public Popup {
   static void Build(WTK_Popup_Info& popup);
 };
 
-// The end of a run: what was reached and not claimed, granted on the way out, and then the next
-// run's start if one has begun.
-class WTK_Popup_End final : public PopupT<std::vector<GameRewardData>>,
-                            public Needs<IWTKService, IPopupContainer, IGameRewardService> {
+// The end of a run: what was reached and not claimed is granted with the run's confirmation.
+class WTK_Popup_End final : public LiveEventEndPopup {
  public:
   static constexpr const char* kClaimTitle = "Lindle Up Rewards!";
 
   static void Build(WTK_Popup_End& popup);
 
-  void Init(IWTKService& service, IPopupContainer& popups, IGameRewardService& rewards) override {
-    _Service = &service;
-    _PopupContainer = &popups;
-    _ClaimRewardService = &rewards;
-  }
-
-  void InitPopup(std::vector<GameRewardData> rewards);
-
-  Ref<VButton> _BtnContinue;
-  Ref<Node> _GridRws;
-  std::vector<Ref<GameRewardItemRender>> _RewardRd;
-  // Empty: nothing was left to claim.
-  Ref<Node> _OBEmpty;
-
  protected:
-  void OnAwake() override;
-  void StartEnter() override;
-  void EndExit() override;
-
- private:
-  Task<> Continue();
-
-  std::vector<GameRewardData> _Rewards;
-  IWTKService* _Service = nullptr;
-  IPopupContainer* _PopupContainer = nullptr;
-  IGameRewardService* _ClaimRewardService = nullptr;
+  ILiveEvent& Event() const override { return IWTKService::Service(); }
+  void ConfirmRun() override { IWTKService::Service().ClaimAllRw(); }
+  std::string ClaimTitle() const override { return kClaimTitle; }
+  std::string Placement() const override;
+  Task<> PushStart() override;
 };
 
 }  // namespace WinStreak
