@@ -48,7 +48,7 @@ class LiveEventButton : public VButton {
 };
 
 // The time left of a run, in the Text of its node, at each look of the countdown.
-class LiveEventTimer final : public Component {
+class LiveEventTimer : public Component {
  public:
   LiveEventSource event = nullptr;
   // For a run that is over; left empty, the timer stays at "0s ".

@@ -81,7 +81,7 @@ Element PotGraphic(float scale) {
 }
 
 Element CauldronTimer() {
-  return LiveEventTimerPill(&LiveEventOf<IMagicCauldronService>, "Finished");
+  return TimerPill().Set<Text>([](Text& time) { time.GetNode().Add<UIMagicCauldronTimer>(); });
 }
 
 }  // namespace boltara::MagicCauldron

@@ -130,6 +130,15 @@ class MagicCauldronPopupStage final : public Popup,
   IToolTipService* _tooltip = nullptr;
 };
 
+// The time left of the run, in the Text beside it: "Finished" once it is over.
+class UIMagicCauldronTimer final : public LiveEventTimer {
+ public:
+  UIMagicCauldronTimer() {
+    event = &LiveEventOf<IMagicCauldronService>;
+    finishedText = "Finished";
+  }
+};
+
 // The cauldron's place in the home screen's queue. No state of the service calls for it: a run
 // that has been started is one that is on, so it waits for the player to open the cauldron.
 class MagicCauldronPopupShower final : public LiveEventPopupShower,
