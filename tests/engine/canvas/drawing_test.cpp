@@ -6,6 +6,7 @@
 #include "engine/canvas/rect_clip.h"
 #include "engine/canvas/shine.h"
 #include "engine/core/global.h"
+#include "engine/render/gpu_memory.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "support/canvas_test.h"
@@ -181,6 +182,21 @@ TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
   while (!atlas.HasOverflowed()) atlas.Add(band);
   AddRect(canvas, {400, 400}, {0, -500}).Add<Image>("disc");
   EXPECT_EQ(ColorsAt({{0, 0}, {0, 500}, {0, -500}}), "BWW");
+}
+
+TEST_F(DrawingTest, TheTextureTakesAPageOnlyWhenTheAtlasBeginsItAndKeepsThoseBefore) {
+  node.Add<Image>("frame");
+  ASSERT_EQ(ColorsAt({{0, 0}}), "B");
+  const std::size_t onePage = GpuMemory::InUse().textures;
+
+  Atlas& atlas = Global<Atlas>();
+  const Pixmap band{Atlas::kLargestPicture, 254,
+                    std::vector<std::uint32_t>(Atlas::kLargestPicture * 254)};
+  while (atlas.PagesInUse() < 2) atlas.Add(band);
+  AddRect(canvas, {400, 400}, {0, -500}).Add<Image>("disc");
+  EXPECT_EQ(ColorsAt({{0, 0}, {0, -500}}), "BW");
+  EXPECT_EQ(GpuMemory::InUse().textures - onePage,
+            std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize);
 }
 
 TEST_F(DrawingTest, WhatIsStillDrawnStaysSharpWhileTheAtlasFillsAgainAndAgain) {
