@@ -171,6 +171,28 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedOnlyWhenDrawnAndOverManyFrames) {
   EXPECT_EQ(TakeUploadedPixels(), 0u);
 }
 
+TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {
+  Screen::Resize(1080, 1920);
+  for (const float y : {-300.0f, 0.0f, 300.0f}) {
+    AddRect(canvas, {260, 260}, {0, y}).Add<Image>("disc").type = ImageType::Simple;
+  }
+  Step();
+  DrawList list;
+  list.Gather();
+  const std::size_t allShown = list.Vertices().size();
+  const std::size_t standIns = TakeUploadedPixels();
+  std::size_t uploaded = 0;
+  for (int frame = 1; frame < 30; ++frame) {
+    list.Gather();
+    ASSERT_EQ(list.Vertices().size(), allShown);
+    // Only the first frame makes stand-ins, which the budget does not hold back.
+    ASSERT_GE(Global<Atlas>().Budget(), 0) << frame;
+    uploaded += TakeUploadedPixels();
+  }
+  // A stand-in has about a sixteenth of the pixels.
+  EXPECT_GT(uploaded, 12 * standIns) << "all three are sharp in the end";
+}
+
 TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
   node.Add<Image>("frame");
   AddRect(canvas, {}, {0, 500}).Add<Text>("I", TextFormat{.size = 300});
