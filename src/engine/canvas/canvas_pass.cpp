@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_pass.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -53,6 +54,18 @@ void main() {
 })";
 
 constexpr int kIndicesPerQuad = 6;
+constexpr std::size_t kPageBytes = std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize;
+
+// A texture with room for so many of the atlas's pages, which count from the first.
+std::unique_ptr<gl::Texture> MakePages(int pages) {
+  auto texture = std::make_unique<gl::Texture>();
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture->Id());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize, pages);
+  texture->Hold(kPageBytes * pages);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return texture;
+}
 
 }  // namespace
 
@@ -60,7 +73,9 @@ struct CanvasPass::Resources {
   gl::Program program{kVertexShader, kFragmentShader};
   gl::VertexArray vertexArray;
   gl::Buffer vertices, indices;
-  gl::Texture atlas;
+  // Only the pages that the atlas has begun, since a page is most of the game's memory for drawing.
+  std::unique_ptr<gl::Texture> atlas = MakePages(1);
+  int atlasPages = 1;
   std::size_t indexedQuads = 0;
   std::vector<CanvasBatch> batches;
 
@@ -75,6 +90,24 @@ struct CanvasPass::Resources {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.size() * sizeof(GLuint), list.data(),
                  GL_STATIC_DRAW);
     indices.Hold(list.size() * sizeof(GLuint));
+  }
+
+  // A texture cannot be given more layers, so a larger one takes over the pages held so far.
+  void HoldPages(int pages) {
+    if (pages <= atlasPages) return;
+    std::unique_ptr<gl::Texture> larger = MakePages(pages);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const gl::Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Id());
+    for (int page = 0; page < atlasPages; ++page) {
+      glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, atlas->Id(), 0, page);
+      glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, Atlas::kPageSize,
+                          Atlas::kPageSize);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    atlas = std::move(larger);
+    atlasPages = pages;
   }
 
   int Draw(const Camera* camera, const Mat4& worldToClip, int fromOrder, int toOrder) const {
@@ -95,7 +128,7 @@ struct CanvasPass::Resources {
     program.Use();
     glBindVertexArray(vertexArray.Id());
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Id());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlas->Id());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -114,13 +147,6 @@ CanvasPass::CanvasPass() : _resources(std::make_unique<Resources>()) {
   gl::Attribute(3, 4, GL_UNSIGNED_BYTE, stride, offsetof(CanvasVertex, color));
   gl::Attribute(4, 3, GL_UNSIGNED_BYTE, stride, offsetof(CanvasVertex, page));
   glBindVertexArray(0);
-
-  glBindTexture(GL_TEXTURE_2D_ARRAY, _resources->atlas.Id());
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize,
-                 Atlas::kPageCount);
-  _resources->atlas.Hold(std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize * Atlas::kPageCount);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   // What an earlier pass was given is not in this texture.
   Global<Atlas>().Clear();
 }
@@ -128,8 +154,10 @@ CanvasPass::CanvasPass() : _resources(std::make_unique<Resources>()) {
 CanvasPass::~CanvasPass() = default;
 
 void CanvasPass::Upload(const DrawList& list) {
-  glBindTexture(GL_TEXTURE_2D_ARRAY, _resources->atlas.Id());
-  for (const auto& [page, x, y, pixmap] : Global<Atlas>().TakeUploads()) {
+  const std::vector<Atlas::Upload> uploads = Global<Atlas>().TakeUploads();
+  for (const Atlas::Upload& upload : uploads) _resources->HoldPages(upload.page + 1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, _resources->atlas->Id());
+  for (const auto& [page, x, y, pixmap] : uploads) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, pixmap.width, pixmap.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixmap.pixels.data());
   }

@@ -66,8 +66,19 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   Rendition& wanted = RenditionAt(scale);
   if (atlas.Keeps(wanted.slot)) return wanted.slot.region;
 
-  // A backdrop leaves half of the frame's budget to what is drawn over it.
-  if (atlas.Budget() > 0) Rasterise(wanted, std::max(atlas.Budget() / 2, kLeastStripPixels));
+  // A backdrop leaves half of the frame's budget to what is drawn over it. Once less than a strip
+  // is left, only what can be finished with it is begun, so that the budget holds. A picture that
+  // comes into view and cannot be finished at once has only its stand-in made in that frame: when a
+  // screen opens, its many stand-ins are work enough.
+  const Vec2 wantedPixels = glm::round(Size() * scale);
+  const auto pixelsLeft = static_cast<std::int64_t>(wantedPixels.x * wantedPixels.y) -
+                          static_cast<std::int64_t>(wanted.unfinished.pixels.size());
+  const std::int64_t strip = std::max(atlas.Budget() / 2, kLeastStripPixels);
+  const bool isNew = !ClosestHeld(scale);
+  if (atlas.Budget() >= std::min(pixelsLeft, kLeastStripPixels) &&
+      (!isNew || pixelsLeft <= strip)) {
+    Rasterise(wanted, strip);
+  }
   if (_file && !ClosestHeld(scale)) {
     const float largest = std::sqrt(kStandInPixels / (Size().x * Size().y));
     Rasterise(RenditionAt(std::min(scale * kStandInScale, largest)),

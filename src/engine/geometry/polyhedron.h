@@ -21,6 +21,14 @@ struct HalfSpace {
 class Polyhedron {
  public:
   struct Face {
+    Face(HalfSpace plane, std::vector<Vec3> corners) : plane(plane), corners(std::move(corners)) {}
+    // glm's vectors do not say that copying them cannot throw, so without these a vector of
+    // Faces would copy each one whole whenever it grows.
+    Face(Face&&) noexcept = default;
+    Face& operator=(Face&&) noexcept = default;
+    Face(const Face&) = default;
+    Face& operator=(const Face&) = default;
+
     HalfSpace plane;
     std::vector<Vec3> corners;  // In order, either way round.
   };
@@ -32,6 +40,12 @@ class Polyhedron {
   };
 
   Polyhedron() = default;
+  // glm's vectors do not say that copying them cannot throw, so without these a vector of
+  // Polyhedrons would copy each one whole whenever it grows.
+  Polyhedron(Polyhedron&&) noexcept = default;
+  Polyhedron& operator=(Polyhedron&&) noexcept = default;
+  Polyhedron(const Polyhedron&) = default;
+  Polyhedron& operator=(const Polyhedron&) = default;
   // Polygons without area are left out.
   explicit Polyhedron(std::vector<std::vector<Vec3>> polygons);
 

@@ -1,6 +1,10 @@
 #include "engine/geometry/solid.h"
 
+#include <type_traits>
+
 namespace boltara {
+
+static_assert(std::is_nothrow_move_constructible_v<Solid>, "levels move solids about a lot");
 namespace {
 
 // A flat convex polygon.

@@ -14,6 +14,14 @@ namespace boltara {
 // The outside of a triangle a, b, c is where cross(b - a, c - a) points: seen from there, in our
 // left-handed space, it runs clockwise. The inside is not drawn.
 struct Mesh {
+  Mesh() = default;
+  // glm's vectors do not say that copying them cannot throw, so without these a growing vector
+  // of meshes, or of solids that hold them, would copy each one whole.
+  Mesh(Mesh&&) noexcept = default;
+  Mesh& operator=(Mesh&&) noexcept = default;
+  Mesh(const Mesh&) = default;
+  Mesh& operator=(const Mesh&) = default;
+
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;  // One for each position, of length 1.
   std::vector<Rgba> colors;  // One for each position, or none for white. Times the object's colour.

@@ -6,6 +6,7 @@
 #include "engine/canvas/rect_clip.h"
 #include "engine/canvas/shine.h"
 #include "engine/core/global.h"
+#include "engine/render/gpu_memory.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "support/canvas_test.h"
@@ -170,6 +171,28 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedOnlyWhenDrawnAndOverManyFrames) {
   EXPECT_EQ(TakeUploadedPixels(), 0u);
 }
 
+TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {
+  Screen::Resize(1080, 1920);
+  for (const float y : {-300.0f, 0.0f, 300.0f}) {
+    AddRect(canvas, {260, 260}, {0, y}).Add<Image>("disc").type = ImageType::Simple;
+  }
+  Step();
+  DrawList list;
+  list.Gather();
+  const std::size_t allShown = list.Vertices().size();
+  const std::size_t standIns = TakeUploadedPixels();
+  std::size_t uploaded = 0;
+  for (int frame = 1; frame < 30; ++frame) {
+    list.Gather();
+    ASSERT_EQ(list.Vertices().size(), allShown);
+    // Only the first frame makes stand-ins, which the budget does not hold back.
+    ASSERT_GE(Global<Atlas>().Budget(), 0) << frame;
+    uploaded += TakeUploadedPixels();
+  }
+  // A stand-in has about a sixteenth of the pixels.
+  EXPECT_GT(uploaded, 12 * standIns) << "all three are sharp in the end";
+}
+
 TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
   node.Add<Image>("frame");
   AddRect(canvas, {}, {0, 500}).Add<Text>("I", TextFormat{.size = 300});
@@ -181,6 +204,21 @@ TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
   while (!atlas.HasOverflowed()) atlas.Add(band);
   AddRect(canvas, {400, 400}, {0, -500}).Add<Image>("disc");
   EXPECT_EQ(ColorsAt({{0, 0}, {0, 500}, {0, -500}}), "BWW");
+}
+
+TEST_F(DrawingTest, TheTextureTakesAPageOnlyWhenTheAtlasBeginsItAndKeepsThoseBefore) {
+  node.Add<Image>("frame");
+  ASSERT_EQ(ColorsAt({{0, 0}}), "B");
+  const std::size_t onePage = GpuMemory::InUse().textures;
+
+  Atlas& atlas = Global<Atlas>();
+  const Pixmap band{Atlas::kLargestPicture, 254,
+                    std::vector<std::uint32_t>(Atlas::kLargestPicture * 254)};
+  while (atlas.PagesInUse() < 2) atlas.Add(band);
+  AddRect(canvas, {400, 400}, {0, -500}).Add<Image>("disc");
+  EXPECT_EQ(ColorsAt({{0, 0}, {0, -500}}), "BW");
+  EXPECT_EQ(GpuMemory::InUse().textures - onePage,
+            std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize);
 }
 
 TEST_F(DrawingTest, WhatIsStillDrawnStaysSharpWhileTheAtlasFillsAgainAndAgain) {

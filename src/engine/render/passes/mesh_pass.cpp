@@ -56,7 +56,9 @@ Mesh ContactDisc(const Mesh& mesh) {
   constexpr float kSpread = 1.42f;
   constexpr Rgba kDark = Rgba::Hex(0x2c1848);
   const Vec3 center = mesh.bounds.Center() * Vec3(1, 0, 1);
-  Mesh disc{.positions = {center}, .colors = {kDark}};
+  Mesh disc;
+  disc.positions = {center};
+  disc.colors = {kDark};
   for (std::uint32_t side = 0; side < kSides; ++side) {
     const Vec3 heading = AngleAxis(360.0f * side / kSides, kUp) * kRight;
     disc.positions.push_back(center + heading * mesh.bounds.Extents() * kSpread);
