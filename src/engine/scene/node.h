@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +18,24 @@ namespace boltara {
 
 // Whether a search also looks at inactive nodes.
 enum class Inactive { Skip, Include };
+
+namespace detail {
+
+// A dynamic_cast that remembers which types of component are no T. A failed one compares the names
+// of types at every step up the hierarchy, and looking for a component fails far more often than it
+// finds one: that was most of the work of laying out a screen. Where a T lies in a component is
+// left to the cast itself, which knows the layouts of virtual bases.
+template <class T>
+T* CastComponent(Component* component) {
+  static std::unordered_map<const std::type_info*, bool> isOne;
+  const auto [entry, isNew] = isOne.try_emplace(&typeid(*component));
+  if (!isNew && !entry->second) return nullptr;
+  T* const cast = dynamic_cast<T*>(component);
+  entry->second = cast != nullptr;
+  return cast;
+}
+
+}  // namespace detail
 
 // A scene object: a place in the one tree that 3D objects and the UI share, and its components.
 // The tree owns its nodes; keep a Ref to one, never a pointer, across a frame or a wait.
@@ -78,7 +98,7 @@ class Node final : public TaskOwner {
   template <class T>
   T* Get() const {
     for (Component* component : _components) {
-      if (T* found = dynamic_cast<T*>(component)) return found;
+      if (T* found = detail::CastComponent<T>(component)) return found;
     }
     return nullptr;
   }
@@ -167,7 +187,7 @@ class Node final : public TaskOwner {
   static std::vector<T*> Filter(std::span<Component* const> components) {
     std::vector<T*> found;
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+      if (T* match = detail::CastComponent<T>(component)) found.push_back(match);
     }
     return found;
   }
