@@ -47,6 +47,7 @@ std::vector<Collider*> ColliderSet::Overlapping(const Bounds& bounds, LayerMask 
   }
 
   Refresh(layers);
+  if (!_hasGrid) BuildGrid();
   _seenAt.resize(_entries.size());
   ++_query;
   std::vector<unsigned> indices;
@@ -81,9 +82,14 @@ bool ColliderSet::Matches(unsigned index, const Bounds& bounds, LayerMask layers
 void ColliderSet::Refresh(LayerMask layers) {
   const unsigned version = Node::PlacementVersion();
   if (std::exchange(_placementVersion, version) != version) _freshLayers = 0;
+  const bool onlyMoving = _isStill && _stillAreFresh;
+  if (_isStill && !_stillAreFresh) {
+    layers = kAllLayers;
+    _stillAreFresh = true;
+  }
   if (!(layers & ~_freshLayers)) return;
   _freshLayers |= layers;
-  if (_isStill) {
+  if (onlyMoving) {
     for (const unsigned index : _moving) Refresh(_entries[index], layers);
     return;
   }
@@ -97,26 +103,29 @@ void ColliderSet::Refresh(Entry& entry, LayerMask layers) {
   if (std::exchange(entry.poseVersion, pose) != pose) entry.bounds = entry.collider->WorldBounds();
 }
 
+// The still entries are brought up to date and put in the grid when the first query comes, if
+// one does: a body that swings freely, or has come to rest, asks nothing.
 void ColliderSet::HoldStill(std::span<const Node* const> moving) {
   EndStillness();
-  Refresh(kAllLayers);
   std::vector<const Node*> nodes;
   for (const Node* top : moving) AddWithDescendants(*top, nodes);
   std::ranges::sort(nodes);
   for (unsigned index = 0; index < _entries.size(); ++index) {
     if (std::ranges::binary_search(nodes, _entries[index].node)) _moving.push_back(index);
   }
-  BuildGrid();
   _isStill = true;
 }
 
 void ColliderSet::EndStillness() {
   _isStill = false;
+  _stillAreFresh = false;
+  _hasGrid = false;
   _moving.clear();
 }
 
 // A counting sort of the still entries by the cells that their boxes touch.
 void ColliderSet::BuildGrid() {
+  _hasGrid = true;
   Grid& grid = _grid;
   std::vector<bool> isMoving(_entries.size());
   for (const unsigned index : _moving) isMoving[index] = true;

@@ -77,8 +77,10 @@ class ColliderSet {
   LayerMask _freshLayers = 0;
 
   bool _isStill = false;
+  bool _stillAreFresh = false;
   std::vector<unsigned> _moving;  // While still, the entries that may move.
   Grid _grid;
+  bool _hasGrid = false;
   std::vector<unsigned> _seenAt;  // The query that last found each entry.
   unsigned _query = 0;
 };
