@@ -83,7 +83,12 @@ BenchGame::BenchGame(glm::ivec2 size) {
   Wait(kBootFrames);
   // The events' start popups and the sales that greet a player would stay open over everything
   // that is measured.
-  while (!DescribeGame()["popups"].Items().empty()) Tap("btnClose");
+  // that is measured. The season pass's greeting walks through a tutorial, whose pointer is
+  // followed once it has come.
+  while (!DescribeGame()["popups"].Items().empty()) {
+    Wait(Time::kMaxFrameRate);
+    Tap(CanReach("tutorialButton") ? "tutorialButton" : "btnClose");
+  }
   for (const std::string& button : EventButtons()) {
     if (!CanReach(button)) throw std::runtime_error("the home screen has no " + button);
   }
