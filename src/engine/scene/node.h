@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -7,7 +8,6 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -21,17 +21,49 @@ enum class Inactive { Skip, Include };
 
 namespace detail {
 
+// Which types of component are of some kind, by the address of their type_info. Open addressing
+// in a power of two of slots, so that a lookup is a multiplication and a comparison or two.
+class KindMemo {
+ public:
+  enum class Kind : std::uint8_t { Unknown, Is, IsNot };
+
+  Kind& Of(const std::type_info& type) {
+    for (std::size_t i = Hash(type);; i = (i + 1) & (_slots.size() - 1)) {
+      Slot& slot = _slots[i];
+      if (slot.type == &type) return slot.kind;
+      if (!slot.type) return Claim(slot, type);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kFirstSlots = 64;
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Unknown;
+  };
+
+  std::size_t Hash(const std::type_info& type) const {
+    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;  // Fibonacci hashing.
+    const auto key = reinterpret_cast<std::uintptr_t>(&type);
+    return static_cast<std::size_t>((key * kSpread) >> 32) & (_slots.size() - 1);
+  }
+  Kind& Claim(Slot& slot, const std::type_info& type);
+
+  std::vector<Slot> _slots = std::vector<Slot>(kFirstSlots);
+  std::size_t _used = 0;
+};
+
 // A dynamic_cast that remembers which types of component are no T. A failed one compares the names
 // of types at every step up the hierarchy, and looking for a component fails far more often than it
 // finds one: that was most of the work of laying out a screen. Where a T lies in a component is
 // left to the cast itself, which knows the layouts of virtual bases.
 template <class T>
 T* CastComponent(Component* component) {
-  static std::unordered_map<const std::type_info*, bool> isOne;
-  const auto [entry, isNew] = isOne.try_emplace(&typeid(*component));
-  if (!isNew && !entry->second) return nullptr;
+  static KindMemo memo;
+  KindMemo::Kind& kind = memo.Of(typeid(*component));
+  if (kind == KindMemo::Kind::IsNot) return nullptr;
   T* const cast = dynamic_cast<T*>(component);
-  entry->second = cast != nullptr;
+  kind = cast ? KindMemo::Kind::Is : KindMemo::Kind::IsNot;
   return cast;
 }
 
