@@ -14,6 +14,9 @@ namespace {
 // Along the longest side of the still colliders' box. Few enough that building the grid in every
 // frame costs little, and enough that a query meets only its neighbours.
 constexpr int kMostCellsAlong = 8;
+// Building the grid costs about as much as this many queries that look at every collider: a frame
+// in which a body or two swing asks only a few.
+constexpr int kQueriesBeforeGrid = 8;
 
 void AddWithDescendants(const Node& node, std::vector<const Node*>& nodes) {
   nodes.push_back(&node);
@@ -39,7 +42,7 @@ void ColliderSet::Remove(const Collider& collider) {
 
 std::vector<Collider*> ColliderSet::Overlapping(const Bounds& bounds, LayerMask layers) {
   std::vector<Collider*> found;
-  if (!_isStill) {
+  if (!_isStill || (!_hasGrid && ++_queriesWithoutGrid <= kQueriesBeforeGrid)) {
     ForEach(layers, [&](Collider& collider, const Bounds& other) {
       if (Overlap(bounds, other)) found.push_back(&collider);
     });
@@ -103,8 +106,8 @@ void ColliderSet::Refresh(Entry& entry, LayerMask layers) {
   if (std::exchange(entry.poseVersion, pose) != pose) entry.bounds = entry.collider->WorldBounds();
 }
 
-// The still entries are brought up to date and put in the grid when the first query comes, if
-// one does: a body that swings freely, or has come to rest, asks nothing.
+// The still entries are brought up to date when the first query comes, if one does: a body that
+// swings freely, or has come to rest, asks nothing.
 void ColliderSet::HoldStill(std::span<const Node* const> moving) {
   EndStillness();
   std::vector<const Node*> nodes;
@@ -120,6 +123,7 @@ void ColliderSet::EndStillness() {
   _isStill = false;
   _stillAreFresh = false;
   _hasGrid = false;
+  _queriesWithoutGrid = 0;
   _moving.clear();
 }
 
