@@ -14,6 +14,9 @@ namespace {
 // Along the longest side of the still colliders' box. Few enough that building the grid in every
 // frame costs little, and enough that a query meets only its neighbours.
 constexpr int kMostCellsAlong = 8;
+// Building the grid costs about as much as this many queries that look at every collider: a frame
+// in which a body or two swing asks only a few.
+constexpr int kQueriesBeforeGrid = 8;
 
 void AddWithDescendants(const Node& node, std::vector<const Node*>& nodes) {
   nodes.push_back(&node);
@@ -39,7 +42,7 @@ void ColliderSet::Remove(const Collider& collider) {
 
 std::vector<Collider*> ColliderSet::Overlapping(const Bounds& bounds, LayerMask layers) {
   std::vector<Collider*> found;
-  if (!_isStill) {
+  if (!_isStill || (!_hasGrid && ++_queriesWithoutGrid <= kQueriesBeforeGrid)) {
     ForEach(layers, [&](Collider& collider, const Bounds& other) {
       if (Overlap(bounds, other)) found.push_back(&collider);
     });
@@ -47,6 +50,7 @@ std::vector<Collider*> ColliderSet::Overlapping(const Bounds& bounds, LayerMask 
   }
 
   Refresh(layers);
+  if (!_hasGrid) BuildGrid();
   _seenAt.resize(_entries.size());
   ++_query;
   std::vector<unsigned> indices;
@@ -81,9 +85,14 @@ bool ColliderSet::Matches(unsigned index, const Bounds& bounds, LayerMask layers
 void ColliderSet::Refresh(LayerMask layers) {
   const unsigned version = Node::PlacementVersion();
   if (std::exchange(_placementVersion, version) != version) _freshLayers = 0;
+  const bool onlyMoving = _isStill && _stillAreFresh;
+  if (_isStill && !_stillAreFresh) {
+    layers = kAllLayers;
+    _stillAreFresh = true;
+  }
   if (!(layers & ~_freshLayers)) return;
   _freshLayers |= layers;
-  if (_isStill) {
+  if (onlyMoving) {
     for (const unsigned index : _moving) Refresh(_entries[index], layers);
     return;
   }
@@ -97,26 +106,30 @@ void ColliderSet::Refresh(Entry& entry, LayerMask layers) {
   if (std::exchange(entry.poseVersion, pose) != pose) entry.bounds = entry.collider->WorldBounds();
 }
 
+// The still entries are brought up to date when the first query comes, if one does: a body that
+// swings freely, or has come to rest, asks nothing.
 void ColliderSet::HoldStill(std::span<const Node* const> moving) {
   EndStillness();
-  Refresh(kAllLayers);
   std::vector<const Node*> nodes;
   for (const Node* top : moving) AddWithDescendants(*top, nodes);
   std::ranges::sort(nodes);
   for (unsigned index = 0; index < _entries.size(); ++index) {
     if (std::ranges::binary_search(nodes, _entries[index].node)) _moving.push_back(index);
   }
-  BuildGrid();
   _isStill = true;
 }
 
 void ColliderSet::EndStillness() {
   _isStill = false;
+  _stillAreFresh = false;
+  _hasGrid = false;
+  _queriesWithoutGrid = 0;
   _moving.clear();
 }
 
 // A counting sort of the still entries by the cells that their boxes touch.
 void ColliderSet::BuildGrid() {
+  _hasGrid = true;
   Grid& grid = _grid;
   std::vector<bool> isMoving(_entries.size());
   for (const unsigned index : _moving) isMoving[index] = true;

@@ -16,7 +16,8 @@ class Node;
 // is brought up to date only when its layer is asked for.
 //
 // While the dynamic bodies take their steps, nothing else moves. For that time the others are put
-// in a grid once, and the many queries of the steps look only at their own neighbourhood.
+// in a grid once, when the queries of the steps turn out to be many, and each then looks only at
+// its own neighbourhood.
 class ColliderSet {
  public:
   static ColliderSet& Get();
@@ -77,8 +78,11 @@ class ColliderSet {
   LayerMask _freshLayers = 0;
 
   bool _isStill = false;
+  bool _stillAreFresh = false;
   std::vector<unsigned> _moving;  // While still, the entries that may move.
   Grid _grid;
+  bool _hasGrid = false;
+  int _queriesWithoutGrid = 0;
   std::vector<unsigned> _seenAt;  // The query that last found each entry.
   unsigned _query = 0;
 };

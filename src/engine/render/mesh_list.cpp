@@ -1,6 +1,10 @@
 #include "engine/render/mesh_list.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <numeric>
+#include <utility>
 
 #include "engine/render/occlusion_map.h"
 
@@ -48,11 +52,69 @@ void MeshList::Add(const MeshPtr& mesh, const Material& material, Rgba color, co
 }
 
 void MeshList::End() {
-  std::sort(_items.begin(), _items.end());
+  SortItems();
   const auto alike = [](const Item& a, const Item& b) {
     return a.coverage == b.coverage && a.shadow == b.shadow;
   };
   for (const Items items : Stretches<Item>(_items, alike)) BatchAlike(items);
+}
+
+// The order of a full sort, in one pass: all but the translucent are alike in nearness, and fall
+// into a few groups of one kind of surface and one mesh, in which the items keep the order they
+// came in. Only the groups and the translucent are sorted.
+void MeshList::SortItems() {
+  _grouped.clear();
+  _blended.clear();
+  _groups.clear();
+  _groupOfItem.clear();
+  _slots.assign(std::bit_ceil(std::max<std::size_t>(2 * _items.size(), 16)), -1);
+  for (const Item& item : _items) {
+    if (item.coverage == Coverage::Translucent) {
+      _blended.push_back(item);
+      _groupOfItem.push_back(-1);
+    } else {
+      _groupOfItem.push_back(GroupOf(item, _slots.size() - 1));
+    }
+  }
+  std::vector<int>& order = _slots;  // Free again.
+  order.resize(_groups.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&](int a, int b) { return *_groups[a].like < *_groups[b].like; });
+  int start = 0;
+  for (const int group : order) {
+    _groups[group].start = start;
+    start += _groups[group].count;
+  }
+  _grouped.resize(start);
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    if (_groupOfItem[i] >= 0) _grouped[_groups[_groupOfItem[i]].start++] = _items[i];
+  }
+  std::ranges::sort(_blended);
+  _items.clear();
+  std::ranges::merge(_grouped, _blended, std::back_inserter(_items));
+}
+
+int MeshList::GroupOf(const Item& item, std::size_t slotMask) {
+  constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;  // Fibonacci hashing.
+  constexpr int kKinds = 4;
+  const std::uint64_t kind =
+      std::to_underlying(item.coverage) * kKinds + std::to_underlying(item.shadow);
+  const std::uint64_t hash =
+      (((reinterpret_cast<std::uintptr_t>(item.mesh) / alignof(Mesh)) ^ (kind << 48)) * kSpread) >>
+      32;
+  for (std::size_t slot = hash & slotMask;; slot = (slot + 1) & slotMask) {
+    int& group = _slots[slot];
+    if (group < 0) {
+      group = static_cast<int>(_groups.size());
+      _groups.push_back({&item, 0, 0});
+    }
+    Group& found = _groups[group];
+    if (found.like->mesh == item.mesh && found.like->coverage == item.coverage &&
+        found.like->shadow == item.shadow) {
+      ++found.count;
+      return group;
+    }
+  }
 }
 
 void MeshList::DropHidden(const OcclusionMap& map) {

@@ -57,12 +57,25 @@ class MeshList {
   };
   using Items = std::span<const Item>;
 
+  // A group of items that differ in their mesh objects alone.
+  struct Group {
+    const Item* like;
+    int count;
+    int start;
+  };
+
+  void SortItems();
+  int GroupOf(const Item& item, std::size_t slotMask);
   void BatchAlike(Items items);
   void StartBatch(const Item& like, int instances);
   void AppendObjects(Items items);
 
   Mat4 _view{1};
   std::vector<Item> _items;
+  // Kept from frame to frame so that sorting allocates nothing.
+  std::vector<Item> _grouped, _blended;
+  std::vector<Group> _groups;
+  std::vector<int> _groupOfItem, _slots;
   std::vector<MeshObject> _unsorted;
   std::vector<MeshObject> _objects;
   std::vector<MeshBatch> _batches;

@@ -1,11 +1,27 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/scene/world.h"
 
 namespace boltara {
+
+detail::KindMemo::Kind& detail::KindMemo::Claim(Slot& slot, const std::type_info& type) {
+  // At most half full, so that a search soon meets an empty slot.
+  if (2 * (_used + 1) <= _slots.size()) {
+    ++_used;
+    slot.type = &type;
+    return slot.kind;
+  }
+  const std::vector<Slot> slots = std::exchange(_slots, std::vector<Slot>(2 * _slots.size()));
+  _used = 0;
+  for (const Slot& old : slots) {
+    if (old.type) Of(*old.type) = old.kind;
+  }
+  return Of(type);
+}
 
 using detail::World;
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +18,56 @@ namespace boltara {
 
 // Whether a search also looks at inactive nodes.
 enum class Inactive { Skip, Include };
+
+namespace detail {
+
+// Which types of component are of some kind, by the address of their type_info. Open addressing
+// in a power of two of slots, so that a lookup is a multiplication and a comparison or two.
+class KindMemo {
+ public:
+  enum class Kind : std::uint8_t { Unknown, Is, IsNot };
+
+  Kind& Of(const std::type_info& type) {
+    for (std::size_t i = Hash(type);; i = (i + 1) & (_slots.size() - 1)) {
+      Slot& slot = _slots[i];
+      if (slot.type == &type) return slot.kind;
+      if (!slot.type) return Claim(slot, type);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kFirstSlots = 64;
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Unknown;
+  };
+
+  std::size_t Hash(const std::type_info& type) const {
+    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;  // Fibonacci hashing.
+    const auto key = reinterpret_cast<std::uintptr_t>(&type);
+    return static_cast<std::size_t>((key * kSpread) >> 32) & (_slots.size() - 1);
+  }
+  Kind& Claim(Slot& slot, const std::type_info& type);
+
+  std::vector<Slot> _slots = std::vector<Slot>(kFirstSlots);
+  std::size_t _used = 0;
+};
+
+// A dynamic_cast that remembers which types of component are no T. A failed one compares the names
+// of types at every step up the hierarchy, and looking for a component fails far more often than it
+// finds one: that was most of the work of laying out a screen. Where a T lies in a component is
+// left to the cast itself, which knows the layouts of virtual bases.
+template <class T>
+T* CastComponent(Component* component) {
+  static KindMemo memo;
+  KindMemo::Kind& kind = memo.Of(typeid(*component));
+  if (kind == KindMemo::Kind::IsNot) return nullptr;
+  T* const cast = dynamic_cast<T*>(component);
+  kind = cast ? KindMemo::Kind::Is : KindMemo::Kind::IsNot;
+  return cast;
+}
+
+}  // namespace detail
 
 // A scene object: a place in the one tree that 3D objects and the UI share, and its components.
 // The tree owns its nodes; keep a Ref to one, never a pointer, across a frame or a wait.
@@ -78,7 +130,7 @@ class Node final : public TaskOwner {
   template <class T>
   T* Get() const {
     for (Component* component : _components) {
-      if (T* found = dynamic_cast<T*>(component)) return found;
+      if (T* found = detail::CastComponent<T>(component)) return found;
     }
     return nullptr;
   }
@@ -167,7 +219,7 @@ class Node final : public TaskOwner {
   static std::vector<T*> Filter(std::span<Component* const> components) {
     std::vector<T*> found;
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+      if (T* match = detail::CastComponent<T>(component)) found.push_back(match);
     }
     return found;
   }

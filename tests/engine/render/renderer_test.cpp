@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <map>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/geometry/solids.h"
@@ -168,6 +170,63 @@ TEST_F(RendererTest, OnlyWhatAModelHidesWhollyIsLeftOut) {
     list.DropHidden(map);
     const auto balls = std::ranges::find(list.Batches(), Shadow::Contact, &MeshBatch::shadow);
     EXPECT_EQ(balls->instances, hidden ? 0 : 1) << name;
+  }
+}
+
+// Objects of one kind of surface and one mesh go together in the order they came, the
+// translucent by their distance, whatever order they are added in.
+TEST(MeshListTest, SortsObjectsByKindMeshAndDistance) {
+  const std::array meshes = {solids::Box(Vec3(1)).ShareMesh(), solids::Sphere(0.5f).ShareMesh(),
+                             solids::Box(Vec3(2)).ShareMesh()};
+  const std::array materials = {Material::Matte(), Material::Translucent(), Material::Glossy(),
+                                Material::Decal(), Material::Outline()};
+  constexpr int kObjects = 90;
+  struct Added {
+    Coverage coverage;
+    Shadow shadow;
+    float depth;
+    const Mesh* mesh;
+    int id;
+    auto operator<=>(const Added&) const = default;
+  };
+  std::vector<Added> added;
+  MeshList list;
+  list.Begin(Mat4(1));
+  for (int id = 0; id < kObjects; ++id) {
+    const MeshPtr& mesh = meshes[(id * 7) % meshes.size()];
+    const Material& material = materials[(id * 3) % materials.size()];
+    // A distance of its own, far apart from any other.
+    const float z = -static_cast<float>((id * 37) % 97);
+    // The object is known again by its place along x.
+    list.Add(mesh, material, {}, Compose({static_cast<float>(id), 0, z}, Quat()));
+    const bool isBlended = material.coverage == Coverage::Translucent;
+    added.push_back({material.coverage, material.shadow, isBlended ? -z : 0, mesh.get(), id});
+  }
+  list.End();
+  std::ranges::sort(added);
+
+  ASSERT_EQ(list.Objects().size(), added.size());
+  std::map<int, const Mesh*> meshOf;
+  for (const Added& object : added) meshOf[object.id] = object.mesh;
+  std::map<int, int> placeOf;
+  const MeshBatch* previous = nullptr;
+  for (const MeshBatch& batch : list.Batches()) {
+    if (previous) EXPECT_LE(previous->coverage, batch.coverage);
+    previous = &batch;
+    for (int i = 0; i < batch.ObjectCount(); ++i) {
+      const int place = batch.firstObject + i;
+      const int id = static_cast<int>(list.Objects()[place].modelViewRows[0].w);
+      placeOf[id] = place;
+      EXPECT_EQ(&batch.MeshOf(i), meshOf[id]) << id;
+    }
+  }
+  ASSERT_EQ(placeOf.size(), added.size());
+  // Repeats of a mesh may be drawn by a call of their own, but keep their order in it.
+  for (std::size_t i = 1; i < added.size(); ++i) {
+    const Added &before = added[i - 1], &after = added[i];
+    const bool keepOrder = before.coverage == after.coverage && before.shadow == after.shadow &&
+                           (before.mesh == after.mesh || before.coverage == Coverage::Translucent);
+    if (keepOrder) EXPECT_LT(placeOf[before.id], placeOf[after.id]) << before.id << " " << after.id;
   }
 }
 
