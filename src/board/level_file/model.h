@@ -14,6 +14,14 @@ class Words;
 // The "parts" of a level file made into shapes, scaled, centred and trimmed, before any screws.
 struct Model {
   struct Part {
+    Part() = default;
+    // glm's matrices do not say that copying them cannot throw, so without these a growing vector
+    // of parts would copy each one whole, shapes and all.
+    Part(Part&&) noexcept = default;
+    Part& operator=(Part&&) noexcept = default;
+    Part(const Part&) = default;
+    Part& operator=(const Part&) = default;
+
     std::string name;  // The line's name, with ".1", ".2" and so on where it makes several.
     LevelFile::BodyKind kind = LevelFile::BodyKind::Part;
     bool paintsItself = false;
