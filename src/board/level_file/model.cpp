@@ -255,14 +255,17 @@ void Model::ReadEntries(const Json& file, const char* member,
   }
 }
 
-std::vector<LevelFile::Body> Model::Bodies() const {
+std::vector<LevelFile::Body> Model::Bodies() const { return Model(*this).TakeBodies(); }
+
+std::vector<LevelFile::Body> Model::TakeBodies() {
   std::vector<LevelFile::Body> bodies;
-  for (const Part& part : parts) {
+  for (Part& part : parts) {
     LevelFile::Body& body = bodies.emplace_back();
     body.name = part.name;
     body.kind = part.kind;
     body.paintsItself = part.paintsItself;
-    for (const Solid& shape : part.shapes) body.solid.Add(shape);
+    for (Solid& shape : part.shapes) body.solid.Add(std::move(shape));
+    part.shapes.clear();
     body.position = body.solid.mesh.bounds.Center();
     body.solid.Move(-body.position);
   }

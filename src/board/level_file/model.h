@@ -41,6 +41,8 @@ struct Model {
                    const std::function<void(size_t part, Words&)>& read) const;
   // Each part's shapes as one body.
   std::vector<LevelFile::Body> Bodies() const;
+  // The same, taking the shapes and leaving the parts without them.
+  std::vector<LevelFile::Body> TakeBodies();
 
   std::vector<Part> parts;
   Vec3 center;
