@@ -108,9 +108,7 @@ class Assigner {
     return screw != nullptr;
   }
 
-  bool IsPart(size_t body) const {
-    return LevelFile::Body{.kind = _model.parts[body].kind}.IsModelPart();
-  }
+  bool IsPart(size_t body) const { return LevelFile::IsModelPart(_model.parts[body].kind); }
   bool TakesBlocker(size_t body) const {
     return IsPart(body) && Holders(body) > 1 && Blockers(body) == 0;
   }

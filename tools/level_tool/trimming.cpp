@@ -58,9 +58,7 @@ class Trimmer {
   Solid& Shape(ShapeRef ref) { return _model.parts[ref.part].shapes[ref.shape]; }
 
   // Planks and cubes keep their shape.
-  bool MayCut(ShapeRef ref) const {
-    return LevelFile::Body{.kind = _model.parts[ref.part].kind}.IsModelPart();
-  }
+  bool MayCut(ShapeRef ref) const { return LevelFile::IsModelPart(_model.parts[ref.part].kind); }
 
   bool Part(ShapeRef first, ShapeRef second) {
     if (!MayCut(first) && !MayCut(second)) return false;

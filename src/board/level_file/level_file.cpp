@@ -147,10 +147,10 @@ Vec3 ReadBounds(const Json& bounds, float radius) {
 
 LevelFile ReadLevel(const Json& file) {
   CheckMembers(file);
-  const Model model = Model::Read(file);
+  Model model = Model::Read(file);
 
   LevelFile level;
-  level.bodies = model.Bodies();
+  level.bodies = model.TakeBodies();
   level.isCubeBuild = std::ranges::none_of(level.bodies, &LevelFile::Body::IsModelPart);
   ReadScrews(file, model, level);
   level.view = ReadView(file);

@@ -37,15 +37,26 @@ struct LevelFile {
     Plank,      // Held by any screw that reaches it, as a cube is.
     Cube,       // As large as its cell, before kCubeShrink.
   };
+  static bool IsModelPart(BodyKind kind) {
+    return kind != BodyKind::Plank && kind != BodyKind::Cube;
+  }
 
   struct Body {
+    Body() = default;
+    // glm's vectors do not say that copying them cannot throw, so without these a growing vector
+    // of bodies would copy each one whole.
+    Body(Body&&) noexcept = default;
+    Body& operator=(Body&&) noexcept = default;
+    Body(const Body&) = default;
+    Body& operator=(const Body&) = default;
+
     std::string name;  // Unique in the level.
     BodyKind kind = BodyKind::Part;
     bool paintsItself = false;  // A plank that was given no colour.
     Vec3 position;              // The middle of its bounds.
     Solid solid;                // About `position`, coloured.
 
-    bool IsModelPart() const { return kind != BodyKind::Plank && kind != BodyKind::Cube; }
+    bool IsModelPart() const { return LevelFile::IsModelPart(kind); }
   };
 
   struct Screw {

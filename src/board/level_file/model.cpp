@@ -1,6 +1,7 @@
 #include "board/level_file/model.h"
 
 #include <set>
+#include <type_traits>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,10 @@
 #include "engine/json/json.h"
 
 namespace boltara {
+
+static_assert(std::is_nothrow_move_constructible_v<Model::Part> &&
+                  std::is_nothrow_move_constructible_v<LevelFile::Body>,
+              "a level's parts and bodies are moved about a lot while it is built");
 namespace {
 
 using Kind = LevelFile::BodyKind;
@@ -79,15 +84,18 @@ Parts ReadCubes(Words& words) {
   const Solid cube = solids::Box(Vec3(1), kCubeBevel);
   Parts cubes;
   for (const auto& [cell, color] : cells) {
-    cubes.push_back({.kind = Kind::Cube, .shapes = {cube}});
-    cubes.back().shapes[0].Paint(color).Move(cell - last / 2.0f);
+    Model::Part& part = cubes.emplace_back();
+    part.kind = Kind::Cube;
+    part.shapes.push_back(cube);
+    part.shapes[0].Paint(color).Move(cell - last / 2.0f);
   }
   return cubes;
 }
 
 Model::Part ReadShapes(Words& words) {
   const bool isPlank = words.Peek() == "plank";
-  Model::Part part{.kind = isPlank ? Kind::Plank : Kind::Part};
+  Model::Part part;
+  part.kind = isPlank ? Kind::Plank : Kind::Part;
   const Rgba unpainted;
   Rgba color = isPlank ? unpainted : *FindModelColor("cream");
   do {
@@ -247,14 +255,19 @@ void Model::ReadEntries(const Json& file, const char* member,
   }
 }
 
-std::vector<LevelFile::Body> Model::Bodies() const {
+std::vector<LevelFile::Body> Model::Bodies() const { return Model(*this).TakeBodies(); }
+
+std::vector<LevelFile::Body> Model::TakeBodies() {
   std::vector<LevelFile::Body> bodies;
-  for (const Part& part : parts) {
-    LevelFile::Body body{.name = part.name, .kind = part.kind, .paintsItself = part.paintsItself};
-    for (const Solid& shape : part.shapes) body.solid.Add(shape);
+  for (Part& part : parts) {
+    LevelFile::Body& body = bodies.emplace_back();
+    body.name = part.name;
+    body.kind = part.kind;
+    body.paintsItself = part.paintsItself;
+    for (Solid& shape : part.shapes) body.solid.Add(std::move(shape));
+    part.shapes.clear();
     body.position = body.solid.mesh.bounds.Center();
     body.solid.Move(-body.position);
-    bodies.push_back(std::move(body));
   }
   return bodies;
 }

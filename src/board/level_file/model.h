@@ -14,6 +14,14 @@ class Words;
 // The "parts" of a level file made into shapes, scaled, centred and trimmed, before any screws.
 struct Model {
   struct Part {
+    Part() = default;
+    // glm's matrices do not say that copying them cannot throw, so without these a growing vector
+    // of parts would copy each one whole, shapes and all.
+    Part(Part&&) noexcept = default;
+    Part& operator=(Part&&) noexcept = default;
+    Part(const Part&) = default;
+    Part& operator=(const Part&) = default;
+
     std::string name;  // The line's name, with ".1", ".2" and so on where it makes several.
     LevelFile::BodyKind kind = LevelFile::BodyKind::Part;
     bool paintsItself = false;
@@ -33,6 +41,8 @@ struct Model {
                    const std::function<void(size_t part, Words&)>& read) const;
   // Each part's shapes as one body.
   std::vector<LevelFile::Body> Bodies() const;
+  // The same, taking the shapes and leaving the parts without them.
+  std::vector<LevelFile::Body> TakeBodies();
 
   std::vector<Part> parts;
   Vec3 center;

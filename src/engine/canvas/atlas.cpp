@@ -73,6 +73,7 @@ void Atlas::Clear() {
 
 void Atlas::BeginFrame(std::int64_t budget) {
   _budget = budget;
+  ++_frame;
   _oldestIsLeaving = _pages[PageOfRank(kPageCount - 1)].usedHeight > 0;
 }
 

@@ -71,6 +71,8 @@ class Atlas {
   AtlasRegion Solid();
 
   void BeginFrame(std::int64_t budget);
+  // Counts the frames begun.
+  int Frame() const { return _frame; }
   // How many more pixels may be rasterised at full sharpness in this frame.
   std::int64_t Budget() const { return _budget; }
   void Spend(std::size_t pixels) { _budget -= static_cast<std::int64_t>(pixels); }
@@ -99,6 +101,7 @@ class Atlas {
   std::vector<Upload> _uploads;
   AtlasSlot _solid;
   std::int64_t _budget = 0;
+  int _frame = 0;
   bool _overflowed = false;
 };
 

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -85,9 +87,111 @@ std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
   return numbers;
 }
 
+// A plain number and nothing else.
+std::optional<float> PlainNumber(std::string_view text) {
+  float number = 0;
+  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || rest != text.data() + text.size()) return {};
+  return number;
+}
+
+// The rasteriser closes a shape with a line back to its first point, and splits a line of no length
+// as finely as it can go: a circle, an ellipse or a rounded rectangle, which end where they began,
+// would each cost a few thousand steps whenever they are drawn. Given as a path that is left open,
+// such a shape is drawn from the same curves all the same, and an outline that ends where it began
+// is joined there as a closed one.
+std::optional<std::string> AsOpenEndedPath(std::string_view tag) {
+  const std::size_t nameEnd = tag.find_first_of(" \t\r\n");
+  if (nameEnd == tag.npos || !tag.ends_with("/>")) return {};
+  const std::string_view name = tag.substr(1, nameEnd - 1);
+  if (name != "circle" && name != "ellipse" && name != "rect") return {};
+
+  std::unordered_map<std::string_view, float> geometry;
+  std::string kept;
+  std::string_view rest = tag.substr(nameEnd, tag.size() - 2 - nameEnd);
+  while (true) {
+    const std::size_t start = rest.find_first_not_of(" \t\r\n");
+    if (start == rest.npos) break;
+    const std::size_t equals = rest.find('=', start);
+    if (equals == rest.npos || equals + 1 >= rest.size()) return {};
+    const char quote = rest[equals + 1];
+    const std::size_t end = rest.find(quote, equals + 2);
+    if ((quote != '"' && quote != '\'') || end == rest.npos) return {};
+    const std::string_view key = rest.substr(start, equals - start);
+    if (key == "cx" || key == "cy" || key == "r" || key == "rx" || key == "ry" || key == "x" ||
+        key == "y" || key == "width" || key == "height") {
+      const auto number = PlainNumber(rest.substr(equals + 2, end - equals - 2));
+      if (!number) return {};
+      geometry[key] = *number;
+    } else {
+      kept += ' ';
+      kept += rest.substr(start, end + 1 - start);
+    }
+    rest = rest.substr(end + 1);
+  }
+  const auto at = [&](std::string_view key) {
+    const auto found = geometry.find(key);
+    return found == geometry.end() ? std::optional<float>() : std::optional(found->second);
+  };
+
+  // How far along its tangent the control point of a quarter ellipse lies, as the rasteriser has
+  // it.
+  constexpr float kKappa = 0.5522847493f;
+  std::string outline;
+  if (name == "rect") {
+    const float x = at("x").value_or(0), y = at("y").value_or(0);
+    const float w = at("width").value_or(0), h = at("height").value_or(0);
+    float rx = at("rx").value_or(at("ry").value_or(0)), ry = at("ry").value_or(rx);
+    // One without corners already ends on a line of some length.
+    if (!(w > 0 && h > 0 && rx > 0 && ry > 0)) return {};
+    rx = std::min(rx, w / 2);
+    ry = std::min(ry, h / 2);
+    const float kx = rx * (1 - kKappa), ky = ry * (1 - kKappa);
+    // A side of no length would cost as much as the closing line.
+    const auto side = [](char axis, float from, float to) {
+      return from == to ? std::string() : fmt::format("{}{}", axis, to);
+    };
+    outline = fmt::format(
+        "M{} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}",
+        x + rx, y, side('H', x + rx, x + w - rx), x + w - kx, y, x + w, y + ky, x + w, y + ry,
+        side('V', y + ry, y + h - ry), x + w, y + h - ky, x + w - kx, y + h, x + w - rx, y + h,
+        side('H', x + w - rx, x + rx), x + kx, y + h, x, y + h - ky, x, y + h - ry,
+        side('V', y + h - ry, y + ry), x, y + ky, x + kx, y, x + rx, y);
+  } else {
+    const float cx = at("cx").value_or(0), cy = at("cy").value_or(0);
+    const float rx = name == "circle" ? at("r").value_or(0) : at("rx").value_or(0);
+    const float ry = name == "circle" ? rx : at("ry").value_or(0);
+    if (!(rx > 0 && ry > 0)) return {};
+    const float kx = rx * kKappa, ky = ry * kKappa;
+    outline = fmt::format(
+        "M{} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}", cx + rx,
+        cy, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry, cx - kx, cy + ry, cx - rx, cy + ky,
+        cx - rx, cy, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry, cx + kx, cy - ry, cx + rx,
+        cy - ky, cx + rx, cy);
+  }
+  return fmt::format(R"(<path d="{}"{}/>)", outline, kept);
+}
+
+std::string WithOpenEndedShapes(std::string_view text) {
+  std::string result;
+  result.reserve(text.size() * 2);
+  std::size_t done = 0;
+  for (std::size_t open = text.find('<'); open != text.npos; open = text.find('<', done)) {
+    const std::size_t close = text.find('>', open);
+    if (close == text.npos) break;
+    const std::string_view tag = text.substr(open, close + 1 - open);
+    result += text.substr(done, open - done);
+    const auto path = AsOpenEndedPath(tag);
+    result += path ? std::string_view(*path) : tag;
+    done = close + 1;
+  }
+  result += text.substr(done);
+  return result;
+}
+
 class SvgFile final : public PictureFile {
  public:
-  explicit SvgFile(std::string contents) : _contents(std::move(contents)) {
+  explicit SvgFile(std::string_view contents) : _contents(WithOpenEndedShapes(contents)) {
     const std::size_t start = _contents.find("<svg");
     _rootEnd = _contents.find('>', start);
     if (_rootEnd == _contents.npos) throw std::runtime_error("it has no <svg> element");
@@ -178,7 +282,7 @@ class PngFile final : public PictureFile {
 }  // namespace
 
 std::unique_ptr<PictureFile> PictureFile::ReadSvg(std::string contents) {
-  return std::make_unique<SvgFile>(std::move(contents));
+  return std::make_unique<SvgFile>(contents);
 }
 
 std::unique_ptr<PictureFile> PictureFile::ReadPng(std::string contents) {

@@ -13,6 +13,10 @@ namespace {
 
 // A picture may be drawn this much larger than it was rasterised: a bounce needs no finer one.
 constexpr float kMostMagnified = 1.25f;
+// A little more than that, as when a lid drops in from a larger size, is drawn from the coarser
+// copy until it has lasted this many frames, so that a finer one is not begun only to be dropped.
+constexpr float kBrieflyMagnified = 1.6f;
+constexpr int kSettleFrames = 30;
 constexpr float kCoarsest = 1 / 8.0f, kFinest = 4;
 // Scales this close count as the same, so that resizing the window rasterises seldom.
 constexpr float kSameScale = 1.15f;
@@ -62,8 +66,9 @@ SpriteSource::SpriteSource(const std::string& name) : _path("art/" + name + ".sv
 std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   if (!_file) return {};
   const Atlas& atlas = Global<Atlas>();
+  DropUnwanted();
   const float scale = ScaleFor(pixelScale);
-  Rendition& wanted = RenditionAt(scale);
+  Rendition& wanted = Ask(scale);
   if (atlas.Keeps(wanted.slot)) return wanted.slot.region;
 
   // A backdrop leaves half of the frame's budget to what is drawn over it. Once less than a strip
@@ -88,12 +93,38 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   return closest ? std::optional(closest->slot.region) : std::nullopt;
 }
 
-float SpriteSource::ScaleFor(float pixelScale) const {
+float SpriteSource::ScaleFor(float pixelScale) {
   const float natural = _file->NaturalScale(Canvas::ScaleFactor());
-  const float wanted = pixelScale * _file->resolution / kMostMagnified / natural;
+  const float magnified = pixelScale * _file->resolution / natural;
   float step = kCoarsest;
-  while (step < wanted && step < kFinest) step *= 2;
-  return std::min(natural * step, _file->FinestScale());
+  while (step * kMostMagnified < magnified && step < kFinest) step *= 2;
+  const float scale = natural * step;
+  if (scale > _file->FinestScale()) return _file->FinestScale();
+
+  const float coarser = scale / 2;
+  if (step > kCoarsest && magnified <= step / 2 * kBrieflyMagnified) {
+    const Rendition& finer = Ask(scale);
+    if (finer.lastAsked - finer.firstAsked < kSettleFrames) return coarser;
+  }
+  return scale;
+}
+
+// An unfinished copy that a frame went without is given up, pixels and all.
+void SpriteSource::DropUnwanted() {
+  const int frame = Global<Atlas>().Frame();
+  for (Rendition& rendition : _renditions) {
+    if (rendition.lastAsked < frame - 1 && !rendition.unfinished.pixels.empty()) {
+      rendition.unfinished = {};
+    }
+  }
+}
+
+SpriteSource::Rendition& SpriteSource::Ask(float scale) {
+  const int frame = Global<Atlas>().Frame();
+  Rendition& rendition = RenditionAt(scale);
+  if (rendition.lastAsked < frame - 1) rendition.firstAsked = frame;
+  rendition.lastAsked = frame;
+  return rendition;
 }
 
 SpriteSource::Rendition& SpriteSource::RenditionAt(float scale) {

@@ -38,9 +38,13 @@ class SpriteSource {
     AtlasSlot slot;
     // The strips made so far.
     Pixmap unfinished;
+    // The atlas's frames in which it was last asked for, and first in an unbroken run of them.
+    int firstAsked = 0, lastAsked = -1;
   };
 
-  float ScaleFor(float pixelScale) const;
+  float ScaleFor(float pixelScale);
+  void DropUnwanted();
+  Rendition& Ask(float scale);
   Rendition& RenditionAt(float scale);
   const Rendition* ClosestHeld(float scale) const;
   void Rasterise(Rendition& rendition, std::int64_t pixels);

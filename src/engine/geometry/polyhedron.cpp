@@ -175,9 +175,14 @@ void SortAround(std::vector<Vec3>& points, Vec3 normal) {
   const Vec3 center = Average(points);
   const Vec3 u = glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.9f ? kUp : kRight));
   const Vec3 v = glm::cross(normal, u);
-  std::ranges::sort(points, {}, [&](Vec3 p) {
-    return std::atan2(glm::dot(p - center, v), glm::dot(p - center, u));
-  });
+  // Each angle is worked out once rather than in every comparison.
+  std::vector<std::pair<float, Vec3>> turned;
+  turned.reserve(points.size());
+  for (const Vec3& p : points) {
+    turned.emplace_back(std::atan2(glm::dot(p - center, v), glm::dot(p - center, u)), p);
+  }
+  std::ranges::sort(turned, {}, &std::pair<float, Vec3>::first);
+  for (std::size_t i = 0; i < points.size(); ++i) points[i] = turned[i].second;
   DropRepeats(points);
 }
 

@@ -81,6 +81,15 @@ Solid& Solid::Add(const Solid& other) {
   return *this;
 }
 
+Solid& Solid::Add(Solid&& other) {
+  std::vector<Polyhedron> taken = std::move(other.pieces);
+  other.pieces.clear();
+  Add(other);
+  pieces.insert(pieces.end(), std::make_move_iterator(taken.begin()),
+                std::make_move_iterator(taken.end()));
+  return *this;
+}
+
 Solid& Solid::Cut(const HalfSpace& keep) {
   Solid kept;
   std::vector<Vec3> rim = ClipTriangles(mesh, keep, kept);

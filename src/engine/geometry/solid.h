@@ -22,6 +22,8 @@ struct Solid {
   Solid& Stretch(Vec3 factors);
   Solid& Paint(Rgba color);
   Solid& Add(const Solid& other);
+  // The same without copying its pieces.
+  Solid& Add(Solid&& other);
   // Keeps what lies in the half-space, and closes the cut. For a solid of one colour.
   Solid& Cut(const HalfSpace& keep);
 

@@ -1,8 +1,11 @@
+#include <regex>
+
 #include "engine/assets/assets.h"
 #include "engine/canvas/atlas.h"
 #include "engine/canvas/cut_out.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/picture_file.h"
 #include "engine/canvas/rect_clip.h"
 #include "engine/canvas/shine.h"
 #include "engine/core/global.h"
@@ -191,6 +194,62 @@ TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBu
   }
   // A stand-in has about a sixteenth of the pixels.
   EXPECT_GT(uploaded, 12 * standIns) << "all three are sharp in the end";
+}
+
+TEST_F(DrawingTest, APictureMagnifiedALittleForAMomentBeginsNoFinerCopy) {
+  Screen::Resize(1080, 1920);
+  Node& lid = AddRect(canvas, Vec2(100) / Canvas::ScaleFactor());
+  lid.Add<Image>("disc").type = ImageType::Simple;
+  Step();
+  DrawList list;
+  const auto frames = [&](float scale, int count) {
+    lid.SetLocalScale(scale);
+    std::size_t pixels = 0;
+    for (int frame = 0; frame < count; ++frame) {
+      list.Gather();
+      pixels += TakeUploadedPixels();
+    }
+    return pixels;
+  };
+  constexpr std::size_t kOneToOne = 100 * 100;
+  ASSERT_LT(frames(1, 20), 2 * kOneToOne);
+
+  // Dropping in from a little above its size, again and again, as a box's lid does.
+  std::size_t drops = 0;
+  for (int drop = 0; drop < 4; ++drop) drops += frames(1.3f, 5) + frames(1, 10);
+  EXPECT_EQ(drops, 0u) << "a finer copy was made";
+
+  // Staying that large, it does sharpen.
+  EXPECT_GE(frames(1.3f, 60), 4 * kOneToOne);
+}
+
+TEST(PictureFileTest, RoundShapesLookAsWritten) {
+  const std::string shapes = R"svg(<rect width="100" height="100" fill="#000"/>
+      <circle cx="30" cy="30" r="20" fill="#f00" stroke="#fff" stroke-width="4"/>
+      <ellipse cx="70" cy="30" rx="25" ry="12" fill="#0f0" transform="rotate(20 70 30)"/>
+      <rect x="10" y="60" width="80" height="30" rx="12" fill="#00f" stroke="#ff0" stroke-width="3"/>
+      <rect x='45' y='45' width='10' height='40' rx='9' ry='3' fill='#0ff'/>)svg";
+  // With closing tags the shapes reach the rasteriser just as they are written.
+  const std::string asWritten =
+      std::regex_replace(shapes, std::regex("<(\\w+)([^>]*)/>"), "<$1$2></$1>");
+  constexpr int kSide = 96;
+  const auto rasterised = [&](const std::string& body) {
+    Pixmap pixmap;
+    const std::string text = R"(<svg viewBox="0 0 100 100">)" + body + "</svg>";
+    EXPECT_TRUE(PictureFile::ReadSvg(text)->Rasterise(kSide / 100.0f, kSide * kSide, pixmap));
+    return pixmap;
+  };
+  const Pixmap ours = rasterised(shapes), reference = rasterised(asWritten);
+  ASSERT_EQ(ours.pixels.size(), reference.pixels.size());
+  ASSERT_NE(shapes, asWritten);
+  int worst = 0;
+  for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int a = (ours.pixels[i] >> shift) & 0xff, b = (reference.pixels[i] >> shift) & 0xff;
+      worst = std::max(worst, std::abs(a - b));
+    }
+  }
+  EXPECT_LE(worst, 8);
 }
 
 TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
