@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 #include <set>
 
 #include <fmt/core.h>
@@ -16,6 +17,12 @@ constexpr int kStartLevels[] = {1, 12, 7, 14, 3, 39, 9, 100, 5, 52};
 constexpr const char* kCoins[] = {"5000.0", "100.0", "0.0"};
 constexpr size_t kCommandsShown = 25;
 constexpr int kSpellsPerRestart = 10;
+// Of the seeds on the day of every event, one in so many opens the developer console now and then,
+// and one in so many lives in a far time zone.
+constexpr int kConsoleSeeds = 2;
+constexpr int kFarZoneSeeds = 3;
+constexpr int kSpellsPerConsoleVisit = 4;
+constexpr const char* kFarZone = "Pacific/Kiritimati";
 
 class RandomTouches : public StressTest, public testing::WithParamInterface<int> {
  protected:
@@ -38,9 +45,34 @@ class RandomTouches : public StressTest, public testing::WithParamInterface<int>
                driver ? Pref("level") : "?");
     for (const std::string& popup : _popupsSeen) fmt::print(" {}", popup);
     fmt::print("\n");
+    Reached().merge(_popupsSeen);
     StressTest::TearDown();
     if (!HasFailure()) return;
     for (const std::string& command : _lastCommands) fmt::print("{}\n", command);
+  }
+
+  static void TearDownTestSuite() {
+    fmt::print("{} popups reached by the seeds together:", Reached().size());
+    for (const std::string& popup : Reached()) fmt::print(" {}", popup);
+    fmt::print("\n");
+    Reached().clear();
+  }
+
+  // Plays for as long as the form has, closing the game now and then; `visit` may open more.
+  void PlayFor(int minutes, const std::function<void()>& visit = {}) {
+    const int framesToPlay = minutes * 60 * Time::kMaxFrameRate;
+    while (frames < framesToPlay && !HasFailure()) {
+      if (visit) visit();
+      Fidget(*driver, rng.Next()).Play(rng.Range(5, 45));
+      FindWayOut();
+      ExpectOnlyOutages();
+      ForgetHistory();
+      if (rng.Range(0, kSpellsPerRestart) != 0) continue;
+      // The app is closed in the middle of things.
+      Fidget(*driver, rng.Next()).Play(rng.Range(1, 10));
+      Launch({});
+    }
+    ExpectOnlyOutages();
   }
 
   Rng rng{static_cast<std::uint64_t>(GetParam())};
@@ -52,6 +84,11 @@ class RandomTouches : public StressTest, public testing::WithParamInterface<int>
     for (const Popup* popup : IPopupContainer::Service().ActivePopups()) {
       _popupsSeen.insert(TypeName(typeid(*popup)));
     }
+  }
+
+  static std::set<std::string>& Reached() {
+    static std::set<std::string> reached;
+    return reached;
   }
 
   std::deque<std::string> _lastCommands;
@@ -67,22 +104,32 @@ TEST_P(RandomTouches, NeverBreakTheGameOrLeaveItStuck) {
   Launch(Json::Object({{"level", kStartLevels[(seed - 1) % std::size(kStartLevels)]},
                        {"coin", kCoins[seed % std::size(kCoins)]}}));
 
-  const int framesToPlay = ByForm(2, 30) * 60 * Time::kMaxFrameRate;
-  while (frames < framesToPlay && !HasFailure()) {
-    Fidget(*driver, rng.Next()).Play(rng.Range(5, 45));
-    FindWayOut();
-    ExpectOnlyOutages();
-    ForgetHistory();
-    if (rng.Range(0, kSpellsPerRestart) != 0) continue;
-    // The app is closed in the middle of things.
-    Fidget(*driver, rng.Next()).Play(rng.Range(1, 10));
-    Launch({});
-  }
-  ExpectOnlyOutages();
+  PlayFor(ByForm(2, 30));
+}
+
+// The same player on the day on which every live feature runs, with its popups and buttons.
+class RandomTouchesInEveryEvent : public RandomTouches {};
+
+TEST_P(RandomTouchesInEveryEvent, NeverBreakTheGameOrLeaveItStuck) {
+  const int seed = GetParam();
+  options.seed = seed;
+  if (seed % 2 == 0) UseSmallLevels();
+  if (seed % kFarZoneSeeds == 0) LiveIn(kFarZone);
+  const bool opensConsole = seed % kConsoleSeeds == 1;
+  Json prefs = LiveOnEveryEventDay();
+  Launch(prefs.Set("coin", kCoins[seed % std::size(kCoins)]));
+  PlayFor(ByForm(2, 30), [&] {
+    if (opensConsole && rng.Range(0, kSpellsPerConsoleVisit) == 0) {
+      Fidget(*driver, rng.Next()).OpenConsole();
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomTouches,
                          testing::Range(FirstSeed(), FirstSeed() + ByForm(6, 20)),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, RandomTouchesInEveryEvent,
+                         testing::Range(FirstSeed(), FirstSeed() + ByForm(3, 12)),
                          testing::PrintToStringParamName());
 
 }  // namespace
