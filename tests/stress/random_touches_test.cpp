@@ -36,8 +36,15 @@ class RandomTouches : public StressTest, public testing::WithParamInterface<int>
   }
 
   void ExpectOnlyOutages() {
+    if (!opensConsole) {
+      return ExpectNoErrorsBut({"Force update check cancelled", "Could not resolve all Firebase",
+                                "RemoteConfig data fetch timeout"});
+    }
+    // The console's buttons show an advertisement without asking whether one is ready, and the ad
+    // network, when it has not started, says so in an error line.
     ExpectNoErrorsBut({"Force update check cancelled", "Could not resolve all Firebase",
-                       "RemoteConfig data fetch timeout"});
+                       "RemoteConfig data fetch timeout", "[Ads] Rewarded is not initialized",
+                       "[Ads] Interstitial is not initialized"});
   }
 
   void TearDown() override {
@@ -77,6 +84,7 @@ class RandomTouches : public StressTest, public testing::WithParamInterface<int>
 
   Rng rng{static_cast<std::uint64_t>(GetParam())};
   int frames = 0;
+  bool opensConsole = false;
 
  private:
   void NoteFrame() {
@@ -115,13 +123,16 @@ TEST_P(RandomTouchesInEveryEvent, NeverBreakTheGameOrLeaveItStuck) {
   options.seed = seed;
   if (seed % 2 == 0) UseSmallLevels();
   if (seed % kFarZoneSeeds == 0) LiveIn(kFarZone);
-  const bool opensConsole = seed % kConsoleSeeds == 1;
+  opensConsole = seed % kConsoleSeeds == 1;
   Json prefs = LiveOnEveryEventDay();
   Launch(prefs.Set("coin", kCoins[seed % std::size(kCoins)]));
-  PlayFor(ByForm(2, 30), [&] {
-    if (opensConsole && rng.Range(0, kSpellsPerConsoleVisit) == 0) {
-      Fidget(*driver, rng.Next()).OpenConsole();
-    }
+  PlayFor(ByForm(2, 30), [this] {
+    if (!opensConsole || rng.Range(0, kSpellsPerConsoleVisit) != 0) return;
+    Fidget(*driver, rng.Next()).OpenConsole();
+    Fidget(*driver, rng.Next()).Play(rng.Range(5, 45));
+    ExpectOnlyOutages();
+    // The console's modes and scenes are the developer's, which last until the next start.
+    Launch({});
   });
 }
 
