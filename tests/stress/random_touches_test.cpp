@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "devtools/console/mobile_cheat.h"
 #include "engine/core/time.h"
 #include "stress/fidget.h"
 #include "stress/stress_test.h"
@@ -44,7 +45,7 @@ class RandomTouches : public StressTest, public testing::WithParamInterface<int>
     // network, when it has not started, says so in an error line.
     ExpectNoErrorsBut({"Force update check cancelled", "Could not resolve all Firebase",
                        "RemoteConfig data fetch timeout", "[Ads] Rewarded is not initialized",
-                       "[Ads] Interstitial is not initialized"});
+                       "[Ads] Interstitial is not initialized", "[Ads] Interstitial is not ready"});
   }
 
   void TearDown() override {
@@ -131,8 +132,9 @@ TEST_P(RandomTouchesInEveryEvent, NeverBreakTheGameOrLeaveItStuck) {
     Fidget(*driver, rng.Next()).OpenConsole();
     Fidget(*driver, rng.Next()).Play(rng.Range(5, 45));
     ExpectOnlyOutages();
-    // The console's modes and scenes are the developer's, which last until the next start.
-    Launch({});
+    // The console's modes and scenes are the developer's, which last until the next start; it is
+    // locked again, so that only its gesture opens it.
+    Launch(Json::Object({{MobileCheat::kPrefKey, "false"}}));
   });
 }
 
