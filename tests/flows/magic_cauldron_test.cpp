@@ -210,6 +210,42 @@ TEST_F(MagicCauldronTest, AFullRowCannotBeTouchedUntilItHasBeenScored) {
   EXPECT_EQ(row.GetTray(1).ColorIdx(), -1);
 }
 
+// A jam placed in the moment before the tutorial begins is in the row already: its highlight must
+// neither place it again nor take a second jam for it, which left no jam to fill the row with.
+TEST_F(MagicCauldronTest, AJamPlacedAsTheTutorialBeginsIsPlacedAndPaidOnce) {
+  Boot(Json::Object({{"level", 31}}));
+  Wait(1);
+  Tap(kButton);
+  WaitForPopup(kStart);
+  Tap("btnPlay", kStart);
+  const auto holes = [this] {
+    std::vector<Json> found;
+    for (const Json& button : Look()["buttons"].Items()) {
+      if (button["name"] == "ClickHole") found.push_back(button);
+    }
+    return found;
+  };
+  // The middle jam of the shelf, tapped until the tutorial shows.
+  WaitUntil("the tutorial's highlights", [&] {
+    Do("tap", Json::Object({{"x", 540}, {"y", 1251}}));
+    return !holes().empty();
+  });
+  ASSERT_EQ(Record()["selectingElixirs"], Json::Parse("[1, -1, -1]"));
+  while (!holes().empty()) {
+    const Json hole = holes().front();
+    Do("tap", Json::Object({{"x", hole["x"]}, {"y", hole["y"]}}));
+    Wait(1.2);
+  }
+  WaitForText("Correct place!");
+  const Json record = Record();
+  EXPECT_EQ(record["playerElixir"], 0);
+  ASSERT_EQ(record["playerTried"].Items().size(), 1u);
+  std::vector<int> row;
+  for (const Json& jam : record["playerTried"].Items().front().Items()) row.push_back(jam.AsInt());
+  std::ranges::sort(row);
+  EXPECT_EQ(row, (std::vector<int>{0, 1, 2})) << "each jam once";
+}
+
 // The first slot was found by the try 0 1 2; the same order again is refused and its jam returned,
 // the found jam explains itself, and so does a wrong one of the try.
 TEST_F(MagicCauldronTest, ARepeatedOrderIsRefusedAndTheSlotsExplainThemselves) {

@@ -1,5 +1,8 @@
 #include "stress/fidget.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "board/dovez/dovez.h"
 #include "board/level/level.h"
 #include "board/picking/pick_dovez_handle.h"
@@ -17,6 +20,11 @@ namespace {
 constexpr double kHour = 3600, kDay = 24 * kHour;
 // How far outside the screen a touch may stray.
 constexpr float kMargin = 40;
+// The console opens to a long drag in the band across the top that ends near its start: circles in
+// that band, which may stop short of enough or end too far away.
+constexpr float kCircleRadius = 200;
+constexpr float kCircleTop = 300;
+constexpr int kCircleSteps = 48;
 
 template <class T>
 T OneOf(Rng& rng, std::initializer_list<T> choices) {
@@ -63,6 +71,24 @@ void Fidget::Play(double seconds) {
     // Now and then long enough for an advertisement to pay.
     _player.Wait(Percent(_rng, 2) ? 200 : _rng.Range(0, longestPause));
   }
+}
+
+void Fidget::OpenConsole() {
+  const float turns = OneOf(_rng, {2.0f, 2.0f, 2.0f, 0.5f});
+  const float gap = OneOf(_rng, {0.0f, 0.0f, 20.0f, 400.0f});
+  const Vec2 centre{Screen::Size().x / 2, kCircleTop};
+  const float end = turns * 2 * std::numbers::pi_v<float>;
+  const auto at = [&](float angle) {
+    return centre + Vec2(std::cos(angle), std::sin(angle)) * kCircleRadius;
+  };
+  _player.Do("down", at(0));
+  for (int step = 1; step <= kCircleSteps; ++step) {
+    _player.Do("move", at(end * static_cast<float>(step) / kCircleSteps));
+  }
+  _player.Do("up", at(end) + Vec2(0, gap));
+  _player.Wait(_rng.Range(1, 20));
+  // Where no button shows, the driver only answers so.
+  _driver.Execute(Json::Object({{"do", "tap"}, {"name", "btnOptionsConsole"}}));
 }
 
 void Fidget::Act(int earnestness) {

@@ -13,6 +13,9 @@ class Fidget {
 
   // Keeps to one mood, from earnest to frantic, for that long.
   void Play(double seconds);
+  // The developer console's gesture, near enough or not at all, then a tap on its button where it
+  // shows: the panel stays open for whatever follows.
+  void OpenConsole();
 
   // A patch of the outside services in which each may be slow, failing or silent.
   static Json UnreliableServices(Rng& rng);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "contracts/level_data.h"
 #include "engine/core/scope_exit.h"
@@ -117,7 +118,7 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
       FindWayOut();
       (this->*errand.run)();
       CollectEverything();
-      _latest = std::max(_latest, DateTime::UtcNow());
+      latest = std::max(latest, DateTime::UtcNow());
     }
     for (const RemoteConfigData& binding : Services::Get<IFirebaseSetting>().RemoteData()) {
       const ScriptableBase& asset = *binding.Asset();
@@ -133,9 +134,12 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
         .Write(KeysOf(entries), entries);
   }
 
+  // The clock of the next start.
+  DateTime latest = now;
+
   void ExpectALevelCanBeWon(const Json& prefs, const Json& services) {
     // Some errands have clocks of their own; the save must not lie in the future.
-    now = _latest;
+    now = latest;
     try {
       Start(prefs, services);
       WinALevel();
@@ -164,8 +168,6 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
     WaitForPopup("PopupWin");
     FindWayOut();
   }
-
-  DateTime _latest = now;
 };
 
 // The kinds of garbage are shared out among the cases.
@@ -181,10 +183,14 @@ std::vector<Garbage> KindsOfCase(int number) {
 TEST_P(GarbageTest, InThePreferences) {
   Keys keys;
   const PreferenceStore::Entries sound = FindPreferences(keys);
-  for (const char* key : {"owed_rewards", "booster_pending", "unclaimed_win_coins"}) {
+  // The records that the errands must still write, for their garbage to be tried.
+  for (const char* key :
+       {"owed_rewards", "booster_pending", "unclaimed_win_coins", "BattlePass",
+        "DailyChallengeData", "DuckRace", "KeyCLT", "MagicCauldron", "PinataParty", "WinStreak",
+        "daily_reward_save_data", "weekly_quest_save_data"}) {
     ASSERT_TRUE(sound.contains(key)) << "the errands no longer write " << key;
   }
-  fmt::print("{} keys\n", keys.size());
+  fmt::print("{} keys: {}\n", keys.size(), fmt::join(keys, " "));
   for (const Garbage& garbage : KindsOfCase(GetParam())) {
     for (const Keys& hand : Deal(keys)) {
       SCOPED_TRACE(fmt::format("{} in {}", garbage.name, testing::PrintToString(hand)));
@@ -199,6 +205,9 @@ TEST_P(GarbageTest, InThePreferences) {
 TEST_P(GarbageTest, InTheRemoteValues) {
   const std::map<std::string, RemoteKey> sound = FindRemoteKeys();
   fmt::print("{} keys\n", sound.size());
+  // On a day on which every feature that the values configure runs, and reads them.
+  const Json save = LiveOnEveryEventDay();
+  latest = now;
   for (const Garbage& garbage : KindsOfCase(GetParam())) {
     for (int turn = 0; const Keys& hand : Deal(KeysOf(sound))) {
       SCOPED_TRACE(fmt::format("{} in {}", garbage.name, testing::PrintToString(hand)));
@@ -206,7 +215,7 @@ TEST_P(GarbageTest, InTheRemoteValues) {
           hand.size() == 1 ? sound.at(*hand.begin()).provider : kProviders[turn++ % 3];
       Json values = Json::Object({{kProviderKey, provider}});
       for (const std::string& key : hand) values.Set(key, garbage.spoil(sound.at(key).sound));
-      ExpectALevelCanBeWon(SaveFor(Errands().front()), Serving(values));
+      ExpectALevelCanBeWon(save, Serving(values));
     }
   }
 }

@@ -27,6 +27,11 @@ double HeapBytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+// Each feature's button on the home screen of the day on which every one of them runs.
+constexpr const char* kEventButtons[] = {"btnWinStreak",   "btnKeyCollection", "btnDuckRace",
+                                         "btnPinataParty", "btnMagicCauldron", "btnDailyReward",
+                                         "btnWeeklyQuest", "btnDaily",         "btnBattlePass"};
+
 class Soak : public StressTest {
  protected:
   // Two starts of a level, one given up and one won, each with its way back to the menu.
@@ -39,7 +44,7 @@ class Soak : public StressTest {
     StartLevel();
     IGameController::Service().Win();
     WaitForPopup("PopupWin");
-    ILevelPersistentDataService::Service().SetLevel(kLevel);
+    ILevelPersistentDataService::Service().SetLevel(level);
     FindWayOut();
     Wait(5);
   }
@@ -55,6 +60,30 @@ class Soak : public StressTest {
     return HeapBytes();
   }
 
+  // The rounds after the warm-up ones leave the objects, tasks, tweens and heap as they found them.
+  void ExpectNothingLeftBehind() {
+    for (int round = 0; round < kWarmUpRounds; ++round) PlayRound();
+    const Json counts = Counts();
+    const double memory = Memory();
+
+    const int rounds = ByForm(4, 50);
+    for (int round = 0; round < rounds; ++round) {
+      PlayRound();
+      ForgetHistory();
+    }
+
+    const Json after = Counts();
+    EXPECT_LE(after["objects"].AsInt(), counts["objects"].AsInt() + kObjectsAllowed);
+    EXPECT_EQ(after["tasks"], counts["tasks"]);
+    EXPECT_EQ(after["tweens"], counts["tweens"]);
+    const double growth = Memory() - memory;
+    fmt::print("{} became {}; the heap grew by {} bytes from {}\n", counts.Dump(), after.Dump(),
+               growth, memory);
+    EXPECT_LT(growth, kBytesAllowed);
+  }
+
+  int level = kLevel;
+
  private:
   void StartLevel() {
     FindWayOut();
@@ -66,24 +95,18 @@ class Soak : public StressTest {
 
 TEST_F(Soak, LevelStartsAndReturnsToTheMenuLeaveNothingBehind) {
   Boot(Json::Object({{"level", kLevel}}));
-  for (int round = 0; round < kWarmUpRounds; ++round) PlayRound();
-  const Json counts = Counts();
-  const double memory = Memory();
+  ExpectNothingLeftBehind();
+}
 
-  const int rounds = ByForm(4, 50);
-  for (int round = 0; round < rounds; ++round) {
-    PlayRound();
-    ForgetHistory();
-  }
-
-  const Json after = Counts();
-  EXPECT_LE(after["objects"].AsInt(), counts["objects"].AsInt() + kObjectsAllowed);
-  EXPECT_EQ(after["tasks"], counts["tasks"]);
-  EXPECT_EQ(after["tweens"], counts["tweens"]);
-  const double growth = Memory() - memory;
-  fmt::print("{} became {}; the heap grew by {} bytes from {}\n", counts.Dump(), after.Dump(),
-             growth, memory);
-  EXPECT_LT(growth, kBytesAllowed);
+// The events' popups, keys and ducks come and go with every win, and their buttons stay.
+TEST_F(Soak, WithEveryEventRunningLeaveNothingBehind) {
+  const Json prefs = LiveOnEveryEventDay();
+  level = prefs["level"].AsInt();
+  Boot(prefs);
+  FindWayOut();
+  for (const char* button : kEventButtons) EXPECT_TRUE(HasButton(button)) << button;
+  ExpectNothingLeftBehind();
+  for (const char* button : kEventButtons) EXPECT_TRUE(HasButton(button)) << button;
 }
 
 }  // namespace

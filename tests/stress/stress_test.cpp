@@ -19,6 +19,14 @@ constexpr const char* kSmallLevel = R"({"colors":2,"view":[0,0],"parts":[
 constexpr int kSmallLevels = 60;
 constexpr int kLevelsPerHardOne = 5;
 
+// The second day of the events' cycle: the key collection, duck race, pinata party and magic
+// cauldron run, and it is early in a month of the season pass.
+const DateTime kEveryEventDay(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc);
+constexpr int kPastEveryUnlock = 50;
+constexpr const char* kWinStreakKey = "scriptable_wtk";
+constexpr const char* kWinStreakDays =
+    R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})";
+
 std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -47,6 +55,13 @@ void StressTest::UseSmallLevels() {
   const Json loop = Json::Array({levels.Items().back()});
   _assets.Write(databaseFile, Json::Object({{"levels", levels}, {"loopLevelsModel", loop}}).Dump());
   options.assetsFolder = _assets.Path();
+}
+
+Json StressTest::LiveOnEveryEventDay() {
+  now = kEveryEventDay;
+  withEvents = true;
+  withSales = true;
+  return Json::Object({{"level", kPastEveryUnlock}, {kWinStreakKey, kWinStreakDays}});
 }
 
 void StressTest::FindWayOut() {

@@ -16,17 +16,11 @@ constexpr float kBesidePixels = 80;
 // A popup may be on its way while all looks calm.
 constexpr int kCalmLooksNeeded = 3;
 
-constexpr std::string_view kExits[] = {"btnClose",
-                                       "btnX",
-                                       "btnCancel",
-                                       "btnCollect",
-                                       "btnClaim",
-                                       "claimButton",
-                                       "btnContinue",
-                                       "btnRetry",
-                                       "btnHome",
-                                       "btnQuit",
-                                       "gameBoosterTutorialButton"};
+constexpr std::string_view kExits[] = {"btnClose", "btnX", "btnCancel", "btnCollect", "btnClaim",
+                                       "claimButton", "btnContinue", "btnRetry", "btnHome",
+                                       "btnQuit", "gameBoosterTutorialButton",
+                                       // What a tutorial points at, which is its only way on.
+                                       "ClickHole"};
 
 // Names that other screens use for buttons that lead nowhere out, so only in these views.
 struct ExitInView {

@@ -224,6 +224,8 @@ Task<> MagicCauldronPopup::PlayAnimScroll() {
 }
 
 Task<> MagicCauldronPopup::OnClickElixirDefault(Ref<UIMagicCauldronElixirTray> tray) {
+  // A jam that has left the shelf is placed already, and paid for.
+  if (!tray || !tray->IsDefaultTray) co_return;
   if (_service->PlayerElixir() <= 0) {
     ShowTooltipElixir();
     co_return;
@@ -571,8 +573,9 @@ Task<> MagicCauldronPopup::PlayTutorial() {
                      .text = "Use your jam to<br>find the correct recipe.",
                      .txtScreenPoint = {540, 847},
                      .txtSizeDelta = {875, 227}};
+  // A jam tapped in the moment before the tutorial began is in the row already.
   for (const auto& bottle : elixirList) {
-    if (!bottle || !bottle->Tray()) continue;
+    if (!bottle || !bottle->Tray() || !bottle->Tray()->IsDefaultTray) continue;
     place.clickHoles.emplace_back(bottle->Tray()->GetNode());
     Ref<UIMagicCauldronElixir> tapped = bottle;
     place.onClicked.push_back([this, tapped] {
