@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -13,8 +14,9 @@ struct EventData {
   bool isActive = false;
   // A run was started, and the player has not yet been shown its end.
   bool isNConfirmedCompleted = false;
-  // Of the present or the last run, in unix seconds.
-  int endDate = 0;
+  // Of the present or the last run, in unix seconds: wide enough for dates after January 2038,
+  // which a device's clock can be set to.
+  std::int64_t endDate = 0;
 };
 BOOST_DESCRIBE_STRUCT(EventData, (), (isActive, isNConfirmedCompleted, endDate))
 

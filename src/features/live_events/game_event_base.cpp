@@ -31,9 +31,11 @@ std::optional<DateTime> IGameEvent::WindowToStart() const {
 
 namespace detail {
 
-int ToEventEndDate(DateTime end) { return static_cast<int>(GameHelper::ToUnixTimeSeconds(end)); }
+std::int64_t ToEventEndDate(DateTime end) { return GameHelper::ToUnixTimeSeconds(end); }
 
-DateTime FromEventEndDate(int endDate) { return GameHelper::TimeStampToDateTimeUTC(endDate); }
+DateTime FromEventEndDate(std::int64_t endDate) {
+  return GameHelper::TimeStampToDateTimeUTC(endDate);
+}
 
 }  // namespace detail
 

@@ -56,8 +56,8 @@ class IGameEvent {
 namespace detail {
 
 // Unix seconds, as the record keeps them.
-int ToEventEndDate(DateTime end);
-DateTime FromEventEndDate(int endDate);
+std::int64_t ToEventEndDate(DateTime end);
+DateTime FromEventEndDate(std::int64_t endDate);
 
 }  // namespace detail
 

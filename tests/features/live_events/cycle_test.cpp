@@ -175,6 +175,17 @@ TEST_F(LiveEventCycleTest, ARunFoundAtTheStartGoesOnAndOneThatEndedMeanwhileEnds
   EXPECT_EQ(late.ends, 1);
 }
 
+// A device's clock may stand far ahead; a run then still ends with its window.
+TEST_F(LiveEventCycleTest, ARunAfter2038EndsWithItsWindow) {
+  const DateTime far{2040, 3, 5, 10, 0, 0, DateTimeKind::Utc};
+  clock.JumpWallClock((far - DateTime::UtcNow()).TotalSeconds());
+  Race& race = StartRace();
+  ASSERT_TRUE(race.IsActive());
+  EXPECT_GT(race.handle.EndDate(), far);
+  EXPECT_GT(race.GetTimeRemain(), 0);
+  EXPECT_LE(race.GetTimeRemain(), 4 * 86400);
+}
+
 TEST_F(LiveEventCycleTest, ASwitchedOffEventNeverStarts) {
   clock.JumpWallClock(2 * 86400);
   const Race& race = StartRace(false);
