@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -69,8 +73,19 @@ Figures Memory() {
   return {{"peak_mb", Drive(commands).json["peak_resident_mb"].AsDouble()}};
 }
 
+// As `cmake --install --strip` lays it down: the program without its symbols.
+double InstalledProgramBytes() {
+  const fs::path copy = fs::temp_directory_path() / fmt::format("boltara-installed-{}", getpid());
+  fs::copy_file(BOLTARA_BUILD_DIR "/boltara", copy, fs::copy_options::overwrite_existing);
+  const bool stripped = std::system(fmt::format("strip '{}'", copy.string()).c_str()) == 0;
+  const auto bytes = static_cast<double>(fs::file_size(copy));
+  fs::remove(copy);
+  if (!stripped) throw std::runtime_error("strip failed");
+  return bytes;
+}
+
 Figures InstalledSize() {
-  const auto program = static_cast<double>(fs::file_size(BOLTARA_BUILD_DIR "/boltara"));
+  const double program = InstalledProgramBytes();
   double assets = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kBuiltAssets)) {
     if (entry.is_regular_file()) assets += static_cast<double>(entry.file_size());
