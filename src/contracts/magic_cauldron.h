@@ -56,8 +56,9 @@ class IMagicCauldronService : public IService<IMagicCauldronService>, public vir
   virtual const std::vector<std::vector<int>>& GetAllPlayerTried() const = 0;
   virtual int GetCurrentRight() const = 0;
   virtual const std::vector<int>& GetCurrentResult() const = 0;
-  // Pays the solved stage and moves on; nothing once every stage is solved.
-  virtual GameRewardData CollectReward() = 0;
+  // Pays the solved stage and moves on; nothing once every stage is solved. Its coins fly from
+  // `flyFrom`, where the stage's reward is shown.
+  virtual GameRewardData CollectReward(Vec2 flyFrom) = 0;
   // The chest that solving the last stage has earned, owed until it is shown; None when there is
   // none to show. Taking it leaves None behind.
   virtual OwedId TakeChestOwed() = 0;

@@ -199,7 +199,7 @@ void MagicCauldronManager::StartEvent() {
   if (_screens) _screens->ShowPuzzle();
 }
 
-GameRewardData MagicCauldronManager::CollectReward() {
+GameRewardData MagicCauldronManager::CollectReward(Vec2 flyFrom) {
   if (IsFinished()) return {ERewardType::COIN, 0};
   const int stage = PlayerStage();
   const GameRewardData reward = GetStageReward(stage);
@@ -212,7 +212,7 @@ GameRewardData MagicCauldronManager::CollectReward() {
   if (next + 1 == MaxConfigStage()) _Data.SetCompletedEventOnce();
   const char* placement = MagicCauldronConstant::MagicCauldronEventName;
   IGameRewardService& rewards = IGameRewardService::Service();
-  rewards.CollectRewardData(reward, {0, 0}, placement);
+  rewards.CollectRewardData(reward, flyFrom, placement);
   // The chest is owed in the frame that records the last stage, and shown by the puzzle.
   if (IsFinished()) _chestOwed = rewards.Owe("Magic Cauldron", ChestRewards(), placement);
   TrackClaimReward(next);

@@ -72,7 +72,7 @@ class MagicCauldronManager final
   }
   int GetCurrentRight() const override { return _Data.CurrentPlayerChooseRight(); }
   const std::vector<int>& GetCurrentResult() const override { return _Data.CurrentResult(); }
-  GameRewardData CollectReward() override;
+  GameRewardData CollectReward(Vec2 flyFrom) override;
   OwedId TakeChestOwed() override;
   void OnUpdateNotice() override { onUpdateNotice.Raise(IsShowHomeNoti()); }
   void CheckPlayerEndEvent() override;

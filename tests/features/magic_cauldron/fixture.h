@@ -53,8 +53,9 @@ struct Rewards final : Object, IGameRewardService {
     granted.insert(granted.end(), list.begin(), list.end());
     co_return;
   }
-  void CollectRewardData(GameRewardData data, Vec2, std::string) override {
+  void CollectRewardData(GameRewardData data, Vec2 from, std::string) override {
     granted.push_back(data);
+    flownFrom.push_back(from);
   }
   OwedId Owe(std::string, std::vector<GameRewardData> list, std::string) override {
     owed.push_back(std::move(list));
@@ -72,6 +73,7 @@ struct Rewards final : Object, IGameRewardService {
   }
 
   std::vector<GameRewardData> granted;
+  std::vector<Vec2> flownFrom;
   std::vector<std::vector<GameRewardData>> owed;
 };
 

@@ -54,7 +54,7 @@ class CauldronServiceTest : public EngineTest {
     return service;
   }
   // Fills rows with the hidden order as it stands until the stage is solved, then collects.
-  static void Solve(MagicCauldronManager& service) {
+  static void Solve(MagicCauldronManager& service, Vec2 rewardShownAt = {}) {
     service.SetPoint(100);
     while (!service.IsSuccessFound()) {
       const std::vector<int> order = service.GetCurrentResult();
@@ -62,7 +62,7 @@ class CauldronServiceTest : public EngineTest {
         if (!service.Data().IsLocked(i)) service.ChangeSelectingElixirs(i, order[i]);
       }
     }
-    service.CollectReward();
+    service.CollectReward(rewardShownAt);
   }
   // Past the end of the window, as the countdown sees it.
   void EndWindow() {
@@ -120,8 +120,9 @@ TEST_F(CauldronServiceTest, AStagePaysOnceAndTheLastOwesItsChestOnce) {
   MagicCauldronManager& service = Start();
   service.StartEvent();
   ASSERT_EQ(service.MaxConfigStage(), 2);
-  Solve(service);
+  Solve(service, {820, 1330});
   EXPECT_EQ(rewards.granted, (std::vector<GameRewardData>{{ERewardType::COIN, 10}}));
+  EXPECT_EQ(rewards.flownFrom, (std::vector<Vec2>{{820, 1330}})) << "the coins fly from elsewhere";
   EXPECT_EQ(service.PlayerStage(), 1);
   EXPECT_TRUE(Tracked("claim 1"));
   EXPECT_EQ(service.TakeChestOwed(), OwedId::None);
@@ -135,7 +136,7 @@ TEST_F(CauldronServiceTest, AStagePaysOnceAndTheLastOwesItsChestOnce) {
   ASSERT_NE(chest, OwedId::None);
   EXPECT_EQ(rewards.owed.back(), (std::vector<GameRewardData>{{ERewardType::COIN, 100}}));
   EXPECT_EQ(service.TakeChestOwed(), OwedId::None);
-  EXPECT_EQ(service.CollectReward(), (GameRewardData{ERewardType::COIN, 0}));
+  EXPECT_EQ(service.CollectReward({}), (GameRewardData{ERewardType::COIN, 0}));
   EXPECT_EQ(rewards.granted.size(), 2u);
   EXPECT_EQ(rewards.owed.size(), 1u) << "the chest was owed twice";
 }

@@ -434,7 +434,7 @@ Task<> MagicCauldronPopup::GetReward() {
   const auto& tries = _service->GetAllPlayerTried();
   if (!tries.empty()) co_await selectingTray->SetNonInteractable(tries.back(), result);
   co_await PlayAnimCollectBottles(result);
-  const GameRewardData reward = _service->CollectReward();
+  const GameRewardData reward = _service->CollectReward(Vec2(rewardIcon->GetNode().Position()));
   potImage->Play("idle_Pot_02", false);
   potImage->Queue("idle_Pot_01", true);
   PlaySound(soundCook);
