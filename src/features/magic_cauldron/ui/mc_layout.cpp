@@ -90,7 +90,7 @@ Element PotArea(MagicCauldronPopup& popup) {
                    .At(anchor::kLeft, {190, -10})
                    .Bind(popup.potRect),
                RewardPanel(popup).At(anchor::kRight, {-160, 0}),
-               Glow(Title("Completed!", {.size = 60}), {.size = 360})
+               Glow(Title("Completed!", {.size = 60}).MaxWidth(kPanelSize.x), {.size = 360})
                    .At(anchor::kRight, {-160, 0})
                    .Hidden()
                    .Bind(popup.endObject),
