@@ -2,6 +2,7 @@
 
 #include "contracts/scene_flow.h"
 #include "engine/task/wait.h"
+#include "ui/fly/flying_item.h"
 #include "ui/popups/popups.h"
 
 namespace boltara {
@@ -32,6 +33,8 @@ Task<> MenuPopupController::Show() {
     popup->Show();
     co_await Delay(kPopupOpening);
     co_await WaitUntil([popup] { return !popup || popup->IsEnd(); });
+    // What the popup paid may still be flying to its counter, and would cross the next one.
+    co_await WaitWhile(&FlyingItem::AnyInTheAir);
     co_await Delay(kBetweenPopups);
     if (IMainController::Service().InGameScene()) break;
   }
