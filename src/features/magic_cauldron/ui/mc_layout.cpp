@@ -50,7 +50,8 @@ Element RewardCard(Ref<Text>& page, Ref<Image>& icon, Ref<Text>& amount) {
 }
 
 // The panel, with its twin beside it that slides in with the next stage's reward; only the
-// panel's own place shows.
+// panel's own place shows. The tutorial copies the clipped whole, so that the twin stays hidden
+// there too.
 Element RewardPanel(MagicCauldronPopup& popup) {
   return Stack(kPanelSize + Vec2(0, 20),
                RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
@@ -59,7 +60,8 @@ Element RewardPanel(MagicCauldronPopup& popup) {
                             .At(anchor::kCenter, {kPanelSize.x + kPanelGap, 0})
                             .Bind(popup.botFake))
                    .Bind(popup.bot))
-      .With<RectClip>();
+      .With<RectClip>()
+      .Bind(popup.tutorialTargets);
 }
 
 // Pops the stage's reward up from the pot, and calls the popup on at its height.
@@ -175,7 +177,6 @@ void MagicCauldronPopup::Build(MagicCauldronPopup& popup) {
           .width = kPuzzleWidth,
           .gap = 18},
          Header(popup).Bind(popup.top), Shelf(popup).Bind(popup.tutorialTargets), Rows(popup));
-  popup.tutorialTargets.insert(popup.tutorialTargets.begin(), popup.bot);
   Mount(popup.GetNode(),
         Element("Bottles")
             .Stretch()
