@@ -124,6 +124,7 @@ void AddPictures(Showcase& showcase) {
        {StartWith(AlmostSolved(1)), open, Step::Await(kPuzzle), Step::Wait(2),
         Step::Tap("btnJamSlot", kPuzzle), Step::Wait(1), Step::Tap("btnJamSlot", kPuzzle)},
        8.4},
+      {"magic_cauldron_completed", kPuzzle, {StartWith({.stage = 3, .jam = 0}), open}, 3},
       {"magic_cauldron_info",
        "MagicCauldronPopupInfo",
        {StartWith(playing), Step::Stage(OpenInfo)}},
