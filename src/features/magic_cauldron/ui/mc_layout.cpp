@@ -64,6 +64,16 @@ Element RewardPanel(MagicCauldronPopup& popup) {
       .Bind(popup.tutorialTargets);
 }
 
+// Covers the reward panel once every stage is solved, so that the last reward does not show
+// through.
+Element CompletedStamp() {
+  return Glow(Card({.tone = Tone::Cream, .gap = 4, .padding = Padding::All(18)},
+                   Icon("icon/check", kRewardSide),
+                   Title("Completed!", {.size = 52}).MaxWidth(kPanelSize.x - 36))
+                  .Size(kPanelSize.x, kPanelSize.y),
+              {.size = 420});
+}
+
 // Pops the stage's reward up from the pot, and calls the popup on at its height.
 Element RewardReveal(MagicCauldronPopup& popup) {
   Clip reveal =
@@ -92,10 +102,7 @@ Element PotArea(MagicCauldronPopup& popup) {
                    .At(anchor::kLeft, {190, -10})
                    .Bind(popup.potRect),
                RewardPanel(popup).At(anchor::kRight, {-160, 0}),
-               Glow(Title("Completed!", {.size = 60}).MaxWidth(kPanelSize.x), {.size = 360})
-                   .At(anchor::kRight, {-160, 0})
-                   .Hidden()
-                   .Bind(popup.endObject),
+               CompletedStamp().At(anchor::kRight, {-160, 0}).Hidden().Bind(popup.endObject),
                RewardReveal(popup).At(anchor::kLeft, {190, 40}));
 }
 
