@@ -26,6 +26,8 @@ constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
 constexpr Vec2 kPanelSize{300, 230};
 constexpr float kPanelGap = 40;
+// The end's button, whose room is kept while it waits to pop in.
+constexpr Vec2 kCollectSize{420, 168};
 
 Element Rule(Sprite icon, std::string text) {
   return Row({.gap = 28, .padding = Padding::Sides(12, 0)}, Icon(std::move(icon), 120),
@@ -205,18 +207,19 @@ void MagicCauldronPopupStart::Build(MagicCauldronPopupStart& popup) {
 
 void MagicCauldronPopupEnd::Build(MagicCauldronPopupEnd& popup) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = kTitle, .frame = kFrame},
-         Stack(Vec2(700, 260), Rays({.size = 620}).Bind(popup.sfx),
-               Title("Congratulations!", {.size = 80}).Bind(popup.txtCongratulation)),
-         Body("All the recipes are found, and you still have jam:", {.size = 42}).Bind(popup.txt1),
-         Stack(Vec2(700, 200),
-               Amount("magic_cauldron/jam_0", "x0", 170).Bind(popup.jam).Bind(popup.txtJam),
-               Amount("icon/coin", "", 170)
-                   .Bind(popup.reward)
-                   .Bind(popup.rewardIcon)
-                   .Bind(popup.txtReward)),
-         Body("It turns into a reward!", {.size = 42}).Bind(popup.txt2),
-         Button(FIELD(popup.btnCollect), "Collect", {.width = 420}));
+  Dialog(
+      popup, {.title = kTitle, .frame = kFrame},
+      Stack(Vec2(700, 260), Rays({.size = 620}).Bind(popup.sfx),
+            Title("Congratulations!", {.size = 80}).Bind(popup.txtCongratulation)),
+      Body("All the recipes are found, and you still have jam:", {.size = 42}).Bind(popup.txt1),
+      Stack(Vec2(700, 200),
+            Amount("magic_cauldron/jam_0", "x0", 170).Bind(popup.jam).Bind(popup.txtJam),
+            Amount("icon/coin", "", 170)
+                .Bind(popup.reward)
+                .Bind(popup.rewardIcon)
+                .Bind(popup.txtReward)),
+      Body("It turns into a reward!", {.size = 42}).Bind(popup.txt2),
+      Stack(kCollectSize, Button(FIELD(popup.btnCollect), "Collect", {.width = kCollectSize.x})));
 }
 
 void MagicCauldronPopupLastChance::Build(MagicCauldronPopupLastChance& popup) {
