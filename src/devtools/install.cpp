@@ -106,6 +106,12 @@ void AddToShowcase(Showcase& showcase) {
   for (const Shown& shown : kCategories) {
     showcase.pictures.push_back(ConsolePicture(shown.picture, shown.category, shown.toggle));
   }
+  // The console's own button, where it waits on the home screen and in a level.
+  const Step unlocked = Step::Stage([] { OptionsConsole::TryGet()->Init(); });
+  const Step start = Step::Start(kShowcaseLevel, Json::Object({{MobileCheat::kPrefKey, "true"}}));
+  showcase.pictures.push_back({"console_button_home", "Play", {start, unlocked}});
+  showcase.pictures.push_back(
+      {"console_button_level", "Level 12", {start, Step::Play(), unlocked, Step::Wait(1)}});
   showcase.pictures.push_back(
       {"creative_cheat",
        "PopupCheat",

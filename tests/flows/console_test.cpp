@@ -88,6 +88,25 @@ TEST_F(ConsoleTest, OnlyALongDragEndingNearItsStartUnlocks) {
   EXPECT_TRUE(Console().IsAvailable());
 }
 
+// Its button never lies over a popup, at home or in a level.
+TEST_F(ConsoleTest, TheButtonHidesWhileAPopupIsOpen) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  Tap("btnSetting");
+  WaitForPopup("PopupSetting");
+  EXPECT_FALSE(HasButton("btnOptionsConsole"));
+  Tap("btnClose", "PopupSetting");
+  WaitUntil("the settings' exit", [this] { return !HasPopup("PopupSetting"); });
+  EXPECT_TRUE(HasButton("btnOptionsConsole"));
+
+  Tap("btnPlay");
+  WaitForPlay();
+  EXPECT_TRUE(HasButton("btnOptionsConsole"));
+  Tap("btnPause");
+  WaitForPopup("PopupPause");
+  EXPECT_FALSE(HasButton("btnOptionsConsole"));
+}
+
 TEST_F(ConsoleTest, ASwitchShowsAFreshCategoryAndHidesIt) {
   Boot(Json::Object({{"level", "12"}}));
   Unlock();
@@ -155,6 +174,8 @@ TEST_F(ConsoleTest, WinAndLoseEndALevelAndDoNothingAtHome) {
 TEST_F(ConsoleTest, TheOverlayShowsTheLevelAndHidesAgain) {
   Boot(Json::Object({{"level", "5"}}));
   WaitForPlay();
+  // The console's button waits until the new booster's popup has gone.
+  Tap("btnClaim", "PopupBoosterUnlocked");
   Unlock();
   OpenPanel();
   Tap("ToggleGamePlayStat");

@@ -1,5 +1,7 @@
 #include "contracts/boosters.h"
+#include "engine/scene/scenes.h"
 #include "flows/game_test.h"
+#include "ui/fly/flying_item.h"
 
 namespace boltara {
 namespace {
@@ -11,8 +13,8 @@ class DailyRewardFlow : public GameTest {
  protected:
   DailyRewardFlow() { awake = {"daily_reward_save_data"}; }
 
-  void BootOnDayFour(const Json& services = Json::Object()) {
-    Boot(Json::Object({{"level", 12},
+  void BootOnDayFour(const Json& services = Json::Object(), int level = 12) {
+    Boot(Json::Object({{"level", level},
                        {"coin", 100},
                        {"booster_amount_Hammer", 0},
                        {"daily_reward_save_data",
@@ -46,6 +48,18 @@ TEST_F(DailyRewardFlow, TheWeekOpensByItselfAndAnAdvertisementDoublesTheDay) {
   Wait(1);
   EXPECT_FALSE(HasButton("btnClaim", kPopup)) << "a claimed day can be claimed again";
   EXPECT_FALSE(HasButton("btnClaimAds", kPopup));
+}
+
+// The key collection's start opens next in the home screen's queue.
+TEST_F(DailyRewardFlow, TheCoinsLandBeforeTheNextPopupOpens) {
+  awake.insert("scriptable_keyclt");
+  BootOnDayFour(Json::Object(), 16);
+  Tap("btnClaim", kPopup);
+  WaitForPopup("PopupClaimReward");
+  Tap("btnCollect", "PopupClaimReward");
+  WaitForPopup("KeyCLT_Popup_Start");
+  EXPECT_TRUE(Scenes::FindAll<CoinCollector>().empty()) << "coins fly over the next popup";
+  EXPECT_EQ(Coins(), 150);
 }
 
 TEST_F(DailyRewardFlow, WithNoAdvertisementReadyTheWeekStaysOpen) {

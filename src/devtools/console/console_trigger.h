@@ -7,13 +7,15 @@ namespace boltara {
 
 class Node;
 
-// The console's own button, at the edge of every screen once the console is available, and while
-// its panel is closed.
+// The console's own button, once the console is available. It keeps out of the way of the game: it
+// hides while any popup is open, the console's own panel among them, and stands where neither the
+// level's controls nor the home screen's buttons are.
 class ConsoleTrigger final : public Component {
  public:
   static constexpr const char* kButton = "btnOptionsConsole";
 
-  Ref<Node> button;
+  // The same button in each of its two places.
+  Ref<Node> inLevel, atHome;
 
   static void Build(Node& root);
 

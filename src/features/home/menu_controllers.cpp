@@ -1,7 +1,9 @@
 #include "features/home/menu_controllers.h"
 
 #include "contracts/scene_flow.h"
+#include "engine/core/time.h"
 #include "engine/task/wait.h"
+#include "ui/fly/flying_item.h"
 #include "ui/popups/popups.h"
 
 namespace boltara {
@@ -12,6 +14,8 @@ constexpr double kBeforeFirstButton = 0.6;
 constexpr double kBetweenButtons = 0.3;
 constexpr double kPopupOpening = 0.5;
 constexpr double kBetweenPopups = 0.3;
+// Longer than any flight to a counter: something that never lands holds the queue no longer.
+constexpr double kLongestFlight = 3;
 
 }  // namespace
 
@@ -32,6 +36,9 @@ Task<> MenuPopupController::Show() {
     popup->Show();
     co_await Delay(kPopupOpening);
     co_await WaitUntil([popup] { return !popup || popup->IsEnd(); });
+    // What the popup paid may still be flying to its counter, and would cross the next one.
+    const double landBy = Time::Now() + kLongestFlight;
+    co_await WaitWhile([landBy] { return FlyingItem::AnyInTheAir() && Time::Now() < landBy; });
     co_await Delay(kBetweenPopups);
     if (IMainController::Service().InGameScene()) break;
   }

@@ -82,22 +82,42 @@ ShowcaseRun AlmostSolved(int stage) {
       .stage = stage, .jam = 2, .result = {0, 1, 2, 3}, .tried = {{0, 1, 3, 2}}, .solved = 0b0011};
 }
 
+// A stage of four colours, two rows tried, its second slot found.
+ShowcaseRun Playing() {
+  return {.stage = 1,
+          .jam = 9,
+          .result = {2, 0, 3, 1},
+          .tried = {{0, 1, 2, 3}, {3, 0, 1, 2}},
+          .solved = 0b0010};
+}
+
+// The first run's tutorial, up to its screen on the stage's reward: the jams go into the row in the
+// shelf's order, which is right in the first slot only.
+std::vector<ShowcaseStep> TutorialToTheReward() {
+  using Step = ShowcaseStep;
+  std::vector<Step> steps = {StartWith({.tutorialPlayed = false, .jam = 3, .result = {0, 2, 1}}),
+                             Step::Tap(kButton), Step::Await("PopupTutorial"), Step::Wait(1.5)};
+  for (int jam = 0; jam < 3; ++jam) {
+    steps.push_back(Step::Tap("ClickHole"));
+    steps.push_back(Step::Wait(1.2));
+  }
+  for (const char* screen : {"Correct place!", "Wrong place!"}) {
+    steps.push_back(Step::Await(screen));
+    steps.push_back(Step::Wait(0.7));
+    steps.push_back(Step::Tap("btnBackground"));
+  }
+  return steps;
+}
+
 void OpenInfo() { App::OpenPopup<MagicCauldronPopupInfo>(); }
 void OpenStages() { App::OpenPopup<MagicCauldronPopupStage>(); }
 
-void AddPictures(Showcase& showcase) {
+// The puzzle itself, in each of its moments.
+void AddPuzzlePictures(Showcase& showcase) {
   using Step = ShowcaseStep;
   const Step open = Step::Tap(kButton);
-  const ShowcaseRun playing{.stage = 1,
-                            .jam = 9,
-                            .result = {2, 0, 3, 1},
-                            .tried = {{0, 1, 2, 3}, {3, 0, 1, 2}},
-                            .solved = 0b0010};
   const ShowcasePicture pictures[] = {
-      {"magic_cauldron_start",
-       "MagicCauldronPopupStart",
-       {StartWith({.started = false, .jam = 3}), open}},
-      {"magic_cauldron_puzzle", kPuzzle, {StartWith(playing), open}, 3},
+      {"magic_cauldron_puzzle", kPuzzle, {StartWith(Playing()), open}, 3},
       {"magic_cauldron_puzzle_first",
        kPuzzle,
        {StartWith({.jam = 5, .tried = {{1, 2, 0}}}), open},
@@ -106,6 +126,8 @@ void AddPictures(Showcase& showcase) {
        "PopupTutorial",
        {StartWith({.tutorialPlayed = false, .jam = 3}), open},
        3.5},
+      {"magic_cauldron_tutorial_reward", "Find the correct recipe and\nwin amazing rewards",
+       TutorialToTheReward(), 1},
       {"magic_cauldron_pouring",
        kPuzzle,
        {StartWith(AlmostSolved(1)), open, Step::Await(kPuzzle), Step::Wait(2),
@@ -116,6 +138,19 @@ void AddPictures(Showcase& showcase) {
        {StartWith(AlmostSolved(1)), open, Step::Await(kPuzzle), Step::Wait(2),
         Step::Tap("btnJamSlot", kPuzzle), Step::Wait(1), Step::Tap("btnJamSlot", kPuzzle)},
        8.4},
+      {"magic_cauldron_completed", kPuzzle, {StartWith({.stage = 3, .jam = 0}), open}, 3},
+  };
+  showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
+}
+
+void AddPictures(Showcase& showcase) {
+  using Step = ShowcaseStep;
+  const Step open = Step::Tap(kButton);
+  const ShowcaseRun playing = Playing();
+  const ShowcasePicture pictures[] = {
+      {"magic_cauldron_start",
+       "MagicCauldronPopupStart",
+       {StartWith({.started = false, .jam = 3}), open}},
       {"magic_cauldron_info",
        "MagicCauldronPopupInfo",
        {StartWith(playing), Step::Stage(OpenInfo)}},
@@ -135,6 +170,7 @@ void AddPictures(Showcase& showcase) {
       {"magic_cauldron_button", "5d 13h", {StartWith(playing)}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
+  AddPuzzlePictures(showcase);
 }
 
 void AddErrands(Showcase& showcase) {

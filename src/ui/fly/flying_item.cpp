@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/core/rng.h"
+#include "engine/scene/scenes.h"
 #include "engine/task/run_to_end.h"
 #include "engine/tween/node_tweens.h"
 #include "framework/helpers/vector_helpers.h"
@@ -62,6 +63,9 @@ Task<> FlyingItem::Fly() {
   }
   Land();
 }
+
+// A landed item is either put away inactive or destroyed.
+bool FlyingItem::AnyInTheAir() { return !Scenes::FindAll<FlyingItem>().empty(); }
 
 std::array<Vec3, 6> FlyingItem::GetQuadraticBezierPoints(Vec3 startpoint, Vec3 endPoint,
                                                          float curveHeigh) {

@@ -19,6 +19,9 @@ class FlyingItem : public Component {
   // To where the target is when the delay is over; with the target gone, nowhere.
   Task<> Move();
 
+  // From its spawn until it lands, or goes with its screen.
+  static bool AnyInTheAir();
+
   static std::array<Vec3, 6> GetQuadraticBezierPoints(Vec3 startpoint, Vec3 endPoint,
                                                       float curveHeigh);
 

@@ -13,6 +13,7 @@ constexpr float kStateWidth = 660;
 constexpr float kStateHeight = 228;
 constexpr Vec2 kRowSize{320, 68};
 constexpr float kBadgeSide = 56;
+constexpr Vec2 kNameSize{120, 60};
 constexpr int kRivalRows = 5;
 
 Element RankBadge(DR_Rank& rank) {
@@ -34,8 +35,11 @@ Element MiniRow(Tone tone) {
                 Widget<DR_Rank>("Rank", RankBadge).Bind(row._Rank),
                 Portrait(54).Bind(row._AvatarFrameUI),
                 Label("", {.size = 24, .align = TextAlign::Left})
-                    .Width(120)
+                    .Size(kNameSize.x, kNameSize.y)
                     .Set<Text>([](Text& text) {
+                      // A long name takes a second line before it shrinks.
+                      text.format.wrap = true;
+                      text.format.lineHeight = 1;
                       text.format.shrinkToFit = true;
                       text.format.minSize = 14;
                       text.format.richText = false;

@@ -26,6 +26,8 @@ constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
 constexpr Vec2 kPanelSize{300, 230};
 constexpr float kPanelGap = 40;
+// The end's button, whose room is kept while it waits to pop in.
+constexpr Vec2 kCollectSize{420, 168};
 
 Element Rule(Sprite icon, std::string text) {
   return Row({.gap = 28, .padding = Padding::Sides(12, 0)}, Icon(std::move(icon), 120),
@@ -50,7 +52,8 @@ Element RewardCard(Ref<Text>& page, Ref<Image>& icon, Ref<Text>& amount) {
 }
 
 // The panel, with its twin beside it that slides in with the next stage's reward; only the
-// panel's own place shows.
+// panel's own place shows. The tutorial copies the clipped whole, so that the twin stays hidden
+// there too.
 Element RewardPanel(MagicCauldronPopup& popup) {
   return Stack(kPanelSize + Vec2(0, 20),
                RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
@@ -59,7 +62,18 @@ Element RewardPanel(MagicCauldronPopup& popup) {
                             .At(anchor::kCenter, {kPanelSize.x + kPanelGap, 0})
                             .Bind(popup.botFake))
                    .Bind(popup.bot))
-      .With<RectClip>();
+      .With<RectClip>()
+      .Bind(popup.tutorialTargets);
+}
+
+// Covers the reward panel once every stage is solved, so that the last reward does not show
+// through.
+Element CompletedStamp() {
+  return Glow(Card({.tone = Tone::Cream, .gap = 4, .padding = Padding::All(18)},
+                   Icon("icon/check", kRewardSide),
+                   Title("Completed!", {.size = 52}).MaxWidth(kPanelSize.x - 36))
+                  .Size(kPanelSize.x, kPanelSize.y),
+              {.size = 420});
 }
 
 // Pops the stage's reward up from the pot, and calls the popup on at its height.
@@ -90,10 +104,7 @@ Element PotArea(MagicCauldronPopup& popup) {
                    .At(anchor::kLeft, {190, -10})
                    .Bind(popup.potRect),
                RewardPanel(popup).At(anchor::kRight, {-160, 0}),
-               Glow(Title("Completed!", {.size = 60}).MaxWidth(kPanelSize.x), {.size = 360})
-                   .At(anchor::kRight, {-160, 0})
-                   .Hidden()
-                   .Bind(popup.endObject),
+               CompletedStamp().At(anchor::kRight, {-160, 0}).Hidden().Bind(popup.endObject),
                RewardReveal(popup).At(anchor::kLeft, {190, 40}));
 }
 
@@ -175,7 +186,6 @@ void MagicCauldronPopup::Build(MagicCauldronPopup& popup) {
           .width = kPuzzleWidth,
           .gap = 18},
          Header(popup).Bind(popup.top), Shelf(popup).Bind(popup.tutorialTargets), Rows(popup));
-  popup.tutorialTargets.insert(popup.tutorialTargets.begin(), popup.bot);
   Mount(popup.GetNode(),
         Element("Bottles")
             .Stretch()
@@ -197,18 +207,19 @@ void MagicCauldronPopupStart::Build(MagicCauldronPopupStart& popup) {
 
 void MagicCauldronPopupEnd::Build(MagicCauldronPopupEnd& popup) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = kTitle, .frame = kFrame},
-         Stack(Vec2(700, 260), Rays({.size = 620}).Bind(popup.sfx),
-               Title("Congratulations!", {.size = 80}).Bind(popup.txtCongratulation)),
-         Body("All the recipes are found, and you still have jam:", {.size = 42}).Bind(popup.txt1),
-         Stack(Vec2(700, 200),
-               Amount("magic_cauldron/jam_0", "x0", 170).Bind(popup.jam).Bind(popup.txtJam),
-               Amount("icon/coin", "", 170)
-                   .Bind(popup.reward)
-                   .Bind(popup.rewardIcon)
-                   .Bind(popup.txtReward)),
-         Body("It turns into a reward!", {.size = 42}).Bind(popup.txt2),
-         Button(FIELD(popup.btnCollect), "Collect", {.width = 420}));
+  Dialog(
+      popup, {.title = kTitle, .frame = kFrame},
+      Stack(Vec2(700, 260), Rays({.size = 620}).Bind(popup.sfx),
+            Title("Congratulations!", {.size = 80}).Bind(popup.txtCongratulation)),
+      Body("All the recipes are found, and you still have jam:", {.size = 42}).Bind(popup.txt1),
+      Stack(Vec2(700, 200),
+            Amount("magic_cauldron/jam_0", "x0", 170).Bind(popup.jam).Bind(popup.txtJam),
+            Amount("icon/coin", "", 170)
+                .Bind(popup.reward)
+                .Bind(popup.rewardIcon)
+                .Bind(popup.txtReward)),
+      Body("It turns into a reward!", {.size = 42}).Bind(popup.txt2),
+      Stack(kCollectSize, Button(FIELD(popup.btnCollect), "Collect", {.width = kCollectSize.x})));
 }
 
 void MagicCauldronPopupLastChance::Build(MagicCauldronPopupLastChance& popup) {

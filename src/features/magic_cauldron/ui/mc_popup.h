@@ -50,6 +50,7 @@ class MagicCauldronPopup final : public Popup,
   std::vector<Ref<UIMagicCauldronElixir>> elixirList;
   std::vector<Ref<UIMagicCauldronElixirTray>> elixirDefaultTray;
   std::vector<Ref<UIMagicCauldronNonInteractableTray>> nonInteractableTrayList;
+  // The reward panel, then the shelf.
   std::vector<Ref<Node>> tutorialTargets;
   float animationTime = 0.4f;
   float botChangeDuration = 0.35f;

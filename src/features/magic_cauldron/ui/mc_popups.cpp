@@ -53,12 +53,10 @@ void MagicCauldronPopupEnd::OnAwake() {
 
 void MagicCauldronPopupEnd::StartEnter() {
   PopupT::StartEnter();
-  for (const Ref<Node>& node : {txtCongratulation, txt1, jam, reward, txt2, sfx}) {
-    node->SetActive(false);
-    node->SetLocalScale(0);
-  }
-  txtCongratulation->SetLocalScale(1);
-  sfx->SetLocalScale(1);
+  // What pops in later keeps its room from the start, so that the dialog does not grow under it.
+  for (const Ref<Node>& node : {txt1, jam, reward, txt2}) node->SetLocalScale(0);
+  txtCongratulation->SetActive(false);
+  sfx->SetActive(false);
   btnCollect->GetNode().SetActive(false);
   btnCollect->GetNode().SetLocalScale(0);
   txtJam->SetText(fmt::format("x{}", PopupData().leftover));
