@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -63,17 +64,26 @@ Pixmap Halved(const Pixmap& source) {
   return half;
 }
 
-// The numbers in an attribute of an XML tag; none when it has no such attribute.
-std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
+// Where the value of an attribute of an XML tag lies in it, without its quotes.
+std::optional<std::pair<std::size_t, std::size_t>> ValueSpan(std::string_view tag,
+                                                             std::string_view attribute) {
   const std::string key = fmt::format("{}=", attribute);
   std::size_t at = tag.find(key, 1);
-  while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) {
-    at = tag.find(key, at + 1);
-  }
+  while (at != tag.npos && !IsSpace(tag[at - 1])) at = tag.find(key, at + 1);
   if (at == tag.npos || at + key.size() >= tag.size()) return {};
-  const char quote = tag[at + key.size()];
-  std::string_view value = tag.substr(at + key.size() + 1);
-  value = value.substr(0, value.find(quote));
+  const std::size_t start = at + key.size() + 1;
+  const std::size_t end = tag.find(tag[start - 1], start);
+  if (end == tag.npos) return std::pair(start, tag.size() - start);
+  return std::pair(start, end - start);
+}
+
+// The numbers in an attribute of an XML tag; none when it has no such attribute.
+std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
+  const auto span = ValueSpan(tag, attribute);
+  if (!span) return {};
+  const std::string_view value = tag.substr(span->first, span->second);
 
   std::vector<float> numbers;
   const char* const end = value.data() + value.size();
@@ -172,6 +182,115 @@ std::optional<std::string> AsOpenEndedPath(std::string_view tag) {
   return fmt::format(R"(<path d="{}"{}/>)", outline, kept);
 }
 
+int ValuesOf(char command) {
+  switch (std::tolower(static_cast<unsigned char>(command))) {
+    case 'h':
+    case 'v':
+      return 1;
+    case 'm':
+    case 'l':
+    case 't':
+      return 2;
+    case 's':
+    case 'q':
+      return 4;
+    case 'c':
+      return 6;
+    case 'a':
+      return 7;
+    default:
+      return 0;
+  }
+}
+
+// The places of the Zs in an outline that close a part already back at its start, where closing
+// adds a line of no length, and that a move or the end follows, so that leaving them out changes
+// where nothing more is drawn from. None when the outline is not understood.
+std::vector<std::size_t> NeedlessCloses(std::string_view outline) {
+  std::size_t at = 0;
+  const auto skipSeparators = [&] {
+    while (at < outline.size() && (IsSpace(outline[at]) || outline[at] == ',')) ++at;
+  };
+  // An arc's two flags are a digit each, and may be written without a separator.
+  const auto value = [&](bool isFlag) -> std::optional<float> {
+    skipSeparators();
+    if (at == outline.size()) return {};
+    if (isFlag) {
+      if (outline[at] != '0' && outline[at] != '1') return {};
+      return static_cast<float>(outline[at++] - '0');
+    }
+    if (outline[at] == '+') ++at;
+    float number = 0;
+    const char* const first = outline.data() + at;
+    const auto [rest, error] = std::from_chars(first, outline.data() + outline.size(), number);
+    if (error != std::errc{}) return {};
+    at += static_cast<std::size_t>(rest - first);
+    return number;
+  };
+
+  std::vector<std::size_t> closes;
+  Vec2 current(0), start(0);
+  char command = 0;
+  bool hasSegments = false;
+  for (skipSeparators(); at < outline.size(); skipSeparators()) {
+    if (std::isalpha(static_cast<unsigned char>(outline[at]))) {
+      command = outline[at];
+      if (ValuesOf(command) == 0 && command != 'Z' && command != 'z') return {};
+      const std::size_t commandAt = at++;
+      if (command != 'Z' && command != 'z') continue;
+      const bool isBack = hasSegments && current == start;
+      current = start;
+      hasSegments = false;
+      skipSeparators();
+      if (isBack && (at == outline.size() || outline[at] == 'M' || outline[at] == 'm')) {
+        closes.push_back(commandAt);
+      }
+      continue;
+    }
+    const int count = ValuesOf(command);
+    if (count == 0) return {};
+    std::array<float, 7> values{};
+    const bool isArc = command == 'A' || command == 'a';
+    for (int i = 0; i < count; ++i) {
+      const auto read = value(isArc && (i == 3 || i == 4));
+      if (!read) return {};
+      values[i] = *read;
+    }
+    const bool isRelative = std::islower(static_cast<unsigned char>(command));
+    const Vec2 origin = isRelative ? current : Vec2(0);
+    if (command == 'H' || command == 'h') {
+      current.x = origin.x + values[0];
+    } else if (command == 'V' || command == 'v') {
+      current.y = origin.y + values[0];
+    } else {
+      current = origin + Vec2(values[count - 2], values[count - 1]);
+    }
+    hasSegments = command != 'M' && command != 'm';
+    if (hasSegments) continue;
+    start = current;
+    // The pairs after a move's first are lines.
+    command = isRelative ? 'l' : 'L';
+  }
+  return closes;
+}
+
+// The rasteriser also closes a part of a path that has come back to its start with a line of no
+// length. Left open there, such a part is filled and outlined as a closed one all the same.
+std::optional<std::string> WithoutNeedlessCloses(std::string_view tag) {
+  if (!tag.starts_with("<path") || tag.size() < 6 || !IsSpace(tag[5]) || !tag.ends_with("/>")) {
+    return {};
+  }
+  const auto span = ValueSpan(tag, "d");
+  if (!span) return {};
+  const std::vector<std::size_t> closes = NeedlessCloses(tag.substr(span->first, span->second));
+  if (closes.empty()) return {};
+  std::string result(tag);
+  for (auto close = closes.rbegin(); close != closes.rend(); ++close) {
+    result.erase(span->first + *close, 1);
+  }
+  return result;
+}
+
 std::string WithOpenEndedShapes(std::string_view text) {
   std::string result;
   result.reserve(text.size() * 2);
@@ -181,7 +300,8 @@ std::string WithOpenEndedShapes(std::string_view text) {
     if (close == text.npos) break;
     const std::string_view tag = text.substr(open, close + 1 - open);
     result += text.substr(done, open - done);
-    const auto path = AsOpenEndedPath(tag);
+    auto path = AsOpenEndedPath(tag);
+    if (!path) path = WithoutNeedlessCloses(tag);
     result += path ? std::string_view(*path) : tag;
     done = close + 1;
   }
