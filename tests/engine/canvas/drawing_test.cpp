@@ -6,6 +6,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/picture_file.h"
+#include "engine/canvas/pictures_ahead.h"
 #include "engine/canvas/rect_clip.h"
 #include "engine/canvas/shine.h"
 #include "engine/core/global.h"
@@ -172,6 +173,32 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedOnlyWhenDrawnAndOverManyFrames) {
 
   list.Gather();
   EXPECT_EQ(TakeUploadedPixels(), 0u);
+}
+
+TEST_F(DrawingTest, APictureMadeAheadWithinTheFrameBudgetIsWholeWhenItIsFirstDrawn) {
+  Screen::Resize(1080, 1920);
+  // Hidden until later, as a box's lid is, and large enough to need strips.
+  Node& lid = AddRect(canvas, {400, 400});
+  lid.Add<Image>("frame").type = ImageType::Simple;
+  lid.SetActive(false);
+  Step();
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  ahead.Add("frame", lid, {400, 400});
+
+  DrawList list;
+  int frames = 0;
+  for (; !ahead.IsDone() && frames < 60; ++frames) {
+    list.Gather();
+    ASSERT_GE(Global<Atlas>().Budget(), 0) << frames;
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_LT(frames, 60);
+
+  TakeUploadedPixels();
+  lid.SetActive(true);
+  list.Gather();
+  EXPECT_EQ(TakeUploadedPixels(), 0u) << "it was made again";
+  EXPECT_EQ(ColorsAt({{0, 0}, {0, 190}}), "BG");
 }
 
 TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {
