@@ -203,73 +203,96 @@ int ValuesOf(char command) {
   }
 }
 
+// Reads the commands and values of an outline as the rasteriser does.
+class OutlineReader {
+ public:
+  explicit OutlineReader(std::string_view outline) : _outline(outline) {}
+
+  bool IsAtEnd() {
+    while (_at < _outline.size() && (IsSpace(_outline[_at]) || _outline[_at] == ',')) ++_at;
+    return _at == _outline.size();
+  }
+  // Only before the end.
+  char Next() const { return _outline[_at]; }
+  std::size_t At() const { return _at; }
+  char TakeCommand() { return _outline[_at++]; }
+
+  // Those of one segment of the command; none when they are not understood.
+  std::optional<std::array<float, 7>> Values(char command) {
+    if (ValuesOf(command) == 0) return {};
+    std::array<float, 7> values{};
+    const bool isArc = command == 'A' || command == 'a';
+    for (int i = 0; i < ValuesOf(command); ++i) {
+      const auto value = isArc && (i == 3 || i == 4) ? Flag() : Number();
+      if (!value) return {};
+      values[i] = *value;
+    }
+    return values;
+  }
+
+ private:
+  std::optional<float> Number() {
+    if (IsAtEnd()) return {};
+    if (Next() == '+') ++_at;
+    float number = 0;
+    const char* const first = _outline.data() + _at;
+    const auto [rest, error] = std::from_chars(first, _outline.data() + _outline.size(), number);
+    if (error != std::errc{}) return {};
+    _at += static_cast<std::size_t>(rest - first);
+    return number;
+  }
+
+  // An arc's two flags are a digit each, and may be written without a separator.
+  std::optional<float> Flag() {
+    if (IsAtEnd() || (Next() != '0' && Next() != '1')) return {};
+    return static_cast<float>(_outline[_at++] - '0');
+  }
+
+  std::string_view _outline;
+  std::size_t _at = 0;
+};
+
+// Where the pen is after a segment that begins at `from`.
+Vec2 EndOf(char command, const std::array<float, 7>& values, Vec2 from) {
+  const bool isRelative = std::islower(static_cast<unsigned char>(command));
+  const Vec2 origin = isRelative ? from : Vec2(0);
+  const int count = ValuesOf(command);
+  if (command == 'H' || command == 'h') return {origin.x + values[0], from.y};
+  if (command == 'V' || command == 'v') return {from.x, origin.y + values[0]};
+  return origin + Vec2(values[count - 2], values[count - 1]);
+}
+
 // The places of the Zs in an outline that close a part already back at its start, where closing
 // adds a line of no length, and that a move or the end follows, so that leaving them out changes
 // where nothing more is drawn from. None when the outline is not understood.
 std::vector<std::size_t> NeedlessCloses(std::string_view outline) {
-  std::size_t at = 0;
-  const auto skipSeparators = [&] {
-    while (at < outline.size() && (IsSpace(outline[at]) || outline[at] == ',')) ++at;
-  };
-  // An arc's two flags are a digit each, and may be written without a separator.
-  const auto value = [&](bool isFlag) -> std::optional<float> {
-    skipSeparators();
-    if (at == outline.size()) return {};
-    if (isFlag) {
-      if (outline[at] != '0' && outline[at] != '1') return {};
-      return static_cast<float>(outline[at++] - '0');
-    }
-    if (outline[at] == '+') ++at;
-    float number = 0;
-    const char* const first = outline.data() + at;
-    const auto [rest, error] = std::from_chars(first, outline.data() + outline.size(), number);
-    if (error != std::errc{}) return {};
-    at += static_cast<std::size_t>(rest - first);
-    return number;
-  };
-
+  OutlineReader reader(outline);
   std::vector<std::size_t> closes;
   Vec2 current(0), start(0);
   char command = 0;
   bool hasSegments = false;
-  for (skipSeparators(); at < outline.size(); skipSeparators()) {
-    if (std::isalpha(static_cast<unsigned char>(outline[at]))) {
-      command = outline[at];
-      if (ValuesOf(command) == 0 && command != 'Z' && command != 'z') return {};
-      const std::size_t commandAt = at++;
-      if (command != 'Z' && command != 'z') continue;
+  while (!reader.IsAtEnd()) {
+    if (std::isalpha(static_cast<unsigned char>(reader.Next()))) {
+      const std::size_t at = reader.At();
+      command = reader.TakeCommand();
+      const bool isClose = command == 'Z' || command == 'z';
+      if (!isClose && ValuesOf(command) == 0) return {};
+      if (!isClose) continue;
       const bool isBack = hasSegments && current == start;
       current = start;
       hasSegments = false;
-      skipSeparators();
-      if (isBack && (at == outline.size() || outline[at] == 'M' || outline[at] == 'm')) {
-        closes.push_back(commandAt);
-      }
+      const bool endsPart = reader.IsAtEnd() || reader.Next() == 'M' || reader.Next() == 'm';
+      if (isBack && endsPart) closes.push_back(at);
       continue;
     }
-    const int count = ValuesOf(command);
-    if (count == 0) return {};
-    std::array<float, 7> values{};
-    const bool isArc = command == 'A' || command == 'a';
-    for (int i = 0; i < count; ++i) {
-      const auto read = value(isArc && (i == 3 || i == 4));
-      if (!read) return {};
-      values[i] = *read;
-    }
-    const bool isRelative = std::islower(static_cast<unsigned char>(command));
-    const Vec2 origin = isRelative ? current : Vec2(0);
-    if (command == 'H' || command == 'h') {
-      current.x = origin.x + values[0];
-    } else if (command == 'V' || command == 'v') {
-      current.y = origin.y + values[0];
-    } else {
-      current = origin + Vec2(values[count - 2], values[count - 1]);
-    }
+    const auto values = reader.Values(command);
+    if (!values) return {};
+    current = EndOf(command, *values, current);
     hasSegments = command != 'M' && command != 'm';
     if (hasSegments) continue;
     start = current;
     // The pairs after a move's first are lines.
-    command = isRelative ? 'l' : 'L';
+    command = std::islower(static_cast<unsigned char>(command)) ? 'l' : 'L';
   }
   return closes;
 }
