@@ -1,6 +1,11 @@
 #include "bench/bench_game.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
 
 #include "board/contracts/box_services.h"
 #include "board/contracts/view_services.h"
@@ -102,6 +107,7 @@ const std::vector<std::string>& BenchGame::EventButtons() {
 }
 
 double BenchGame::Step(const Action& action) {
+  ++_frames;
   const double start = ThreadMilliseconds();
   Call(action);
   _driver->Step();
@@ -111,6 +117,7 @@ double BenchGame::Step(const Action& action) {
 
 FrameTimes BenchGame::StepUntil(const std::function<bool()>& condition) {
   FrameTimes times;
+  times.first = _frames + 1;
   while (!condition()) {
     if (times.size() == kMostFrames) throw std::runtime_error("the game does not go on");
     times.push_back(Step());
@@ -143,6 +150,24 @@ int BenchGame::LargestLevel() const {
   return static_cast<int>(std::ranges::max_element(screws) - screws.begin()) + 1;
 }
 
+std::vector<std::string> BenchGame::FixedLevels() {
+  std::vector<std::string> levels;
+  for (const LevelConfig& level : ILevelDatabase::Service().GetLevels()) {
+    levels.push_back(level.levelTemplate);
+  }
+  const char* chosen = std::getenv("BOLTARA_BENCH_LEVELS");
+  if (!chosen) return levels;
+  std::vector<std::string> named;
+  std::istringstream list(chosen);
+  for (std::string name; std::getline(list, name, ',');) {
+    if (std::ranges::find(levels, name) == levels.end()) {
+      throw std::runtime_error("there is no fixed level " + name);
+    }
+    named.push_back(name);
+  }
+  return named;
+}
+
 FrameTimes BenchGame::PlayLargestLevel() {
   return Play(ILevelCollection::Service().GetLevel(LargestLevel()).levelTemplate);
 }
@@ -160,6 +185,16 @@ FrameTimes BenchGame::Play(const std::string& address) {
   const Task<> change = IMainController::Service().PlayLevel(kPlayerLevel);
   GlobalData::SetLevelAssetReference(address);
   return StepUntil([&] { return change.IsDone() && IsPlaying(); });
+}
+
+void ListFrames(const std::string& line, const std::string& whose, const std::string& what,
+                const FrameTimes& frames) {
+  const char* path = std::getenv("BOLTARA_BENCH_FRAMES");
+  if (!path) return;
+  std::ofstream list(path, std::ios::app);
+  for (size_t i = 0; i < frames.size(); ++i) {
+    list << fmt::format("{} {} {} {} {:.3f}\n", line, whose, what, frames.first + i, frames[i]);
+  }
 }
 
 void BusyPlayer::Act() {

@@ -20,6 +20,10 @@ double ProcessMilliseconds();
 
 // Milliseconds, one for each frame.
 struct FrameTimes : std::vector<double> {
+  // The number of the first of them among all frames of the run, which is also the number of a
+  // callgrind dump taken after each step (`--dump-after='boltara::BenchGame::Step*'`).
+  size_t first = 0;
+
   // 0.5 is the median, 1 the worst.
   double Percentile(double share) const;
 };
@@ -36,6 +40,8 @@ class BenchGame {
   // One frame, with whatever the action does before it. Answers the game's own work: this thread's
   // processor time up to the gathered picture.
   double Step(const Action& action = {});
+  // The frames stepped so far.
+  size_t Frames() const { return _frames; }
   FrameTimes StepUntil(const std::function<bool()>& condition);
   void Wait(int frames);
   // Waits until the button can be reached, then taps it, with a second before and after for the
@@ -54,16 +60,25 @@ class BenchGame {
 
   // Of the fixed levels, the one with the most screws.
   int LargestLevel() const;
+  // All of them, or those that BOLTARA_BENCH_LEVELS names, separated by commas.
+  static std::vector<std::string> FixedLevels();
 
  private:
   FrameTimes PlayMade(const std::string& address, const char* description);
 
+  size_t _frames = 0;
   TempFolder _data, _assets;
   std::optional<Driver> _driver;
 };
 
 // Spins the board and takes a random free screw every so often, as a fast and careless player
 // would. What no box takes goes to the holding box, so the level never stops.
+// With BOLTARA_BENCH_FRAMES set to a file, adds a line to it for each of the frames: the bench's
+// line, whose they are, what they are (such as "build" or "play"), the frame's number and its
+// milliseconds.
+void ListFrames(const std::string& line, const std::string& whose, const std::string& what,
+                const FrameTimes& frames);
+
 class BusyPlayer {
  public:
   void Act();

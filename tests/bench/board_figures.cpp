@@ -16,16 +16,20 @@ double SwingingParts() {
 }
 
 // Plays the level that has just been built, in those frames, to its end or for so many frames.
-Figures OwnWork(BenchGame& game, const FrameTimes& build, size_t mostFrames = 10'000) {
+Figures OwnWork(BenchGame& game, const FrameTimes& build, const std::string& line,
+                const std::string& whose, size_t mostFrames = 10'000) {
   const auto screws = static_cast<double>(Services::Get<Level>().Screws().size());
 
   BusyPlayer player;
   FrameTimes play;
+  play.first = game.Frames() + 1;
   double swinging = 0;
   while (!BusyPlayer::IsDone() && play.size() < mostFrames) {
     play.push_back(game.Step([&] { player.Act(); }));
     swinging = std::max(swinging, SwingingParts());
   }
+  ListFrames(line, whose, "build", build);
+  ListFrames(line, whose, "play", play);
   return {{"screws", screws},
           {"most_swinging", swinging},
           {"worst_build_step_ms", build.Percentile(1)},
@@ -35,12 +39,12 @@ Figures OwnWork(BenchGame& game, const FrameTimes& build, size_t mostFrames = 10
 
 Figures LargestLevel() {
   BenchGame game;
-  return OwnWork(game, game.PlayLargestLevel());
+  return OwnWork(game, game.PlayLargestLevel(), "LargestLevel", "largest");
 }
 
 Figures SwingingBoard() {
   BenchGame game;
-  return OwnWork(game, game.PlaySwingingBoard());
+  return OwnWork(game, game.PlaySwingingBoard(), "SwingingBoard", "swinging_board");
 }
 
 // The boards differ in size alone, so that the figure shows what grows faster than the board. Both
@@ -48,8 +52,10 @@ Figures SwingingBoard() {
 Figures Growth() {
   constexpr size_t kWholeBoard = 40'000;
   BenchGame game;
-  const Figures small = OwnWork(game, game.PlaySwingingBoard(), kWholeBoard);
-  const Figures large = OwnWork(game, game.PlayThousandScrews(), kWholeBoard);
+  const Figures small =
+      OwnWork(game, game.PlaySwingingBoard(), "Growth", "swinging_board", kWholeBoard);
+  const Figures large =
+      OwnWork(game, game.PlayThousandScrews(), "Growth", "thousand_screws", kWholeBoard);
   return {{"screws", large.at("screws")},
           {"most_swinging", large.at("most_swinging")},
           {"median_300_ms", small.at("median_ms")},
@@ -62,7 +68,9 @@ Figures Home() {
   constexpr int kFrames = 600;
   BenchGame game;
   FrameTimes frames;
+  frames.first = game.Frames() + 1;
   for (int i = 0; i < kFrames; ++i) frames.push_back(game.Step());
+  ListFrames("Home", "home", "idle", frames);
   return {{"event_buttons", static_cast<double>(BenchGame::EventButtons().size())},
           {"median_ms", frames.Percentile(0.5)},
           {"p99_ms", frames.Percentile(0.99)}};
@@ -71,8 +79,8 @@ Figures Home() {
 Worst EveryLevel() {
   BenchGame game;
   Worst worst;
-  for (const LevelConfig& level : ILevelDatabase::Service().GetLevels()) {
-    worst.Add(level.levelTemplate, OwnWork(game, game.Play(level.levelTemplate)));
+  for (const std::string& level : BenchGame::FixedLevels()) {
+    worst.Add(level, OwnWork(game, game.Play(level), "EveryLevel", level));
   }
   return worst;
 }

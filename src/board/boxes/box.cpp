@@ -8,6 +8,8 @@
 #include "contracts/board_feedback.h"
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/pictures_ahead.h"
+#include "engine/core/global.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/node.h"
 #include "engine/tween/node_tweens.h"
@@ -41,6 +43,20 @@ void Box::SetData(eColorType color, std::span<const EDovezShape> shapes) {
   imgBoxDown->SetSprite(ColorExtension::GetBoxDownSprite(color));
   imgBoxCover->SetSprite(ColorExtension::GetBoxCoverSprite(color));
   vfxClose->SetColor(color);
+}
+
+void Box::MakePicturesAhead(std::span<const eColorType> colors) const {
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  // The lids come first, since the first of them drops before any box comes in.
+  for (const eColorType color : colors) {
+    ahead.Add(ColorExtension::GetBoxCoverSprite(color), imgBoxCover->GetNode(),
+              imgBoxCover->PictureRect().Size());
+  }
+  vfxClose->MakePicturesAhead();
+  for (const eColorType color : colors) {
+    ahead.Add(ColorExtension::GetBoxDownSprite(color), imgBoxDown->GetNode(),
+              imgBoxDown->PictureRect().Size());
+  }
 }
 
 bool Box::IsFastMode() const { return _fastMode && _fastMode->IsFastMode(); }

@@ -41,6 +41,10 @@ class Box : public Component, public Needs<IGameCamera, IFastModeService*> {
   // The first free hole, or null.
   Hole* GetEmptyHole() const;
 
+  // Has a box of each colour, its lid and its burst made before play first shows them, at the size
+  // of this box.
+  void MakePicturesAhead(std::span<const eColorType> colors) const;
+
   Task<> Appear();
   Task<> CloseBox();
   Task<> Disappear();

@@ -2,7 +2,10 @@
 
 #include "board/colors/color_config.h"
 #include "contracts/audio.h"
+#include "engine/canvas/pictures_ahead.h"
+#include "engine/core/global.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/ui_particles.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_animation.h"
 
@@ -35,6 +38,15 @@ void BoxCloseParticle::SetColor(eColorType color) {
 }
 
 void BoxCloseParticle::Play() { master->Play(); }
+
+void BoxCloseParticle::MakePicturesAhead() const {
+  for (const ParticleSystem* system : {master.Get(), glow.Get(), ring.Get(), spark.Get()}) {
+    if (const auto* particles = system->GetNode().Get<UiParticles>()) {
+      Global<PicturesAhead>().Add(particles->Picture(), system->GetNode(),
+                                  particles->LargestSize());
+    }
+  }
+}
 
 void BoxMagnet::StartMagnet() { magnetContainer->SetActive(true); }
 void BoxMagnet::StopMagnet() { magnetContainer->SetActive(false); }

@@ -29,6 +29,8 @@ class BoxCloseParticle : public Component {
  public:
   void SetColor(eColorType color);
   void Play();
+  // Its pictures are white, and the same for every colour.
+  void MakePicturesAhead() const;
 
   // The other three lie below the master.
   Ref<ParticleSystem> master, ring, spark, glow;

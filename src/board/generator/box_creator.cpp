@@ -57,7 +57,20 @@ Task<> BoxCreator::StartCreateBox() {
     if (slot->IsUnlocked()) Run(CreateBox(slot, Occasion::LevelStart));
   }
   if (_levelPlay == kLevelWithoutAds) DisableBoxAds();
+  MakePicturesAhead();
   return {};
+}
+
+// The level is still loading, and the player waits for it anyway.
+void BoxCreator::MakePicturesAhead() const {
+  const std::vector<Ref<Box>> boxes = GetActiveBoxes();
+  if (boxes.empty()) return;
+  std::vector<eColorType> colors;
+  for (const Ref<Box>& box : boxes) colors.push_back(box->Color());
+  for (const eColorType color : _ledger.Colors()) {
+    if (std::ranges::find(colors, color) == colors.end()) colors.push_back(color);
+  }
+  boxes.front()->MakePicturesAhead(colors);
 }
 
 // Waits for the completed box to be gone, so that its colour may come again.

@@ -54,6 +54,7 @@ class BoxCreator : public Component,
   BoxSituation Situation(Occasion occasion) const;
   std::vector<EDovezShape> ShapesFor(eColorType color);
   void CentreSlots();
+  void MakePicturesAhead() const;
   Task<> BringIn(int leftSlot, int rightSlot);
 
   Ref<IHolesTempService> _holesTemp;

@@ -33,6 +33,12 @@ void ColorLedger::Sort() {
   }
 }
 
+std::vector<eColorType> ColorLedger::Colors() const {
+  std::vector<eColorType> colors;
+  for (const auto& [color, screws] : _screws) colors.push_back(color);
+  return colors;
+}
+
 void ColorLedger::Complete(const Dovez& screw) {
   ++_completed;
   std::erase(_screws[screw.Color()], &screw);

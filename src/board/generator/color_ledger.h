@@ -31,6 +31,8 @@ class ColorLedger {
   float Progress() const;
 
   const DovezList& ScrewsOf(eColorType color) const { return _screws.at(color); }
+  // Those of all the screws it was given.
+  std::vector<eColorType> Colors() const;
   // As many as would fill a box.
   std::span<const Ref<Dovez>> EasiestOf(eColorType color) const;
   // How many screws of other colours must go before those can, plus a half for each hidden one.

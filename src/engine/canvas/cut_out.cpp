@@ -1,6 +1,5 @@
 #include "engine/canvas/cut_out.h"
 
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/painter.h"
 #include "engine/canvas/visible_graphics.h"
@@ -13,11 +12,6 @@ namespace {
 // From the hole, this is beyond the edge of any screen.
 constexpr float kFarPixels = 10'000;
 constexpr float kLeastScale = 1e-3f;
-
-Mat4 ToScreen(const Node& node) {
-  const Canvas* canvas = Canvas::RootOf(node);
-  return (canvas ? glm::inverse(canvas->ScreenToWorld()) : Mat4(1)) * node.WorldMatrix();
-}
 
 void PaintAround(Painter& painter, Rect hole, Rgba color) {
   const Vec2 reach(kFarPixels / painter.PixelScale());

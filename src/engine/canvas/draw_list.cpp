@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/painter.h"
+#include "engine/canvas/pictures_ahead.h"
 #include "engine/core/global.h"
 
 namespace boltara {
@@ -28,7 +29,7 @@ void DrawList::Gather(Sharpness sharpness) {
   Atlas& atlas = Global<Atlas>();
   atlas.BeginFrame(sharpness == Sharpness::Full ? kUnlimited : kPixelsPerFrame);
   PaintAll();
-  if (!atlas.HasOverflowed()) return;
+  if (!atlas.HasOverflowed()) return Global<PicturesAhead>().Make();
 
   atlas.EmptyOldestPage();
   PaintAll();

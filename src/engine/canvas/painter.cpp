@@ -92,10 +92,12 @@ void Painter::AimShine(const Shine& shine) {
 
 const Rect& Painter::LocalRect() const { return _visible.rect; }
 
-float Painter::PixelScale() const {
-  const Vec3 right(_visible.toScreen[0]), up(_visible.toScreen[1]);
+float PixelScaleOf(const Mat4& toScreen) {
+  const Vec3 right(toScreen[0]), up(toScreen[1]);
   return std::sqrt(std::max(glm::dot(right, right), glm::dot(up, up)));
 }
+
+float Painter::PixelScale() const { return PixelScaleOf(_visible.toScreen); }
 
 std::optional<AtlasRegion> Painter::Fetch(SpriteSource* source, float scale) const {
   return source ? source->Region(scale * PixelScale()) : Global<Atlas>().Solid();

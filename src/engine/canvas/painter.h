@@ -20,6 +20,9 @@ using QuadCorners = std::array<Vec2, 4>;
 
 QuadCorners CornersOf(Rect rect);
 
+// Screen pixels to a unit of a space that this matrix takes to the screen.
+float PixelScaleOf(const Mat4& toScreen);
+
 // Inside out when the two do not meet.
 inline Rect Intersection(const Rect& a, const Rect& b) {
   return {glm::max(a.min, b.min), glm::min(a.max, b.max)};

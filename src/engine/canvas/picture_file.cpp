@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -63,17 +64,26 @@ Pixmap Halved(const Pixmap& source) {
   return half;
 }
 
-// The numbers in an attribute of an XML tag; none when it has no such attribute.
-std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
+// Where the value of an attribute of an XML tag lies in it, without its quotes.
+std::optional<std::pair<std::size_t, std::size_t>> ValueSpan(std::string_view tag,
+                                                             std::string_view attribute) {
   const std::string key = fmt::format("{}=", attribute);
   std::size_t at = tag.find(key, 1);
-  while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) {
-    at = tag.find(key, at + 1);
-  }
+  while (at != tag.npos && !IsSpace(tag[at - 1])) at = tag.find(key, at + 1);
   if (at == tag.npos || at + key.size() >= tag.size()) return {};
-  const char quote = tag[at + key.size()];
-  std::string_view value = tag.substr(at + key.size() + 1);
-  value = value.substr(0, value.find(quote));
+  const std::size_t start = at + key.size() + 1;
+  const std::size_t end = tag.find(tag[start - 1], start);
+  if (end == tag.npos) return std::pair(start, tag.size() - start);
+  return std::pair(start, end - start);
+}
+
+// The numbers in an attribute of an XML tag; none when it has no such attribute.
+std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
+  const auto span = ValueSpan(tag, attribute);
+  if (!span) return {};
+  const std::string_view value = tag.substr(span->first, span->second);
 
   std::vector<float> numbers;
   const char* const end = value.data() + value.size();
@@ -172,6 +182,138 @@ std::optional<std::string> AsOpenEndedPath(std::string_view tag) {
   return fmt::format(R"(<path d="{}"{}/>)", outline, kept);
 }
 
+int ValuesOf(char command) {
+  switch (std::tolower(static_cast<unsigned char>(command))) {
+    case 'h':
+    case 'v':
+      return 1;
+    case 'm':
+    case 'l':
+    case 't':
+      return 2;
+    case 's':
+    case 'q':
+      return 4;
+    case 'c':
+      return 6;
+    case 'a':
+      return 7;
+    default:
+      return 0;
+  }
+}
+
+// Reads the commands and values of an outline as the rasteriser does.
+class OutlineReader {
+ public:
+  explicit OutlineReader(std::string_view outline) : _outline(outline) {}
+
+  bool IsAtEnd() {
+    while (_at < _outline.size() && (IsSpace(_outline[_at]) || _outline[_at] == ',')) ++_at;
+    return _at == _outline.size();
+  }
+  // Only before the end.
+  char Next() const { return _outline[_at]; }
+  std::size_t At() const { return _at; }
+  char TakeCommand() { return _outline[_at++]; }
+
+  // Those of one segment of the command; none when they are not understood.
+  std::optional<std::array<float, 7>> Values(char command) {
+    if (ValuesOf(command) == 0) return {};
+    std::array<float, 7> values{};
+    const bool isArc = command == 'A' || command == 'a';
+    for (int i = 0; i < ValuesOf(command); ++i) {
+      const auto value = isArc && (i == 3 || i == 4) ? Flag() : Number();
+      if (!value) return {};
+      values[i] = *value;
+    }
+    return values;
+  }
+
+ private:
+  std::optional<float> Number() {
+    if (IsAtEnd()) return {};
+    if (Next() == '+') ++_at;
+    float number = 0;
+    const char* const first = _outline.data() + _at;
+    const auto [rest, error] = std::from_chars(first, _outline.data() + _outline.size(), number);
+    if (error != std::errc{}) return {};
+    _at += static_cast<std::size_t>(rest - first);
+    return number;
+  }
+
+  // An arc's two flags are a digit each, and may be written without a separator.
+  std::optional<float> Flag() {
+    if (IsAtEnd() || (Next() != '0' && Next() != '1')) return {};
+    return static_cast<float>(_outline[_at++] - '0');
+  }
+
+  std::string_view _outline;
+  std::size_t _at = 0;
+};
+
+// Where the pen is after a segment that begins at `from`.
+Vec2 EndOf(char command, const std::array<float, 7>& values, Vec2 from) {
+  const bool isRelative = std::islower(static_cast<unsigned char>(command));
+  const Vec2 origin = isRelative ? from : Vec2(0);
+  const int count = ValuesOf(command);
+  if (command == 'H' || command == 'h') return {origin.x + values[0], from.y};
+  if (command == 'V' || command == 'v') return {from.x, origin.y + values[0]};
+  return origin + Vec2(values[count - 2], values[count - 1]);
+}
+
+// The places of the Zs in an outline that close a part already back at its start, where closing
+// adds a line of no length, and that a move or the end follows, so that leaving them out changes
+// where nothing more is drawn from. None when the outline is not understood.
+std::vector<std::size_t> NeedlessCloses(std::string_view outline) {
+  OutlineReader reader(outline);
+  std::vector<std::size_t> closes;
+  Vec2 current(0), start(0);
+  char command = 0;
+  bool hasSegments = false;
+  while (!reader.IsAtEnd()) {
+    if (std::isalpha(static_cast<unsigned char>(reader.Next()))) {
+      const std::size_t at = reader.At();
+      command = reader.TakeCommand();
+      const bool isClose = command == 'Z' || command == 'z';
+      if (!isClose && ValuesOf(command) == 0) return {};
+      if (!isClose) continue;
+      const bool isBack = hasSegments && current == start;
+      current = start;
+      hasSegments = false;
+      const bool endsPart = reader.IsAtEnd() || reader.Next() == 'M' || reader.Next() == 'm';
+      if (isBack && endsPart) closes.push_back(at);
+      continue;
+    }
+    const auto values = reader.Values(command);
+    if (!values) return {};
+    current = EndOf(command, *values, current);
+    hasSegments = command != 'M' && command != 'm';
+    if (hasSegments) continue;
+    start = current;
+    // The pairs after a move's first are lines.
+    command = std::islower(static_cast<unsigned char>(command)) ? 'l' : 'L';
+  }
+  return closes;
+}
+
+// The rasteriser also closes a part of a path that has come back to its start with a line of no
+// length. Left open there, such a part is filled and outlined as a closed one all the same.
+std::optional<std::string> WithoutNeedlessCloses(std::string_view tag) {
+  if (!tag.starts_with("<path") || tag.size() < 6 || !IsSpace(tag[5]) || !tag.ends_with("/>")) {
+    return {};
+  }
+  const auto span = ValueSpan(tag, "d");
+  if (!span) return {};
+  const std::vector<std::size_t> closes = NeedlessCloses(tag.substr(span->first, span->second));
+  if (closes.empty()) return {};
+  std::string result(tag);
+  for (auto close = closes.rbegin(); close != closes.rend(); ++close) {
+    result.erase(span->first + *close, 1);
+  }
+  return result;
+}
+
 std::string WithOpenEndedShapes(std::string_view text) {
   std::string result;
   result.reserve(text.size() * 2);
@@ -181,7 +323,8 @@ std::string WithOpenEndedShapes(std::string_view text) {
     if (close == text.npos) break;
     const std::string_view tag = text.substr(open, close + 1 - open);
     result += text.substr(done, open - done);
-    const auto path = AsOpenEndedPath(tag);
+    auto path = AsOpenEndedPath(tag);
+    if (!path) path = WithoutNeedlessCloses(tag);
     result += path ? std::string_view(*path) : tag;
     done = close + 1;
   }

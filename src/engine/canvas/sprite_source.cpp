@@ -75,9 +75,7 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   // is left, only what can be finished with it is begun, so that the budget holds. A picture that
   // comes into view and cannot be finished at once has only its stand-in made in that frame: when a
   // screen opens, its many stand-ins are work enough.
-  const Vec2 wantedPixels = glm::round(Size() * scale);
-  const auto pixelsLeft = static_cast<std::int64_t>(wantedPixels.x * wantedPixels.y) -
-                          static_cast<std::int64_t>(wanted.unfinished.pixels.size());
+  const std::int64_t pixelsLeft = PixelsLeft(wanted);
   const std::int64_t strip = std::max(atlas.Budget() / 2, kLeastStripPixels);
   const bool isNew = !ClosestHeld(scale);
   if (atlas.Budget() >= std::min(pixelsLeft, kLeastStripPixels) &&
@@ -91,6 +89,23 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   }
   const Rendition* closest = ClosestHeld(scale);
   return closest ? std::optional(closest->slot.region) : std::nullopt;
+}
+
+bool SpriteSource::MakeAhead(float pixelScale) {
+  if (!_file) return true;
+  const Atlas& atlas = Global<Atlas>();
+  DropUnwanted();
+  Rendition& wanted = Ask(ScaleFor(pixelScale));
+  if (atlas.Keeps(wanted.slot)) return true;
+  if (atlas.Budget() < std::min(PixelsLeft(wanted), kLeastStripPixels)) return false;
+  Rasterise(wanted, atlas.Budget());
+  return !_file || atlas.Keeps(wanted.slot);
+}
+
+std::int64_t SpriteSource::PixelsLeft(const Rendition& rendition) const {
+  const Vec2 whole = glm::round(Size() * rendition.scale);
+  return static_cast<std::int64_t>(whole.x * whole.y) -
+         static_cast<std::int64_t>(rendition.unfinished.pixels.size());
 }
 
 float SpriteSource::ScaleFor(float pixelScale) {

@@ -31,6 +31,9 @@ class SpriteSource {
 
   // For drawing with that many screen pixels to a unit of the picture.
   std::optional<AtlasRegion> Region(float pixelScale);
+  // Makes the copy that Region would first draw from, with what is left of the frame's budget.
+  // True once that is in the atlas, or when the picture cannot be shown.
+  bool MakeAhead(float pixelScale);
 
  private:
   struct Rendition {
@@ -43,6 +46,8 @@ class SpriteSource {
   };
 
   float ScaleFor(float pixelScale);
+  // Of a copy that is not yet whole.
+  std::int64_t PixelsLeft(const Rendition& rendition) const;
   void DropUnwanted();
   Rendition& Ask(float scale);
   Rendition& RenditionAt(float scale);

@@ -184,6 +184,12 @@ bool VisibleGraphic::CoversScreen() const {
          holdsScreen(clip);
 }
 
+Mat4 ToScreen(const Node& node) {
+  const Canvas* canvas = Canvas::RootOf(node);
+  if (!canvas || !canvas->WorldCamera()) return node.WorldMatrix();
+  return glm::inverse(canvas->ScreenToWorld()) * node.WorldMatrix();
+}
+
 std::vector<VisibleGraphic> VisibleGraphics() {
   std::vector<VisibleGraphic> graphics;
   CollectVisibleGraphics(graphics);

@@ -8,6 +8,7 @@ namespace boltara {
 
 class Canvas;
 class Graphic;
+class Node;
 class Shine;
 
 // An enabled graphic, with all that its ancestors do to it. Good until the tree next changes.
@@ -39,6 +40,9 @@ struct VisibleGraphic {
   // Whether it hides all that is drawn before it.
   bool CoversScreen() const;
 };
+
+// From a node's own space to screen pixels, as its outermost canvas has it.
+Mat4 ToScreen(const Node& node);
 
 // The graphics of all canvases, back to front, without those that are clipped away or off the
 // screen. Transparent ones are among them, for they still take touches.

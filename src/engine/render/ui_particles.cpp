@@ -23,14 +23,23 @@ void UiParticles::Paint(Painter& painter) {
   if (glm::determinant(world) == 0) return;
 
   const ParticleSettings& settings = system->settings;
-  const auto region = painter.Fetch(
-      sprite.IsEmpty() ? Sprite(kShapeSprites[std::to_underlying(settings.shape)]) : sprite,
-      Vec2(settings.size.max));
+  const auto region = painter.Fetch(Picture(), LargestSize());
   if (!region) return;
   for (const ParticleSprite& particle : system->Sprites(glm::inverse(world))) {
     painter.Add(particle.Corners(), *region,
                 {.color = particle.color * color, .additive = settings.additive});
   }
+}
+
+Sprite UiParticles::Picture() const {
+  if (!sprite.IsEmpty()) return sprite;
+  const ParticleSystem* system = GetNode().Get<ParticleSystem>();
+  return system ? Sprite(kShapeSprites[std::to_underlying(system->settings.shape)]) : Sprite();
+}
+
+Vec2 UiParticles::LargestSize() const {
+  const ParticleSystem* system = GetNode().Get<ParticleSystem>();
+  return Vec2(system ? system->settings.size.max : 0);
 }
 
 ParticleSystem& AddUiParticles(Node& node, ParticleSettings settings, Sprite sprite) {

@@ -13,6 +13,9 @@ class UiParticles final : public Graphic {
 
   void Paint(Painter& painter) override;
   bool StaysInsideRect() const override { return false; }
+  // What each particle is drawn with, and how large it may grow.
+  Sprite Picture() const;
+  Vec2 LargestSize() const;
 
   // Drawn in place of the system's shape, when there is one.
   Sprite sprite;

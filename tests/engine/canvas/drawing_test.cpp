@@ -6,6 +6,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/picture_file.h"
+#include "engine/canvas/pictures_ahead.h"
 #include "engine/canvas/rect_clip.h"
 #include "engine/canvas/shine.h"
 #include "engine/core/global.h"
@@ -174,6 +175,32 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedOnlyWhenDrawnAndOverManyFrames) {
   EXPECT_EQ(TakeUploadedPixels(), 0u);
 }
 
+TEST_F(DrawingTest, APictureMadeAheadWithinTheFrameBudgetIsWholeWhenItIsFirstDrawn) {
+  Screen::Resize(1080, 1920);
+  // Hidden until later, as a box's lid is, and large enough to need strips.
+  Node& lid = AddRect(canvas, {400, 400});
+  lid.Add<Image>("frame").type = ImageType::Simple;
+  lid.SetActive(false);
+  Step();
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  ahead.Add("frame", lid, {400, 400});
+
+  DrawList list;
+  int frames = 0;
+  for (; !ahead.IsDone() && frames < 60; ++frames) {
+    list.Gather();
+    ASSERT_GE(Global<Atlas>().Budget(), 0) << frames;
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_LT(frames, 60);
+
+  TakeUploadedPixels();
+  lid.SetActive(true);
+  list.Gather();
+  EXPECT_EQ(TakeUploadedPixels(), 0u) << "it was made again";
+  EXPECT_EQ(ColorsAt({{0, 0}, {0, 190}}), "BG");
+}
+
 TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {
   Screen::Resize(1080, 1920);
   for (const float y : {-300.0f, 0.0f, 300.0f}) {
@@ -223,15 +250,24 @@ TEST_F(DrawingTest, APictureMagnifiedALittleForAMomentBeginsNoFinerCopy) {
   EXPECT_GE(frames(1.3f, 60), 4 * kOneToOne);
 }
 
-TEST(PictureFileTest, RoundShapesLookAsWritten) {
-  const std::string shapes = R"svg(<rect width="100" height="100" fill="#000"/>
+// The shapes that reach the rasteriser in another form, each beside a filled and outlined
+// background of its own.
+TEST(PictureFileTest, ShapesInAnotherFormLookAsWritten) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"round shapes", R"svg(<rect width="100" height="100" fill="#000"/>
       <circle cx="30" cy="30" r="20" fill="#f00" stroke="#fff" stroke-width="4"/>
       <ellipse cx="70" cy="30" rx="25" ry="12" fill="#0f0" transform="rotate(20 70 30)"/>
       <rect x="10" y="60" width="80" height="30" rx="12" fill="#00f" stroke="#ff0" stroke-width="3"/>
-      <rect x='45' y='45' width='10' height='40' rx='9' ry='3' fill='#0ff'/>)svg";
-  // With closing tags the shapes reach the rasteriser just as they are written.
-  const std::string asWritten =
-      std::regex_replace(shapes, std::regex("<(\\w+)([^>]*)/>"), "<$1$2></$1>");
+      <rect x='45' y='45' width='10' height='40' rx='9' ry='3' fill='#0ff'/>)svg"},
+      // Curves, lines and an arc back to where they began, absolute and relative, a part that a
+      // relative move follows, and one whose Z a line follows.
+      {"paths back at their start", R"svg(<rect width="100" height="100" fill="#000"/>
+      <path d="M10 40Q10 10 40 10T70 40C70 60 40 70 10 40Z" fill="#f00" stroke="#fff"
+          stroke-width="4" stroke-linejoin="round"/>
+      <path d='m60 60 30 0 0 30-30-30zm5 -10 q10-15 20 0s-10 10-20 0z' fill='#0f0'
+          stroke='#ff0' stroke-width='3'/>
+      <path d="M20 60A15 15 0 1 1 20 61Z M10 90 H40 V70 L10 90 Z l10-5 5 5" fill="#00f"
+          stroke="#0ff" stroke-width="2"/>)svg"}};
   constexpr int kSide = 96;
   const auto rasterised = [&](const std::string& body) {
     Pixmap pixmap;
@@ -239,17 +275,21 @@ TEST(PictureFileTest, RoundShapesLookAsWritten) {
     EXPECT_TRUE(PictureFile::ReadSvg(text)->Rasterise(kSide / 100.0f, kSide * kSide, pixmap));
     return pixmap;
   };
-  const Pixmap ours = rasterised(shapes), reference = rasterised(asWritten);
-  ASSERT_EQ(ours.pixels.size(), reference.pixels.size());
-  ASSERT_NE(shapes, asWritten);
-  int worst = 0;
-  for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      const int a = (ours.pixels[i] >> shift) & 0xff, b = (reference.pixels[i] >> shift) & 0xff;
-      worst = std::max(worst, std::abs(a - b));
+  for (const auto& [name, shapes] : cases) {
+    // With closing tags the shapes reach the rasteriser just as they are written.
+    const std::string asWritten =
+        std::regex_replace(shapes, std::regex("<(\\w+)([^>]*)/>"), "<$1$2></$1>");
+    const Pixmap ours = rasterised(shapes), reference = rasterised(asWritten);
+    ASSERT_EQ(ours.pixels.size(), reference.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int a = (ours.pixels[i] >> shift) & 0xff, b = (reference.pixels[i] >> shift) & 0xff;
+        worst = std::max(worst, std::abs(a - b));
+      }
     }
+    EXPECT_LE(worst, 8) << name;
   }
-  EXPECT_LE(worst, 8);
 }
 
 TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
