@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include <fmt/core.h>
 
 #include "contracts/battle_pass.h"
@@ -78,6 +81,15 @@ TEST_F(BattlePassScreensTest, PackTwoOnSaleClimbsTwoStepsAndTheRevealGrantsAndWe
   EXPECT_EQ(PackPrice(2), "$7.99") << "the sale's product";
   EXPECT_TRUE(HasText("$12.99")) << "the regular price, struck through";
   EXPECT_TRUE(HasText("1d 23h"));
+  // Under both packs the sale's countdown read as the season's end.
+  std::map<std::string, Vec2> at;
+  for (const Json& text : Look()["texts"].Items()) {
+    at[text["text"].AsString()] = {text["x"].AsDouble(), text["y"].AsDouble()};
+  }
+  const Vec2 countdown = at.at("1d 23h");
+  EXPECT_LT(std::abs(countdown.x - at.at("Premium+").x), std::abs(countdown.x - at.at("Premium").x))
+      << "on the pack on sale";
+  EXPECT_LT(countdown.y, at.at("$12.99").y) << "above its prices";
 
   Tap("_BtnPack2", kPurchase);
   Pay();

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kButtonWidth = 520;
 constexpr float kPortraitSide = 300;
-constexpr float kPackWidth = 370;
-constexpr float kPackHeight = 690;
+constexpr float kPackWidth = 370, kPackPadding = 22;
+constexpr float kPackHeight = 730;
 constexpr float kGiftSide = 210;
 constexpr int kBankSlots = 3;
 constexpr float kBankSlotSide = 260;
@@ -45,7 +45,8 @@ Element Choice(std::string warning, const Element& button) {
 Element Pack(std::string name, std::vector<std::pair<Sprite, std::string>> lines,
              const Element& buy) {
   return Card(
-             {.gap = 14, .padding = Padding::All(22)}, Heading(std::move(name), {.size = 50}),
+             {.gap = 14, .padding = Padding::All(kPackPadding)},
+             Heading(std::move(name), {.size = 50}),
              ForEach(
                  lines,
                  [](const std::pair<Sprite, std::string>& line) {
@@ -120,7 +121,14 @@ void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup) {
       Button(FIELD(popup._BtnPack1), "", {.width = 300, .height = 130}).Bind(popup._PricePack1);
   const Element buy2 =
       Button(FIELD(popup._BtnPack2), "", {.width = 300, .height = 130}).Bind(popup._PricePack2);
-  const Element sale = Column({.gap = 4}, OldPrice().Hidden().Bind(popup._IWTPriceOld), buy2);
+  // The sale's countdown sits on the pack that is on sale: under both packs it read as the end of
+  // the season, which the pass's own timer gives.
+  const Element sale = Column({.gap = 4},
+                              TimerPill("", kPackWidth - 2 * kPackPadding)
+                                  .Hidden()
+                                  .With<ImageWithTextTMP>()
+                                  .Bind(popup._IWTTimeSale),
+                              OldPrice().Hidden().Bind(popup._IWTPriceOld), buy2);
   Dialog(popup, {.title = "Premium Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
          Row({.gap = 40}, Portrait(220).Bind(popup.avatarFrameUI),
              Body("Unlock every premium reward, a new avatar and frame, and more lives!",
@@ -140,8 +148,7 @@ void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup) {
                           .At(anchor::kTopRight, {-10, -6})
                           .Hidden()
                           .Bind(popup._Sale)))
-             .Height(kPackHeight),
-         TimerPill("", 320).Hidden().With<ImageWithTextTMP>().Bind(popup._IWTTimeSale));
+             .Height(kPackHeight));
 }
 
 void BP_Popup_DovezPass::Build(BP_Popup_DovezPass& popup) {
