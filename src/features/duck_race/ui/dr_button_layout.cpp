@@ -11,6 +11,9 @@ namespace {
 constexpr Vec2 kSize{184, 252};
 constexpr float kIconSide = 132;
 constexpr Vec2 kBannerPlace{0, 74};
+constexpr float kBarWidth = 164;
+// The flag at the bar's end tells that the bar is the way to the finish, as in the race's popup.
+constexpr float kFlagSide = 60, kFlagInset = 14;
 
 Element Banner(std::string text, Tone tone) {
   return Tag(std::move(text), tone, 50).At(anchor::kBottom, kBannerPlace).Hidden();
@@ -26,7 +29,9 @@ Element Look(DR_Button& button) {
               .At(anchor::kTop, {0, -86})
               .With<GreyscaleImage>()
               .Bind(button.greyIms),
-          ProgressBar({.tone = Tone::Blue, .width = 164, .height = 34})
+          ProgressBar({.tone = Tone::Blue, .width = kBarWidth, .height = 34})
+              .Add(Icon("duck_race/finish_flag", kFlagSide)
+                       .At(anchor::kRight, {kFlagInset - kFlagSide / 2, 0}))
               .At(anchor::kBottom, kBannerPlace)
               .Hidden()
               .Bind(button._ProgressFill, "fill")

@@ -13,6 +13,9 @@ constexpr Vec2 kSize{184, 252};
 constexpr float kIconSide = 140;
 constexpr Vec2 kIconPlace{0, -84};
 constexpr Vec2 kBannerPlace{0, 74};
+constexpr float kBarWidth = 164;
+// The candy at the bar's start tells what the bar counts, as in the event's popup.
+constexpr float kCandySide = 60, kCandyInset = 14;
 
 Element Banner(std::string text, Tone tone) {
   return Tag(std::move(text), tone, 50).At(anchor::kBottom, kBannerPlace).Hidden();
@@ -33,7 +36,9 @@ Element Look(PinataParty_Button& button, int pinatas) {
       Stack(kSize,
             Picture("ui/medallion").Dock(anchor::kTop).With<GreyscaleImage>().Bind(button.greyIms),
             icons,
-            ProgressBar({.tone = Tone::Orange, .width = 164, .height = 34})
+            ProgressBar({.tone = Tone::Orange, .width = kBarWidth, .height = 34})
+                .Add(Icon("pinata_party/candy", kCandySide)
+                         .At(anchor::kLeft, {kCandySide / 2 - kCandyInset, 0}))
                 .At(anchor::kBottom, kBannerPlace)
                 .Hidden()
                 .Bind(button._ProgressFill, "fill")
