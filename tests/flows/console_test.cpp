@@ -7,6 +7,7 @@
 #include "contracts/game_controller.h"
 #include "contracts/magic_cauldron.h"
 #include "contracts/pinata_party.h"
+#include "contracts/scene_flow.h"
 #include "devtools/console/containers/cheat_ads.h"
 #include "devtools/console/mobile_cheat.h"
 #include "devtools/console/options_console.h"
@@ -144,6 +145,21 @@ TEST_F(ConsoleTest, CoinsAreWholeAndALevelBelowTheFirstIsRefused) {
   EXPECT_EQ(Look()["board"]["level"], 25);
   EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
   EXPECT_EQ(Pref("level"), "25");
+}
+
+// Tapping into the level's field and out again, or closing the panel from it, starts nothing.
+TEST_F(ConsoleTest, AFieldLeftAsItWasWritesNothing) {
+  Boot(Json::Object({{"level", "12"}}));
+  Unlock();
+  OpenPanel();
+  Tap("Level");
+  Tap("tab" + Console().openCategory);
+  Wait(1);
+  EXPECT_TRUE(HasPopup("PopupOptionsConsole")) << "the level started";
+  Tap("Level");
+  Tap("btnClose", "PopupOptionsConsole");
+  Wait(1);
+  EXPECT_FALSE(IMainController::Service().InGameScene());
 }
 
 TEST_F(ConsoleTest, WinAndLoseEndALevelAndDoNothingAtHome) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "devtools/console/console_rows.h"
 #include "devtools/console/options_console.h"
@@ -121,10 +123,14 @@ void PopupOptionsConsole::AddRow(const OptionEntry& entry) {
   if (auto* field = node.GetInChildren<TextField>()) {
     row.field = field;
     field->SetTextWithoutNotify(ReadValue(entry));
+    // A field that was only tapped into writes nothing as it is left, since the level's field
+    // starts a level when written.
+    auto edited = std::make_shared<bool>(false);
+    field->onValueChanged.Subscribe(*this, [edited](const std::string&) { *edited = true; });
     // Only the values change here: the tap that took the keyboard away may be on its way to a
     // button of this panel.
-    field->onEndEdit.Subscribe(*this, [this, &entry, owner](const std::string& text) {
-      if (entry.write) entry.write(text);
+    field->onEndEdit.Subscribe(*this, [this, &entry, owner, edited](const std::string& text) {
+      if (entry.write && std::exchange(*edited, false)) entry.write(text);
       Refresh();
     });
   }

@@ -2,6 +2,7 @@
 
 #include "contracts/coins.h"
 #include "contracts/level_data.h"
+#include "contracts/scene_flow.h"
 #include "devtools/console/containers/cheat_ads.h"
 #include "devtools/console/containers/cheat_events.h"
 #include "devtools/console/containers/cheat_live_quest.h"
@@ -20,8 +21,9 @@ constexpr int kFirst = -100;
 constexpr int kSecond = -99;
 
 // Below the first level there is none to start, and the saved level would fail every later start.
+// A field left as the game closes has no game to start it in.
 bool StartLevel(int level) {
-  if (level < 1) return false;
+  if (level < 1 || !Services::TryGet<IMainController>()) return false;
   ILevelPersistentDataService::Service().SetLevel(level);
   App::Play();
   return true;
