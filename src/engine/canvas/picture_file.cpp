@@ -105,6 +105,84 @@ std::optional<float> PlainNumber(std::string_view text) {
   return number;
 }
 
+// A shape's geometry, and its other attributes as they stand.
+struct ShapeAttributes {
+  std::unordered_map<std::string_view, float> geometry;
+  std::string kept;
+
+  std::optional<float> At(std::string_view key) const {
+    const auto found = geometry.find(key);
+    return found == geometry.end() ? std::optional<float>() : std::optional(found->second);
+  }
+};
+
+bool IsGeometry(std::string_view key) {
+  return key == "cx" || key == "cy" || key == "r" || key == "rx" || key == "ry" || key == "x" ||
+         key == "y" || key == "width" || key == "height";
+}
+
+// Those of a tag after its name; none when one is not understood.
+std::optional<ShapeAttributes> ReadAttributes(std::string_view rest) {
+  ShapeAttributes shape;
+  while (true) {
+    const std::size_t start = rest.find_first_not_of(" \t\r\n");
+    if (start == rest.npos) break;
+    const std::size_t equals = rest.find('=', start);
+    if (equals == rest.npos || equals + 1 >= rest.size()) return {};
+    const char quote = rest[equals + 1];
+    const std::size_t end = rest.find(quote, equals + 2);
+    if ((quote != '"' && quote != '\'') || end == rest.npos) return {};
+    const std::string_view key = rest.substr(start, equals - start);
+    if (IsGeometry(key)) {
+      const auto number = PlainNumber(rest.substr(equals + 2, end - equals - 2));
+      if (!number) return {};
+      shape.geometry[key] = *number;
+    } else {
+      shape.kept += ' ';
+      shape.kept += rest.substr(start, end + 1 - start);
+    }
+    rest = rest.substr(end + 1);
+  }
+  return shape;
+}
+
+// How far along its tangent the control point of a quarter ellipse lies, as the rasteriser has it.
+constexpr float kKappa = 0.5522847493f;
+
+// None for one without corners, which already ends on a line of some length.
+std::optional<std::string> RoundedRectOutline(const ShapeAttributes& shape) {
+  const float x = shape.At("x").value_or(0), y = shape.At("y").value_or(0);
+  const float w = shape.At("width").value_or(0), h = shape.At("height").value_or(0);
+  float rx = shape.At("rx").value_or(shape.At("ry").value_or(0)), ry = shape.At("ry").value_or(rx);
+  if (!(w > 0 && h > 0 && rx > 0 && ry > 0)) return {};
+  rx = std::min(rx, w / 2);
+  ry = std::min(ry, h / 2);
+  const float kx = rx * (1 - kKappa), ky = ry * (1 - kKappa);
+  // A side of no length would cost as much as the closing line.
+  const auto side = [](char axis, float from, float to) {
+    return from == to ? std::string() : fmt::format("{}{}", axis, to);
+  };
+  return fmt::format(
+      "M{} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}",
+      x + rx, y, side('H', x + rx, x + w - rx), x + w - kx, y, x + w, y + ky, x + w, y + ry,
+      side('V', y + ry, y + h - ry), x + w, y + h - ky, x + w - kx, y + h, x + w - rx, y + h,
+      side('H', x + w - rx, x + rx), x + kx, y + h, x, y + h - ky, x, y + h - ry,
+      side('V', y + h - ry, y + ry), x, y + ky, x + kx, y, x + rx, y);
+}
+
+std::optional<std::string> EllipseOutline(const ShapeAttributes& shape, bool isCircle) {
+  const float cx = shape.At("cx").value_or(0), cy = shape.At("cy").value_or(0);
+  const float rx = isCircle ? shape.At("r").value_or(0) : shape.At("rx").value_or(0);
+  const float ry = isCircle ? rx : shape.At("ry").value_or(0);
+  if (!(rx > 0 && ry > 0)) return {};
+  const float kx = rx * kKappa, ky = ry * kKappa;
+  return fmt::format(
+      "M{} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}", cx + rx, cy,
+      cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx,
+      cy, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry, cx + kx, cy - ry, cx + rx, cy - ky,
+      cx + rx, cy);
+}
+
 // The rasteriser closes a shape with a line back to its first point, and splits a line of no length
 // as finely as it can go: a circle, an ellipse or a rounded rectangle, which end where they began,
 // would each cost a few thousand steps whenever they are drawn. Given as a path that is left open,
@@ -115,71 +193,12 @@ std::optional<std::string> AsOpenEndedPath(std::string_view tag) {
   if (nameEnd == tag.npos || !tag.ends_with("/>")) return {};
   const std::string_view name = tag.substr(1, nameEnd - 1);
   if (name != "circle" && name != "ellipse" && name != "rect") return {};
-
-  std::unordered_map<std::string_view, float> geometry;
-  std::string kept;
-  std::string_view rest = tag.substr(nameEnd, tag.size() - 2 - nameEnd);
-  while (true) {
-    const std::size_t start = rest.find_first_not_of(" \t\r\n");
-    if (start == rest.npos) break;
-    const std::size_t equals = rest.find('=', start);
-    if (equals == rest.npos || equals + 1 >= rest.size()) return {};
-    const char quote = rest[equals + 1];
-    const std::size_t end = rest.find(quote, equals + 2);
-    if ((quote != '"' && quote != '\'') || end == rest.npos) return {};
-    const std::string_view key = rest.substr(start, equals - start);
-    if (key == "cx" || key == "cy" || key == "r" || key == "rx" || key == "ry" || key == "x" ||
-        key == "y" || key == "width" || key == "height") {
-      const auto number = PlainNumber(rest.substr(equals + 2, end - equals - 2));
-      if (!number) return {};
-      geometry[key] = *number;
-    } else {
-      kept += ' ';
-      kept += rest.substr(start, end + 1 - start);
-    }
-    rest = rest.substr(end + 1);
-  }
-  const auto at = [&](std::string_view key) {
-    const auto found = geometry.find(key);
-    return found == geometry.end() ? std::optional<float>() : std::optional(found->second);
-  };
-
-  // How far along its tangent the control point of a quarter ellipse lies, as the rasteriser has
-  // it.
-  constexpr float kKappa = 0.5522847493f;
-  std::string outline;
-  if (name == "rect") {
-    const float x = at("x").value_or(0), y = at("y").value_or(0);
-    const float w = at("width").value_or(0), h = at("height").value_or(0);
-    float rx = at("rx").value_or(at("ry").value_or(0)), ry = at("ry").value_or(rx);
-    // One without corners already ends on a line of some length.
-    if (!(w > 0 && h > 0 && rx > 0 && ry > 0)) return {};
-    rx = std::min(rx, w / 2);
-    ry = std::min(ry, h / 2);
-    const float kx = rx * (1 - kKappa), ky = ry * (1 - kKappa);
-    // A side of no length would cost as much as the closing line.
-    const auto side = [](char axis, float from, float to) {
-      return from == to ? std::string() : fmt::format("{}{}", axis, to);
-    };
-    outline = fmt::format(
-        "M{} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}{}C{} {} {} {} {} {}",
-        x + rx, y, side('H', x + rx, x + w - rx), x + w - kx, y, x + w, y + ky, x + w, y + ry,
-        side('V', y + ry, y + h - ry), x + w, y + h - ky, x + w - kx, y + h, x + w - rx, y + h,
-        side('H', x + w - rx, x + rx), x + kx, y + h, x, y + h - ky, x, y + h - ry,
-        side('V', y + h - ry, y + ry), x, y + ky, x + kx, y, x + rx, y);
-  } else {
-    const float cx = at("cx").value_or(0), cy = at("cy").value_or(0);
-    const float rx = name == "circle" ? at("r").value_or(0) : at("rx").value_or(0);
-    const float ry = name == "circle" ? rx : at("ry").value_or(0);
-    if (!(rx > 0 && ry > 0)) return {};
-    const float kx = rx * kKappa, ky = ry * kKappa;
-    outline = fmt::format(
-        "M{} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}", cx + rx,
-        cy, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry, cx - kx, cy + ry, cx - rx, cy + ky,
-        cx - rx, cy, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry, cx + kx, cy - ry, cx + rx,
-        cy - ky, cx + rx, cy);
-  }
-  return fmt::format(R"(<path d="{}"{}/>)", outline, kept);
+  const auto shape = ReadAttributes(tag.substr(nameEnd, tag.size() - 2 - nameEnd));
+  if (!shape) return {};
+  const auto outline =
+      name == "rect" ? RoundedRectOutline(*shape) : EllipseOutline(*shape, name == "circle");
+  if (!outline) return {};
+  return fmt::format(R"(<path d="{}"{}/>)", *outline, shape->kept);
 }
 
 int ValuesOf(char command) {
