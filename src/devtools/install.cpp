@@ -112,6 +112,14 @@ void AddToShowcase(Showcase& showcase) {
   showcase.pictures.push_back({"console_button_home", "Play", {start, unlocked}});
   showcase.pictures.push_back(
       {"console_button_level", "Level 12", {start, Step::Play(), unlocked, Step::Wait(1)}});
+  // The developer scene with its tools, on the level of the other pictures.
+  showcase.pictures.push_back({"dev_scene",
+                               "New shapes",
+                               {start, Step::Stage([] {
+                                  Services::Get<ToolScenes>().OpenOnLevel(DevSceneAutoPlay::kScene,
+                                                                          kShowcaseLevel);
+                                })},
+                               3});
   showcase.pictures.push_back(
       {"creative_cheat",
        "PopupCheat",

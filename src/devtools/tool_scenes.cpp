@@ -41,6 +41,11 @@ void ToolScenes::Open(const std::string& name) {
   _opening = Run(Load(name));
 }
 
+void ToolScenes::OpenOnLevel(const std::string& name, int level) {
+  RangeOf(name).LevelFrom = level;
+  Open(name);
+}
+
 Task<> ToolScenes::Load(std::string name) {
   co_await TakeOver();
   Scenes::Load(name);
@@ -61,6 +66,22 @@ Task<> ToolScenes::TakeOver() {
   Services::Get<MainController>().CancelSwitch();
   App::PopupContainer().HideAll();
   co_await Services::Get<ILoadingService>().HideLoading();
+}
+
+bool GivesWayToTheGame::TheGameWentOn() {
+  return Scenes::IsLoaded(MENU_SCENE) || Scenes::IsLoaded(DAILY_CHALLENGE_SCENE) ||
+         GlobalData::PlayType() != EPlayType::Test;
+}
+
+void GivesWayToTheGame::OnUpdate() {
+  if (_leaving) return;
+  if (!_homeLeft) {
+    _homeLeft = !Scenes::IsLoaded(MENU_SCENE);
+    return;
+  }
+  if (!TheGameWentOn()) return;
+  _leaving = true;
+  Scenes::KeepAlive().Run(Scenes::Unload(_scene));
 }
 
 }  // namespace boltara
