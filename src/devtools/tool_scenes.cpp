@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 #include "features/level_flow/main_controller.h"
+#include "features/level_flow/ui/loading_view.h"
 #include "ui/app.h"
 
 namespace boltara {
@@ -69,8 +70,9 @@ Task<> ToolScenes::TakeOver() {
 }
 
 bool GivesWayToTheGame::TheGameWentOn() {
-  return Scenes::IsLoaded(MENU_SCENE) || Scenes::IsLoaded(DAILY_CHALLENGE_SCENE) ||
-         GlobalData::PlayType() != EPlayType::Test;
+  // The game's way to another screen begins with its loading screen; the tools show none.
+  return Scenes::Find<LoadingView>() || Scenes::IsLoaded(MENU_SCENE) ||
+         Scenes::IsLoaded(DAILY_CHALLENGE_SCENE) || GlobalData::PlayType() != EPlayType::Test;
 }
 
 void GivesWayToTheGame::OnUpdate() {
@@ -81,7 +83,9 @@ void GivesWayToTheGame::OnUpdate() {
   }
   if (!TheGameWentOn()) return;
   _leaving = true;
-  Scenes::KeepAlive().Run(Scenes::Unload(_scene));
+  Scenes::KeepAlive().Run([](std::vector<std::string> scenes) -> Task<> {
+    for (const std::string& scene : scenes) co_await Scenes::Unload(scene);
+  }(_scenes));
 }
 
 }  // namespace boltara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "devtools/level_walk.h"
 #include "engine/scene/component.h"
@@ -29,19 +30,21 @@ class ToolScenes final : public TaskOwner {
 };
 
 // In a scene in which a designer plays a level: once the ordinary game goes on, to the home screen,
-// the daily level or a level of its own, the scene unloads, and the game's services serve again.
+// the daily level or a level of its own, the scene unloads with those beside it, and the game's
+// services serve again before its next screen is built.
 class GivesWayToTheGame final : public Component {
  public:
-  explicit GivesWayToTheGame(std::string scene) : _scene(std::move(scene)) {}
+  explicit GivesWayToTheGame(std::vector<std::string> scenes) : _scenes(std::move(scenes)) {}
 
-  // Once a designer's level has begun: the player has gone home, or on to a level of the game.
+  // Once a designer's level has begun: the player is on the way home, or on to a level of the
+  // game.
   static bool TheGameWentOn();
 
  protected:
   void OnUpdate() override;
 
  private:
-  std::string _scene;
+  std::vector<std::string> _scenes;
   // The tool leaves the home screen itself as it starts.
   bool _homeLeft = false;
   bool _leaving = false;

@@ -645,7 +645,10 @@ TEST_F(ConsoleTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame) {
     }
     Wait(1);
     EXPECT_FALSE(Scenes::IsLoaded(opener.scene));
+    EXPECT_FALSE(Scenes::IsLoaded(DevSceneAutoPlay::kStatScene));
     EXPECT_EQ(Coins(), 100);
+    // The screen that follows was built with the player's own coins.
+    EXPECT_TRUE(HasText("100"));
   }
   const std::filesystem::path pictures = std::filesystem::path(data.Path()) / ScsLevel::kFolder;
   EXPECT_TRUE(std::filesystem::exists(pictures));

@@ -36,7 +36,9 @@ void BuildDevScene(Node& scene) {
   auto& meshes = meshTools.Add<DevSceneMeshes>();
   meshes.autoPlay = autoPlay;
   meshes.replacer = replacer;
-  scene.AddChild("GivesWayToTheGame").Add<GivesWayToTheGame>(DevSceneAutoPlay::kScene);
+  scene.AddChild("GivesWayToTheGame")
+      .Add<GivesWayToTheGame>(
+          std::vector<std::string>{DevSceneAutoPlay::kScene, DevSceneAutoPlay::kStatScene});
 
   Mount(AddCanvas(scene, "DevSceneCanvas", kSortOrder),
         SafeRoot(Column({.gap = 16, .align = ChildAlignment::UpperRight},
