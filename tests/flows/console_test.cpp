@@ -150,12 +150,9 @@ TEST_F(ConsoleTest, TheButtonStandsUnderThePauseButtonInTheDailyLevelToo) {
   WaitForText("Play March 7");
   Console().Init();
   Tap("_BtnPlay");
-  WaitUntil("the daily level", [this] {
-    const Json look = Look();
-    return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
-           !look["loading"].AsBool();
-  });
+  WaitUntil("the daily level", [this] { return Look()["state"] == "Playing"; });
   Wait(1.5);
+  ASSERT_EQ(Look()["scene"], "DailyChallenge");
   expectUnderPause("the daily level");
 
   Boot(Json::Object(
