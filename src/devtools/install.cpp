@@ -25,6 +25,8 @@ namespace boltara::DevTools {
 namespace {
 
 constexpr int kShowcaseLevel = 12;
+// Past the daily challenge's unlock.
+constexpr int kDailyLevel = 20;
 
 }  // namespace
 
@@ -112,6 +114,14 @@ void AddToShowcase(Showcase& showcase) {
   showcase.pictures.push_back({"console_button_home", "Play", {start, unlocked}});
   showcase.pictures.push_back(
       {"console_button_level", "Level 12", {start, Step::Play(), unlocked, Step::Wait(1)}});
+  // In the daily level it stands where it does in the others.
+  showcase.pictures.push_back(
+      {"console_button_daily",
+       "March 7",
+       {Step::Start(kDailyLevel, Json::Object({{MobileCheat::kPrefKey, "true"},
+                                               {"DailyChallenge_Cheat", "true"}})),
+        Step::Await("Play March 7"), Step::Tap("_BtnPlay"), Step::Wait(3), unlocked,
+        Step::Wait(1)}});
   // The developer scene with its tools, on the level of the other pictures.
   showcase.pictures.push_back({"dev_scene",
                                "New shapes",
