@@ -591,24 +591,18 @@ TEST_F(ConsoleEventsTest, LivesAndWeeklyQuestsTakeTheAmountsTyped) {
   EXPECT_EQ(Read("Weekly Quest", "AddPointAmount"), "0");
 }
 
-// Each of the designers' scenes opens from its entry, plays, and gives way to the game as a level
-// does: home from the pause, or the console's level.
-TEST_F(ConsoleTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame) {
-  struct Opener {
-    const char* toggle;
-    const char* category;
-    const char* entry;
-    const char* scene;
-    bool playsALevel;
-  };
-  constexpr Opener kOpeners[] = {
-      {"AutoTest", "AutoTest", "DevScene", DevSceneAutoPlay::kScene, true},
-      {"Creative", "Creative", "LevelDesign", LoadLevelFromLevelDesign::kScene, true},
-      {"Creative", "Creative", "LoadLevelFromAssetBundle", LoadLevelFromAssetBundle::kScene, false},
-      {"Creative", "Creative", "ScsLevel", ScsLevel::kScene, true},
-  };
-  for (const Opener& opener : kOpeners) {
-    SCOPED_TRACE(opener.entry);
+struct Opener {
+  const char* toggle;
+  const char* category;
+  const char* entry;
+  const char* scene;
+  bool playsALevel;
+};
+
+class ToolOpenersTest : public ConsoleTest {
+ protected:
+  // By the console's entry, as a tester does, from the home screen.
+  void Open(const Opener& opener) {
     Boot(Json::Object({{"level", "12"}, {"coin", "100.0"}, {MobileCheat::kPrefKey, "true"}}));
     // One picture is enough for the batch.
     ToolScenes::RangeOf(ScsLevel::kScene).LevelTo = 1;
@@ -622,14 +616,10 @@ TEST_F(ConsoleTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame) {
     WaitUntil("the tool's level", [&] {
       return !Scenes::IsLoaded("Menu") && (!opener.playsALevel || Look()["state"] == "Playing");
     });
-    EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
-    const bool isBatch = opener.scene == std::string(ScsLevel::kScene);
-    // The batch unloads its own scene as it starts, and begins at the first level.
-    if (!isBatch) EXPECT_TRUE(Scenes::IsLoaded(opener.scene));
+  }
+  // Home from the pause, or the console's level where there is no level to pause.
+  void Leave(const Opener& opener) {
     if (opener.playsALevel) {
-      const int level = isBatch ? 1 : 12;
-      EXPECT_EQ(Look()["board"]["id"], Services::Get<ILevelCollection>().GetLevel(level).GetId());
-      Wait(2);
       Tap("btnPause");
       WaitForPopup("PopupPause");
       Tap("btnHome", "PopupPause");
@@ -641,6 +631,31 @@ TEST_F(ConsoleTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame) {
       WaitForPlay();
     }
     Wait(1);
+  }
+};
+
+// Each of the designers' scenes opens from its entry, plays, and gives way to the game as a level
+// does.
+TEST_F(ToolOpenersTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame) {
+  constexpr Opener kOpeners[] = {
+      {"AutoTest", "AutoTest", "DevScene", DevSceneAutoPlay::kScene, true},
+      {"Creative", "Creative", "LevelDesign", LoadLevelFromLevelDesign::kScene, true},
+      {"Creative", "Creative", "LoadLevelFromAssetBundle", LoadLevelFromAssetBundle::kScene, false},
+      {"Creative", "Creative", "ScsLevel", ScsLevel::kScene, true},
+  };
+  for (const Opener& opener : kOpeners) {
+    SCOPED_TRACE(opener.entry);
+    Open(opener);
+    EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
+    const bool isBatch = opener.scene == std::string(ScsLevel::kScene);
+    // The batch unloads its own scene as it starts, and begins at the first level.
+    if (!isBatch) EXPECT_TRUE(Scenes::IsLoaded(opener.scene));
+    if (opener.playsALevel) {
+      const int level = isBatch ? 1 : 12;
+      EXPECT_EQ(Look()["board"]["id"], Services::Get<ILevelCollection>().GetLevel(level).GetId());
+      Wait(2);
+    }
+    Leave(opener);
     EXPECT_FALSE(Scenes::IsLoaded(opener.scene));
     EXPECT_FALSE(Scenes::IsLoaded(DevSceneAutoPlay::kStatScene));
     EXPECT_EQ(Coins(), 100);

@@ -79,8 +79,23 @@ TEST_F(DevToolsTest, TheDeveloperSceneHasPlentyAndExportsItsScrews) {
   EXPECT_TRUE(first["rotation"].Contains("z"));
   EXPECT_EQ(Logged("PlaData exported to: "), 1);
 
-  // The shapes of the level's file, read again, go onto the level in play; the pool keeps the
-  // first shape of each name. The model they come from is never in the picture.
+  Tap(ButtonReloadScene::kButton);
+  Wait(1);
+  WaitUntil("the level again", [&] { return Look()["state"] == "Playing"; });
+  EXPECT_EQ(ICoinService::Service().GetCoin(), 999999999);
+  EXPECT_EQ(Scenes::FindAll<DevSceneAutoPlay>().size(), 1);
+
+  // Once the scene has gone, the player's own coins serve again.
+  Do("scene", Json::Object({{"name", "AutoCheckLevel"}, {"from", 1}, {"to", 1}}));
+  WaitUntil("the check", [&] { return Logged("Level can win") == 1; }, 60);
+  EXPECT_EQ(ICoinService::Service().GetCoin(), 100);
+}
+
+// The shapes of the level's file, read again, go onto the level in play; the pool keeps the first
+// shape of each name. The model they come from is never in the picture.
+TEST_F(DevToolsTest, TheDeveloperSceneTriesTheShapesOfTheLevelsFile) {
+  Boot(Json::Object({{"level", "12"}}));
+  OpenDevScene(3);
   Level* played = Scenes::Find<Level>();
   const auto shapes = [&] {
     std::vector<MeshPtr> meshes;
@@ -101,17 +116,6 @@ TEST_F(DevToolsTest, TheDeveloperSceneHasPlentyAndExportsItsScrews) {
   Tap(DevSceneMeshes::kPoolButton);
   EXPECT_EQ(shapes(), pooled);
   EXPECT_EQ(Scenes::FindAll<MeshRenderer>().size(), drawn);
-
-  Tap(ButtonReloadScene::kButton);
-  Wait(1);
-  WaitUntil("the level again", [&] { return Look()["state"] == "Playing"; });
-  EXPECT_EQ(ICoinService::Service().GetCoin(), 999999999);
-  EXPECT_EQ(Scenes::FindAll<DevSceneAutoPlay>().size(), 1);
-
-  // Once the scene has gone, the player's own coins serve again.
-  Do("scene", Json::Object({{"name", "AutoCheckLevel"}, {"from", 1}, {"to", 1}}));
-  WaitUntil("the check", [&] { return Logged("Level can win") == 1; }, 60);
-  EXPECT_EQ(ICoinService::Service().GetCoin(), 100);
 }
 
 TEST_F(DevToolsTest, ALevelNameStaysOneComponentOfThePath) {
