@@ -111,10 +111,18 @@ TEST_F(BattlePassTrackTest, APrizeIsClaimedOnceAndTheBadgeDropsAndBothStayAfterA
 // little beyond its edges.
 TEST_F(BattlePassTrackTest, AClaimButtonIsBigEnoughForAThumb) {
   constexpr float kLeastSide = 96, kLeastReach = 120;
-  for (const glm::ivec2& size : {glm::ivec2{1080, 2340}, glm::ivec2{1080, 1920}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-    options.size = size;
-    Season(Json::Object({{"score", 10}, {"claimedRewardLevelsFree", Json::Array({1, 2, 3, 4})}}));
+  const struct {
+    glm::ivec2 size;
+    BattlePassType theme;
+  } cases[] = {{{1080, 2340}, BattlePassType::Dovez},
+               {{1080, 1920}, BattlePassType::Dovez},
+               {{1080, 1920}, BattlePassType::Summer}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}x{}, theme {}", c.size.x, c.size.y, static_cast<int>(c.theme)));
+    options.size = c.size;
+    Season(Json::Object({{"score", 10},
+                         {"claimedRewardLevelsFree", Json::Array({1, 2, 3, 4})},
+                         {"battlePassType", static_cast<int>(c.theme)}}));
     OpenMain();
     Wait(1);
     Node* claim = nullptr;

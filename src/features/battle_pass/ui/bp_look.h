@@ -20,7 +20,7 @@ struct SeasonLook {
   Tone premium = Tone::Purple, reached = Tone::Orange;
   const char* key = "battle_pass/key";
   const char* ticket = "battle_pass/ticket";
-  // Peeps over a dialog's ribbon; none in the ordinary look.
+  // Peeps over the ribbon of a dialog that leaves room for it; none in the ordinary look.
   const char* crest = nullptr;
 
   static const SeasonLook& Of(BattlePassType type);

@@ -24,9 +24,12 @@ constexpr float kBarWidth = 44;
 constexpr float kFillWidth = 26;
 constexpr Padding kListPadding{0, 0, 0, 24};
 constexpr float kLevelBarWidth = 520;
-// The header's ticket leans on the inner end of the premium ribbon, inside the track's edge.
-constexpr float kRibbonWidth = 300;
-constexpr Vec2 kHeaderTicket{kPrizeX - kRibbonWidth / 2 + 20, 46};
+// The header's ribbons, their tails and the ticket on the premium one's inner end all stand inside
+// the track, which cuts off whatever passes its edges.
+constexpr float kRibbonWidth = 290, kRibbonHeight = 100;
+constexpr float kRibbonX = kTrackWidth / 2 - kRibbonWidth / 2 - 4;
+constexpr float kHeaderTicketSide = 100;
+constexpr Vec2 kHeaderTicket{kRibbonX - kRibbonWidth / 2 - 10, 20};
 
 Element StepBadge(Tone tone) { return Icon(Toned("round", tone), kBadgeSide); }
 
@@ -44,11 +47,14 @@ Element StepLook(BPScrollItem_Milestone& cell, bool first, const SeasonLook& loo
 }
 
 Element HeaderLook(const SeasonLook& look) {
-  return Stack(
-      {kTrackWidth, BP_Popup_Main::kHeaderHeight},
-      Ribbon("Free", Tone::Blue, 120).Width(kRibbonWidth).At(anchor::kCenter, {-kPrizeX, 0}),
-      Ribbon("Premium", look.premium, 120).Width(kRibbonWidth).At(anchor::kCenter, {kPrizeX, 0}),
-      Icon(look.ticket, 110).Rotate(-12).At(anchor::kCenter, kHeaderTicket));
+  return Stack({kTrackWidth, BP_Popup_Main::kHeaderHeight},
+               Ribbon("Free", Tone::Blue, kRibbonHeight)
+                   .Width(kRibbonWidth)
+                   .At(anchor::kCenter, {-kRibbonX, 0}),
+               Ribbon("Premium", look.premium, kRibbonHeight)
+                   .Width(kRibbonWidth)
+                   .At(anchor::kCenter, {kRibbonX, 0}),
+               Icon(look.ticket, kHeaderTicketSide).Rotate(-12).At(anchor::kCenter, kHeaderTicket));
 }
 
 Element BankBar(Ref<UIProgressBarTMP>& field) { return CountingBar(480, Tone::Orange).Bind(field); }
@@ -164,8 +170,8 @@ void BP_Popup_Main::Build(BP_Popup_Main& popup, const SeasonLook& look) {
           .close = ClosesPopup(),
           .frame = look.mainFrame,
           .ribbon = look.mainRibbon,
-          .gap = 20,
-          .above = Crest(look)},
+          // The track takes the whole height of a short screen: no crest over it.
+          .gap = 20},
          Row({.gap = 24}, PassTimer(),
              IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 96, .round = true})),
          Widget<BPProgressLevel>("ProgressLevel",
