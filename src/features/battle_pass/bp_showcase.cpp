@@ -185,13 +185,21 @@ void AddErrands(Showcase& showcase) {
     if (step > 0) allButZero.push_back(step);
     all.push_back(step);
   }
+  const std::vector<Step> claim = {openMain, Step::Await(kMain), Step::Wait(1.5),
+                                   Step::Gain("_BtnClaim", kMain), Step::Wait(2)};
   const ShowcaseErrand errands[] = {
       {.name = "BattlePassClaim",
        .level = kShowcaseLevel,
        .prefs = Prefs(ShowcaseSeason{.score = 8, .claimedFree = {0, 1}}),
        .now = kShowcaseNow,
-       .steps = {openMain, Step::Await(kMain), Step::Wait(1.5), Step::Gain("_BtnClaim", kMain),
-                 Step::Wait(2)}},
+       .steps = claim},
+      // The same in a summer season, whose track is its own.
+      {.name = "BattlePassSummerClaim",
+       .level = kShowcaseLevel,
+       .prefs =
+           Prefs(ShowcaseSeason{.score = 8, .claimedFree = {0, 1}, .type = BattlePassType::Summer}),
+       .now = kShowcaseNow,
+       .steps = claim},
       {.name = "BattlePassPremium",
        .level = kShowcaseLevel,
        .prefs = Prefs(true),
@@ -205,10 +213,9 @@ void AddErrands(Showcase& showcase) {
        .level = kShowcaseLevel,
        .prefs = Prefs(true),
        .now = kShowcaseNow,
-       .steps = {Step::Tap("btnShop"), Step::Await("PopupShop"), Step::Wait(1),
-                 Step::Tap("_BtnActivate", "PopupShop"), Step::Await(kPurchase),
-                 Step::Tap("_BtnPack1", kPurchase), Step::Tap("btnBuy", "StoreSheet"),
-                 Step::Await("BP_Popup_Vip"), Step::Wait(2.5),
+       .steps = {Step::Tap("btnShop"), Step::Await("See"), Step::Wait(1), Step::Tap("_BtnActivate"),
+                 Step::Await(kPurchase), Step::Tap("_BtnPack1", kPurchase),
+                 Step::Tap("btnBuy", "StoreSheet"), Step::Await("BP_Popup_Vip"), Step::Wait(2.5),
                  Step::Gain("btnClaim", "BP_Popup_Vip"), Step::Wait(3)}},
       // The top step with premium, and the bank full as soon as the track has shown the last keys.
       {.name = "BattlePassBank",
