@@ -26,6 +26,10 @@ constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
 constexpr Vec2 kPanelSize{300, 230};
 constexpr float kPanelGap = 40;
+constexpr Vec2 kPotAreaSize{kContentWidth, 330};
+constexpr float kPotScale = 1.25f;
+// Taller than any stage's rows at first; it grows once they reach its end.
+constexpr float kBackdropHeight = 1200;
 // The end's button, whose room is kept while it waits to pop in.
 constexpr Vec2 kCollectSize{420, 168};
 
@@ -51,19 +55,32 @@ Element RewardCard(Ref<Text>& page, Ref<Image>& icon, Ref<Text>& amount) {
       .Size(kPanelSize.x, kPanelSize.y);
 }
 
-// The panel, with its twin beside it that slides in with the next stage's reward; only the
-// panel's own place shows. The tutorial copies the clipped whole, so that the twin stays hidden
-// there too.
+constexpr Vec2 kPotPlace{190, -10};
+constexpr Vec2 kCardPlace{-160, 0};
+
+// The stage's pot and reward, and their twin beside them that slides in with the next stage's;
+// only the panel's own place shows.
 Element RewardPanel(MagicCauldronPopup& popup) {
-  return Stack(kPanelSize + Vec2(0, 20),
-               RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
-                   .Add(RewardCard(popup.botFaketxtPage, popup.botFakerewardIcon,
-                                   popup.botFaketxtReward)
-                            .At(anchor::kCenter, {kPanelSize.x + kPanelGap, 0})
-                            .Bind(popup.botFake))
-                   .Bind(popup.bot))
-      .With<RectClip>()
-      .Bind(popup.tutorialTargets);
+  Element twin =
+      Element("botFake")
+          .Size(kPotAreaSize.x, kPotAreaSize.y)
+          .At(anchor::kCenter, {kPotAreaSize.x + kPanelGap, 0})
+          .Add(PotGraphic(kPotScale).At(anchor::kLeft, kPotPlace).Bind(popup.botFakeImage),
+               RewardCard(popup.botFaketxtPage, popup.botFakerewardIcon, popup.botFaketxtReward)
+                   .At(anchor::kRight, kCardPlace))
+          .Bind(popup.botFake);
+  Element panel = Element("bot")
+                      .Size(kPotAreaSize.x, kPotAreaSize.y)
+                      .At(anchor::kCenter)
+                      .Add(Tappable(FIELD(popup.potBtn), PotGraphic(kPotScale).Bind(popup.potImage))
+                               .At(anchor::kLeft, kPotPlace)
+                               .Bind(popup.potRect),
+                           RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
+                               .At(anchor::kRight, kCardPlace)
+                               .Bind(popup.tutorialTargets),
+                           twin)
+                      .Bind(popup.bot);
+  return Stack(kPotAreaSize, panel).With<RectClip>();
 }
 
 // Covers the reward panel once every stage is solved, so that the last reward does not show
@@ -99,12 +116,8 @@ Element RewardReveal(MagicCauldronPopup& popup) {
 }
 
 Element PotArea(MagicCauldronPopup& popup) {
-  return Stack(Vec2(kContentWidth, 330),
-               Tappable(FIELD(popup.potBtn), PotGraphic(1.25f).Bind(popup.potImage))
-                   .At(anchor::kLeft, {190, -10})
-                   .Bind(popup.potRect),
-               RewardPanel(popup).At(anchor::kRight, {-160, 0}),
-               CompletedStamp().At(anchor::kRight, {-160, 0}).Hidden().Bind(popup.endObject),
+  return Stack(kPotAreaSize, RewardPanel(popup),
+               CompletedStamp().At(anchor::kRight, kCardPlace).Hidden().Bind(popup.endObject),
                RewardReveal(popup).At(anchor::kLeft, {190, 40}));
 }
 
@@ -132,7 +145,12 @@ Element Shelf(MagicCauldronPopup& popup) {
 
 Element Rows(MagicCauldronPopup& popup) {
   return Well({.padding = Padding::All(6)},
-              ScrollList({.gap = 22, .padding = Padding::All(12)}, Spacer(2),
+              ScrollList({.gap = 22, .padding = Padding::All(12)},
+                         Rounded(Rgba(1, 1, 1, 0.07f), 30)
+                             .Size(kContentWidth - 36, kBackdropHeight)
+                             .At(anchor::kTop, {0, -6})
+                             .Name("background")
+                             .Bind(popup.background),
                          Caption("Find the hidden order of the jams", {.size = 36}),
                          TrayRow(true).Bind(popup.selectingTray))
                   .Bind(popup.scrollRect)
@@ -185,7 +203,12 @@ void MagicCauldronPopup::Build(MagicCauldronPopup& popup) {
           .frame = kFrame,
           .width = kPuzzleWidth,
           .gap = 18},
-         Header(popup).Bind(popup.top), Shelf(popup).Bind(popup.tutorialTargets), Rows(popup));
+         // The header stands in a holder rather than in the dialog's column, so that it can be
+         // lifted on wide screens; the holder grows by the lift, so that nothing is covered.
+         Element("topHolder")
+             .Size(kContentWidth, 0)
+             .Add(Header(popup).Dock(anchor::kBottom).Bind(popup.top)),
+         Shelf(popup).Bind(popup.tutorialTargets), Rows(popup));
   Mount(popup.GetNode(),
         Element("Bottles")
             .Stretch()
