@@ -347,6 +347,18 @@ TEST_F(MagicCauldronTest, AfterTheWindowTheLastChanceLetsTheJamBeUsedOrTheRunEnd
   EXPECT_EQ(record["playerElixir"], 3);
 }
 
+// Each recipe of the list says what it asks for and how far it has come, in words as well as marks.
+TEST_F(MagicCauldronTest, TheRecipeListNamesEachRecipeItsJamsAndItsState) {
+  Boot(Saved({.stage = 1, .result = {0, 1, 2, 3}}));
+  Wait(1);
+  Service().ShowMagicCauldronStagePopup();
+  WaitForPopup("MagicCauldronPopupStage");
+  Wait(1);
+  for (const char* text : {"Recipe 1", "3 jams\nDone!", "Recipe 2", "4 jams\nCooking now",
+                           "Recipe 3", "4 jams\nLocked", "Chest", "After 3 recipes\nLocked"})
+    EXPECT_TRUE(HasText(text)) << text;
+}
+
 // The jam of a won level waits at the home button until the menu is back, flies in there with its
 // amount, and is counted once.
 TEST_F(MagicCauldronTest, AWonLevelsJamFliesIntoTheHomeButtonOnce) {

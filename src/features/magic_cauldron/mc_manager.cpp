@@ -93,6 +93,11 @@ GameRewardData MagicCauldronManager::GetStageReward(int stage) const {
   return _config->GetStageReward(_Data.UserSegment(), stage);
 }
 
+int MagicCauldronManager::GetStageColorCount(int stage) const {
+  if (stage < 0 || stage >= MaxConfigStage()) return 0;
+  return _config->GetStageConfig(_Data.UserSegment(), Pool(), stage).color;
+}
+
 std::string MagicCauldronManager::GetPotSkinName() const {
   return _config->GetPotSkinName(_Data.MaxColor());
 }

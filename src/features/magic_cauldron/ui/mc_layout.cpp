@@ -22,6 +22,7 @@ constexpr float kContentWidth = kPuzzleWidth - kDialogMargins;
 constexpr float kRowsHeight = 560;
 // The most stages that a pool of the tables has.
 constexpr int kStageRows = 8;
+constexpr Vec2 kStageRowSize{760, 196};
 constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
 constexpr Vec2 kPanelSize{300, 230};
@@ -168,10 +169,16 @@ Element StageRow(bool chest) {
           Stack(Vec2(120), Disc(palette::Bright(kFrame), 110), Icon("icon/star", 110).Name("light"),
                 chest ? Icon("magic_cauldron/home_3", 110)
                       : Title("1", {.size = 60}).Name("txtStage")),
-          Spacer(), reward,
+          Column({.gap = 2},
+                 Title(chest ? "Chest" : "Recipe 1", {.size = 44, .align = TextAlign::Left})
+                     .FillWidth()
+                     .Name("txtName"),
+                 Body("", {.size = 34, .align = TextAlign::Left}).FillWidth().Name("txtState"))
+              .FillWidth(),
+          reward,
           Stack(Vec2(90), Icon("icon/lock", 84).Name("lockIcon"),
                 Icon("icon/check", 84).Name("tickIcon")))
-          .Size(660, 160)
+          .Size(kStageRowSize.x, kStageRowSize.y)
           .Add(Rounded(Rgba(0.3f, 0.8f, 0.3f, 0.25f), 30)
                    .Stretch()
                    .Name("backgroundClaim")
@@ -182,6 +189,8 @@ Element StageRow(bool chest) {
     info.tickIcon = FindNamed(node, "tickIcon");
     info.backgroundClaim = FindNamed(node, "backgroundClaim");
     info.currentStageLight.emplace_back(FindNamed(node, "light"));
+    info.txtName = *FindNamed(node, "txtName").GetInChildren<Text>(Inactive::Include);
+    info.txtState = *FindNamed(node, "txtState").GetInChildren<Text>(Inactive::Include);
     if (chest) {
       info.btnChest = *FindNamed(node, "btnChest").Get<VButton>();
       return;
@@ -278,7 +287,7 @@ void MagicCauldronPopupStage::Build(MagicCauldronPopupStage& popup) {
                Repeat(kStageRows, [&popup](int) { return StageRow(false).Bind(popup.stageInfo); }))
                .Bind(popup.scrollRect)
                .Bind(popup.list, "content"))
-          .Size(740, 840));
+          .Size(kStageRowSize.x + 60, 900));
 }
 
 Element CauldronHomeButton() {
