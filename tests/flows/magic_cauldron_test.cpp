@@ -347,6 +347,15 @@ TEST_F(MagicCauldronTest, AfterTheWindowTheLastChanceLetsTheJamBeUsedOrTheRunEnd
   EXPECT_EQ(record["playerElixir"], 3);
 }
 
+// A finished run's record that names more colours than a stage can have still opens on its chest.
+TEST_F(MagicCauldronTest, AFinishedRunWithTooManyColoursSavedStillOpens) {
+  Boot(Saved({.stage = 3, .jam = 0, .result = {0, 1, 2, 3, 4, 5, 6, 7, 8}}));
+  Wait(1);
+  OpenPuzzle();
+  Wait(2);
+  EXPECT_TRUE(Puzzle().endObject->IsActiveSelf());
+}
+
 // Each recipe of the list says what it asks for and how far it has come, in words as well as marks.
 TEST_F(MagicCauldronTest, TheRecipeListNamesEachRecipeItsJamsAndItsState) {
   Boot(Saved({.stage = 1, .result = {0, 1, 2, 3}}));

@@ -25,6 +25,8 @@ constexpr int kStageRows = 8;
 constexpr Vec2 kStageRowSize{760, 196};
 constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
+// Tall enough that its count reads at 32 px or more.
+constexpr float kBarHeight = 56;
 constexpr Vec2 kPanelSize{300, 230};
 constexpr float kPanelGap = 40;
 constexpr Vec2 kPotAreaSize{kContentWidth, 330};
@@ -129,7 +131,8 @@ Element Header(MagicCauldronPopup& popup) {
           IconButton(FIELD(popup.btnInfo), "icon/info", {.size = 96, .round = true}),
           IconButton(FIELD(popup.btnPage), "icon/trophy", {.tone = Tone::Orange, .size = 96})),
       Row({.gap = 16},
-          ProgressBar({.tone = Tone::Purple, .width = 650, .height = 44}).Bind(popup.progressBar),
+          ProgressBar({.tone = Tone::Purple, .width = 650, .height = kBarHeight})
+              .Bind(popup.progressBar),
           Stack(Vec2(130), Tappable(FIELD(popup.chestBtn), Icon("shop/chest", 130)),
                 Tappable(FIELD(popup.chestOpenBtn), Icon("magic_cauldron/chest_open", 130))
                     .Hidden())),

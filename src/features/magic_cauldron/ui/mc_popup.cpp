@@ -64,6 +64,21 @@ float SizeOf(int colours) {
   return MagicCauldronPopup::kSizeConfigs[index];
 }
 
+// The stage's colours as the row has them, within the bottles and shelf places that there are.
+int StageColours(const IMagicCauldronService& service) {
+  return std::clamp(static_cast<int>(service.SelectingElixirs().size()), 0,
+                    static_cast<int>(std::size(MagicCauldronPopup::kSizeConfigs)));
+}
+
+// The pot of the stage, bubbling from its first pose. Without art for the stage's colours it keeps
+// the look it has.
+void DressPot(ClipPlayer& pot, const IMagicCauldronService& service) {
+  const std::string skin = service.GetPotSkinName();
+  if (!skin.empty()) pot.SetSkin(skin);
+  pot.ResetPose();
+  pot.Play("idle_Pot_01", true);
+}
+
 void PlaySound(const SoundClip& clip) {
   if (auto* audio = IAudioService::TryGet()) audio->PlaySoundUI(clip);
 }
@@ -130,7 +145,7 @@ void MagicCauldronPopup::UpdateMaxBackground() {
 void MagicCauldronPopup::StartEnter() {
   Popup::StartEnter();
   if (auto* tracking = ILiveOpsEventTracking::TryGet()) tracking->TrackEventOpenPopup(kEventName);
-  maxColor = static_cast<int>(_service->SelectingElixirs().size());
+  maxColor = StageColours(*_service);
   Run(Opening());
 }
 
@@ -166,9 +181,7 @@ Task<> MagicCauldronPopup::InitPopup() {
   chestOpenBtn->GetNode().SetActive(complete);
   endObject->SetActive(complete);
   ShowStageReward(complete ? stages - 1 : _service->PlayerStage());
-  potImage->SetSkin(_service->GetPotSkinName());
-  potImage->ResetPose();
-  potImage->Play("idle_Pot_01", true);
+  DressPot(*potImage, *_service);
   ShowProgress(false);
   RefreshUI();
   for (int i = 0; i < static_cast<int>(elixirList.size()); ++i) {
@@ -504,7 +517,7 @@ Task<> MagicCauldronPopup::GetReward() {
     co_await OpenChest();
     co_return;
   }
-  maxColor = static_cast<int>(_service->SelectingElixirs().size());
+  maxColor = StageColours(*_service);
   co_await NewStageAnim();
   Run(InitPopup());
 }
@@ -513,17 +526,13 @@ Task<> MagicCauldronPopup::GetReward() {
 Task<> MagicCauldronPopup::SlideToStage(int stage) {
   botFaketxtPage->SetText("Reward: " + std::to_string(stage + 1));
   ShowReward(*botFakerewardIcon, *botFaketxtReward, _service->GetStageReward(stage));
-  botFakeImage->SetSkin(_service->GetPotSkinName());
-  botFakeImage->ResetPose();
-  botFakeImage->Play("idle_Pot_01", true);
+  DressPot(*botFakeImage, *_service);
   Node& panel = *bot;
   const Vec2 home = panel.UiRect().AnchoredPosition();
   const float width = panel.UiRect().Size().x + kPanelGap;
   co_await tween::AnchoredMoveX(panel, home.x - width, botChangeDuration).SetEase(Ease::InOutQuad);
   ShowStageReward(stage);
-  potImage->SetSkin(_service->GetPotSkinName());
-  potImage->ResetPose();
-  potImage->Play("idle_Pot_01", true);
+  DressPot(*potImage, *_service);
   panel.UiRect().SetAnchoredPosition(home);
   ShowProgress(false);
 }
