@@ -27,6 +27,7 @@ constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
 // Tall enough that its count reads at 32 px or more.
 constexpr float kBarHeight = 56;
+constexpr Vec2 kCounterTouch{240, 124};
 constexpr Vec2 kPanelSize{300, 230};
 constexpr float kPanelGap = 40;
 constexpr Vec2 kPotAreaSize{kContentWidth, 330};
@@ -44,8 +45,10 @@ Element Rule(Sprite icon, std::string text) {
 
 // The jam counter, which is itself the button of its explanation.
 Element JamCounter(MagicCauldronPopup& popup) {
+  // Its touch reaches a little past the pill, to a fingertip's size.
   return Tappable(FIELD(popup.elixirBtn),
-                  CounterPill("magic_cauldron/jam_0", "0", {.width = 240, .height = 96}))
+                  Stack(kCounterTouch, CounterPill("magic_cauldron/jam_0", "0",
+                                                   {.width = kCounterTouch.x, .height = 96})))
       .Bind(popup.txtPlayerElixir);
 }
 
@@ -128,8 +131,8 @@ Element Header(MagicCauldronPopup& popup) {
   return Column(
       {.gap = 16},
       Row({.gap = 20}, JamCounter(popup), CauldronTimer().Bind(popup.timeRect),
-          IconButton(FIELD(popup.btnInfo), "icon/info", {.size = 96, .round = true}),
-          IconButton(FIELD(popup.btnPage), "icon/trophy", {.tone = Tone::Orange, .size = 96})),
+          IconButton(FIELD(popup.btnInfo), "icon/info", {.round = true}),
+          IconButton(FIELD(popup.btnPage), "icon/trophy", {.tone = Tone::Orange})),
       Row({.gap = 16},
           ProgressBar({.tone = Tone::Purple, .width = 650, .height = kBarHeight})
               .Bind(popup.progressBar),
