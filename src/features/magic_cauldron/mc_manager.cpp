@@ -90,6 +90,7 @@ Sprite MagicCauldronManager::GetElixirSprite(int id) const {
 }
 
 GameRewardData MagicCauldronManager::GetStageReward(int stage) const {
+  if (stage < 0 || stage >= MaxConfigStage()) return {ERewardType::COIN, 0};
   return _config->GetStageReward(_Data.UserSegment(), stage);
 }
 
