@@ -8,6 +8,7 @@
 #include "contracts/game_controller.h"
 #include "contracts/level_collection.h"
 #include "contracts/level_data.h"
+#include "engine/assets/files.h"
 #include "engine/canvas/image.h"
 #include "engine/clip/clip_player.h"
 #include "engine/json/json_convert.h"
@@ -19,6 +20,7 @@
 #include "features/magic_cauldron/ui/mc_button.h"
 #include "features/magic_cauldron/ui/mc_popup.h"
 #include "flows/game_test.h"
+#include "support/temp_folder.h"
 #include "ui/popups/popups.h"
 #include "ui/widgets/custom_progress_bar.h"
 
@@ -345,6 +347,22 @@ TEST_F(MagicCauldronTest, AfterTheWindowTheLastChanceLetsTheJamBeUsedOrTheRunEnd
   EXPECT_EQ(record["endDate"], kWindowEnd);
   EXPECT_FALSE(record["isEventStarted"].AsBool());
   EXPECT_EQ(record["playerElixir"], 3);
+}
+
+// Tables that read well but cannot carry a run stop the game, which names their file.
+TEST_F(MagicCauldronTest, TablesThatCannotCarryARunStopTheGameNamingTheirFile) {
+  constexpr const char* kFile = "config/MagicCauldronConfig.json";
+  TempFolder assets;
+  assets.CopyFrom(BOLTARA_ASSETS_DIR);
+  Json tables = Json::Parse(*ReadFile(assets.PathOf(kFile)));
+  tables.Set("userSegmentConfigs", Json::Array());
+  assets.Write(kFile, tables.Dump());
+  options.assetsFolder = assets.Path();
+  Start(Saved({}));
+  WaitUntil("the stop", [this] { return HasText(kFile); });
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_TRUE(errors.front().contains("userSegmentConfigs is empty")) << errors.front();
 }
 
 // A finished run's record that names more colours than a stage can have still opens on its chest.
