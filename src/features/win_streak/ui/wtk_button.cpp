@@ -38,6 +38,7 @@ void WTK_Button::OnStart() {
 // Also when a run starts or ends: a run that the end popup starts at once must not show the last
 // one's streak.
 void WTK_Button::Refresh() {
+  _ProgressBar->SetActive(!Service().IsNotEnoughtLv());
   UpdateNoti(Service().GetNumNoti());
   UpdateWinStreak();
   LoadBtnProgress();

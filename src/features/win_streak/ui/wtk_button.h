@@ -33,6 +33,8 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
   void LoadBtnProgress();
 
   Ref<SlicedFilledImage> _ProgressFill;
+  // The bar that holds the fill; the locked teaser has no way to a rung to show.
+  Ref<Node> _ProgressBar;
   Ref<ImageWithTextTMP> _IWTNoti;
   Ref<ImageWithTextTMP> _IWTStreakVal;
 

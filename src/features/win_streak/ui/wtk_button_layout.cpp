@@ -24,7 +24,8 @@ Element Look(WTK_Button& button) {
               .Bind(button.greyIms),
           ProgressBar({.tone = Tone::Orange, .width = 164, .height = 34})
               .At(anchor::kBottom, {0, 74})
-              .Bind(button._ProgressFill, "fill"),
+              .Bind(button._ProgressFill, "fill")
+              .Bind(button._ProgressBar),
           Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
           Stack(Vec2(92, 72), Picture("win_streak/bubble", {.width = 92}),
                 Number("", {.size = 40}).At(anchor::kCenter, {0, 7}))
