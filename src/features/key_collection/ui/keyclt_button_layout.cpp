@@ -10,10 +10,15 @@
 namespace boltara::KeyCollection {
 namespace {
 
-constexpr Vec2 kButtonSize{200, 300};
-constexpr Vec2 kBarSize{170, 46};
+// As wide as the home screen's column, and tall enough for the step bar under the timer.
+constexpr Vec2 kButtonSize{200, 340};
+// The step's reward at the bar's end is drawn large enough for its amount to be read.
+constexpr float kEndSide = 112;
+// The end overlaps the track this far.
+constexpr float kEndOverlap = 28;
+constexpr Vec2 kBarSize{kButtonSize.x - kEndSide + kEndOverlap, 52};
 constexpr float kInset = 6;
-constexpr float kEndSide = 76;
+constexpr float kCountSize = 32;
 // The stars burst out towards the middle of the screen, then fly home.
 constexpr Vec2 kStarSource{380, -520};
 
@@ -27,8 +32,8 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
                            RewardWidget(kEndSide).Bind(bar._RewardRd),
                            GrandPrize(bar._RewardGrandPrize, bar._OBGrandPrize, kEndSide))
                          .Bind(bar._OBNFinished),
-                     Icon("icon/check", kEndSide - 6).Bind(bar._OBFinished)));
-  return Stack({kBarSize.x + kEndSide / 2, kEndSide},
+                     Icon("icon/check", kEndSide - 24).Bind(bar._OBFinished)));
+  return Stack({kButtonSize.x, kEndSide},
                Plate("ui/progress_track")
                    .Size(kBarSize.x, kBarSize.y)
                    .At(anchor::kLeft, {kBarSize.x / 2, 0})
@@ -37,8 +42,8 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
                             .Name("fill")
                             .Dock(anchor::kLeft, {kInset, 0})
                             .StretchY(kInset, kInset + 2),
-                        Label("", {.size = 30})
-                            .Stretch({.right = kEndSide / 2, .bottom = 3})
+                        Label("", {.size = kCountSize})
+                            .Stretch({.left = kInset, .right = kEndOverlap, .bottom = 3})
                             .Name("value"))
                    .Name("track"),
                end.At(anchor::kRight, {-kEndSide / 2, 0}))
@@ -60,7 +65,7 @@ Element KeyCLT_Button::Look(KeyCLT_Button& button) {
                Pill("", 54).Width(172).At(anchor::kTop, {0, -196}).Bind(button.txtTime),
                Icon("icon/lock", 72).At(anchor::kTop, {62, -140}).Bind(button._OBLock),
                Widget<KeyCLTProgressLvMenu>("Progress", KeyCLTProgressLvMenu::Look)
-                   .At(anchor::kBottom, {0, 38})
+                   .At(anchor::kBottom, {0, kEndSide / 2})
                    .Bind(button._PBTEvent)
                    .Bind(button._OBUnlock),
                Element("StarSource")

@@ -1,5 +1,6 @@
 #include "features/win_streak/ui/wtk_button.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
 #include "features/coins/ui/currency_attraction_move_fast.h"
 #include "features/win_streak/ui/wtk_popup_main.h"
@@ -62,6 +64,15 @@ void WTK_Button::UpdateWinStreak() {
   const int score = ButtonScore();
   _IWTStreakVal->GetNode().SetActive(score > 0 && Service().IsActive());
   _IWTStreakVal->SetText(fmt::format("{}", score));
+  ShowCount(score);
+}
+
+void WTK_Button::ShowCount(int score) {
+  const std::vector<WTKMileStone>& rungs = Service().MileStones();
+  if (rungs.empty()) return _TxtProgress->SetText("");
+  const int next =
+      rungs[std::min(Service().CalcLevelAtScore(score), static_cast<int>(rungs.size()) - 1)].score;
+  _TxtProgress->SetText(fmt::format("{}/{}", std::min(score, next), next));
 }
 
 void WTK_Button::LoadBtnProgress() {

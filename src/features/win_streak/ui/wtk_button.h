@@ -9,6 +9,7 @@ namespace boltara {
 
 class ImageWithTextTMP;
 class SlicedFilledImage;
+class Text;
 
 namespace WinStreak {
 
@@ -35,6 +36,8 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
   Ref<SlicedFilledImage> _ProgressFill;
   // The bar that holds the fill; the locked teaser has no way to a rung to show.
   Ref<Node> _ProgressBar;
+  // The streak against what the next rung needs.
+  Ref<Text> _TxtProgress;
   Ref<ImageWithTextTMP> _IWTNoti;
   Ref<ImageWithTextTMP> _IWTStreakVal;
 
@@ -47,6 +50,7 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
  private:
   // The streak as the button showed it last.
   int ButtonScore() const;
+  void ShowCount(int score);
   void ActiveButton();
   Task<> ConfirmProgress();
 };
