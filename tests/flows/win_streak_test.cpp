@@ -157,6 +157,10 @@ TEST_F(WinStreakTest, AWinJumpsIntoTheButtonAndTheLadderPaysTheRungItReached) {
   WaitForPopup(kMain);
   WaitUntil("the climb", [this] { return HasButton("_BtnClaim", kMain); });
   EXPECT_EQ(Service().ScorePopupCache(), 0);
+  // The rung above still needs its streak; the one reached offers its claim in that place.
+  EXPECT_FALSE(Main()._MlsItems[0]->_OBAhead->IsActiveSelf());
+  EXPECT_TRUE(Main()._MlsItems[1]->_OBAhead->IsActiveSelf());
+  EXPECT_EQ(Main()._MlsItems[1]->_TxtAhead->GetText(), "2 wins");
   const int coins = Coins();
   Tap("_BtnClaim", kMain);
   EXPECT_TRUE(Service().IsClaimed(1));

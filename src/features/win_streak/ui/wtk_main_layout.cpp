@@ -77,7 +77,11 @@ Element RowLook(WTK_MilestoneItem& item) {
                    .At(anchor::kLeft, {kRewardSide + 86, 8}),
                Button(FIELD(item._BtnClaim), "Claim", {.width = 190, .height = 104})
                    .At(anchor::kRight, {-116, 6}),
-               Tick().At(anchor::kRight, {-116, 6}).Bind(item._UIFinish));
+               Tick().At(anchor::kRight, {-116, 6}).Bind(item._UIFinish),
+               Row({.gap = 10}, Icon("icon/lock", 64), Label("", {.size = 38}).Bind(item._TxtAhead))
+                   .At(anchor::kRight, {-116, 6})
+                   .Hidden()
+                   .Bind(item._OBAhead));
   return Stack(
       kRowSize, panel,
       Rays({.size = 340}).At(anchor::kLeft, {kMarkerSide / 2, 0}).Hidden().Bind(item._vfxPass),
