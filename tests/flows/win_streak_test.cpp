@@ -151,6 +151,8 @@ TEST_F(WinStreakTest, AWinJumpsIntoTheButtonAndTheLadderPaysTheRungItReached) {
   WaitUntil("the button's animation", [] { return Service().ScoreButtonCache() == 0; });
   Wait(3);
   EXPECT_EQ(Button()._IWTStreakVal->Text(), "1");
+  // Rung 1 needs 1 win and rung 2 needs 2: the bar starts the stretch between them.
+  EXPECT_EQ(Button()._TxtProgress->GetText(), "0/1");
   EXPECT_TRUE(Button()._IWTNoti->GetNode().IsActiveInHierarchy());
 
   Tap("btnWinStreak");

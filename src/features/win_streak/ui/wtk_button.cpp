@@ -67,12 +67,14 @@ void WTK_Button::UpdateWinStreak() {
   ShowCount(score);
 }
 
+// The wins along the stretch to the next rung, as the fill shows them; the last stretch stays full.
 void WTK_Button::ShowCount(int score) {
   const std::vector<WTKMileStone>& rungs = Service().MileStones();
   if (rungs.empty()) return _TxtProgress->SetText("");
-  const int next =
-      rungs[std::min(Service().CalcLevelAtScore(score), static_cast<int>(rungs.size()) - 1)].score;
-  _TxtProgress->SetText(fmt::format("{}/{}", std::min(score, next), next));
+  const int next = std::min(Service().CalcLevelAtScore(score), static_cast<int>(rungs.size()) - 1);
+  const int start = next > 0 ? rungs[next - 1].score : 0;
+  const int length = std::max(rungs[next].score - start, 0);
+  _TxtProgress->SetText(fmt::format("{}/{}", std::clamp(score - start, 0, length), length));
 }
 
 void WTK_Button::LoadBtnProgress() {

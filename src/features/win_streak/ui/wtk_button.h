@@ -36,7 +36,7 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
   Ref<SlicedFilledImage> _ProgressFill;
   // The bar that holds the fill; the locked teaser has no way to a rung to show.
   Ref<Node> _ProgressBar;
-  // The streak against what the next rung needs.
+  // The wins along the stretch to the next rung.
   Ref<Text> _TxtProgress;
   Ref<ImageWithTextTMP> _IWTNoti;
   Ref<ImageWithTextTMP> _IWTStreakVal;
