@@ -17,6 +17,7 @@
 #include "features/duck_race/ui/dr_popups.h"
 #include "flows/game_test.h"
 #include "ui/popups/popups.h"
+#include "ui/widgets/level_progress_bar.h"
 
 namespace boltara {
 namespace {
@@ -37,6 +38,7 @@ constexpr int kFarAhead = 2000000000;
 
 struct SavedRace {
   bool active = true;
+  int stage = 1;
   int score = 0;
   std::vector<int> rivals = {0, 0, 0};
   // Seconds from the start of the test until the first rival's last level, when it is to win.
@@ -44,7 +46,20 @@ struct SavedRace {
   bool playerWon = false;
   bool confirmed = false;
   int popupCache = 0;
+  std::vector<std::string> names;
 };
+
+// The smallest lettering shown below a node, in pixels of a screen 1080 wide, and its words.
+std::pair<float, std::string> SmallestText(Node& root) {
+  std::pair<float, std::string> least{std::numeric_limits<float>::max(), ""};
+  root.Visit([&least](Node& node) {
+    Text* text = node.Get<Text>();
+    if (!text || text->PlainText().empty()) return;
+    const float size = text->RebuildGeometry().fontSize * node.WorldScale().y;
+    if (size < least.first) least = {size, text->PlainText()};
+  });
+  return least;
+}
 
 class DuckRaceTest : public GameTest {
  protected:
@@ -66,14 +81,15 @@ class DuckRaceTest : public GameTest {
     data.isTutorial = false;
     data.isWorked = true;
     data.isFirstJoin = false;
-    data.raceStage = 1;
+    data.raceStage = race.stage;
     data.sTimeStage = kMondayUnix - 3600;
     data.score = race.score;
     data.isPWin = race.playerWon;
     data.isStageConfirmed = race.confirmed;
     std::vector<DRBotData> bots;
     for (size_t i = 0; i < race.rivals.size(); ++i) {
-      DRBotData bot{.name = "Rival " + std::to_string(i), .score = race.rivals[i]};
+      DRBotData bot{.name = i < race.names.size() ? race.names[i] : "Rival " + std::to_string(i),
+                    .score = race.rivals[i]};
       if (i == 0 && race.firstRivalWinsIn) {
         const int last = kMondayUnix + *race.firstRivalWinsIn;
         for (int step = 2; step >= 0; --step) bot.botJourneys.push_back({true, last - 60 * step});
@@ -335,6 +351,80 @@ TEST_F(DuckRaceTest, JoiningFromThePanelSearchesAndShowsEveryoneAtZero) {
   EXPECT_EQ(panel._TxtRace->GetText(), "Duck Race 2");
   EXPECT_EQ(panel._Me->_TxtScore->GetText(), "0/4");
   EXPECT_EQ(Service().Bots().size(), 4u);
+}
+
+// Every word of the race screen and of the panel can be read on the shortest screen, the longest
+// rival's name no smaller than the others.
+TEST_F(DuckRaceTest, TheRacersNamesAndScoresAreReadableOnEveryScreen) {
+  constexpr float kLeast = 32;
+  const std::vector<std::string> names{"Lucas Moreau", "Mia Keller", "Fernanda Kusumawati",
+                                       "Ana Silva", "Kenji Sato"};
+  for (const glm::ivec2& size : {glm::ivec2(1080, 1920), glm::ivec2(1080, 2340)}) {
+    options.size = size;
+    Boot(Saved(27, {.stage = 4, .score = 1, .rivals = {2, 1, 0, 3, 1}, .names = names}));
+    Tap("btnDuckRace");
+    WaitForPopup(kMain);
+    Wait(4);
+    const auto [least, words] = SmallestText(Main().GetNode());
+    EXPECT_GE(least, kLeast) << "\"" << words << "\" at " << size.y;
+    float first = 0;
+    for (const auto& lane : Main()._Bots) {
+      const float shown = lane->_TxtName->RebuildGeometry().fontSize;
+      if (first == 0) first = shown;
+      EXPECT_EQ(shown, first) << lane->_TxtName->GetText();
+    }
+    Tap("btnClose", kMain);
+    WaitUntil("the race screen to close", [this] { return !HasPopup(kMain); });
+    Stop();
+    EraseSave();
+
+    Boot(Saved(27, {.score = 1, .rivals = {2, 1, 0}, .names = names}));
+    Tap("btnPlay");
+    WaitForPlay();
+    PlayToWin();
+    WaitForPopup("PopupWin");
+    Wait(3);
+    const auto [panelLeast, panelWords] =
+        SmallestText(Scenes::Find<DR_Mini_Popup>()->GetNode());
+    EXPECT_GE(panelLeast, kLeast) << "\"" << panelWords << "\" at " << size.y;
+    Stop();
+    EraseSave();
+  }
+}
+
+// The day's level feeds no race and moves no journey: its win says which day it won, and the race
+// stands where it stood.
+TEST_F(DuckRaceTest, ADailyLevelsWinShowsItsDayAndNeitherTheRaceNorTheJourney) {
+  Json prefs = Saved(27, {.score = 1, .rivals = {1, 2, 0}});
+  prefs.Set("DailyChallenge_Cheat", "true");
+  prefs.Set("DailyChallengeData", Json::Object({{"isActive", true},
+                                                {"isFirstPlayEvent", false},
+                                                {"month", 3},
+                                                {"year", 2025},
+                                                {"daysWin", Json::Parse("[3]")},
+                                                {"score", 1}})
+                                      .Dump());
+  Boot(prefs);
+  Tap("btnDaily");
+  Wait(1);
+  Tap("_BtnPlay");
+  WaitUntil("the daily level", [this] {
+    const Json look = Look();
+    return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
+           !look["loading"].AsBool();
+  });
+  Wait(1.5);
+  IGameController::Service().Win();
+  WaitForPopup("PopupWin");
+  Wait(1);
+  const auto shown = [](const Component* part) {
+    return part && part->GetNode().IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(shown(Scenes::Find<DR_Mini_Popup>()));
+  EXPECT_FALSE(shown(Scenes::Find<LevelProgressBar>()));
+  EXPECT_TRUE(HasText("March 31 won!"));
+  EXPECT_TRUE(HasText("2/3"));
+  EXPECT_EQ(Service().Score(), 1);
 }
 
 }  // namespace

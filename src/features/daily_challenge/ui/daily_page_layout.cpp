@@ -21,6 +21,7 @@ constexpr float kTargetRoom = 56;
 constexpr const char* kChestPictures[] = {"shop/sale_chest_1", "shop/sale_chest_2",
                                           "shop/sale_chest_3", "shop/chest", "shop/chest_royal"};
 constexpr Rgba kDayInk = Rgba::Hex(0x4a3a8c);
+constexpr Rgba kMissedFill = Rgba::Hex(0x8f86b8);
 
 Element DayCell(DailyChallengeCalendar& calendar) {
   return Widget<DailyChallengeDayElement>(
@@ -31,7 +32,18 @@ Element DayCell(DailyChallengeCalendar& calendar) {
                                 .Stretch(Padding::All(-6))
                                 .Add(Rounded(Rgba::Hex(0xfff4c2), 22).Stretch(Padding::All(6)))
                                 .Bind(cell._ObToDay),
+                            // A missed day is dimmed and crossed, so that it never reads as one
+                            // still to come.
+                            Element()
+                                .Stretch()
+                                .Add(Rounded(kMissedFill, 26).Stretch())
+                                .Hidden()
+                                .Bind(cell._ObMissed),
                             Heading("", {.size = 50, .color = kDayInk}).Bind(cell._TxtDays),
+                            Icon("icon/cross", kCheckSize)
+                                .At(anchor::kBottomRight, {-kCheckInset, kCheckInset})
+                                .Hidden()
+                                .Bind(cell._ObMissedMark),
                             Icon("icon/check", kCheckSize)
                                 .At(anchor::kBottomRight, {-kCheckInset, kCheckInset})
                                 .Bind(cell._ObCompleted),

@@ -54,12 +54,19 @@ void DailyChallengeDayElement::Init(int day, bool isToDay, bool isCompleted) {
   _ObToDay->SetActive(isToDay);
   _ObCompleted->SetActive(isCompleted);
   _ObCompleted->SetLocalScale(1);
+  SetMissed(false);
   _Vfx->SetActive(false);
   _TxtDays->SetText(std::to_string(day));
 }
 
+void DailyChallengeDayElement::SetMissed(bool isMissed) {
+  _ObMissed->SetActive(isMissed);
+  _ObMissedMark->SetActive(isMissed);
+}
+
 Task<> DailyChallengeDayElement::OnComplete() {
   _ObToDay->SetActive(false);
+  SetMissed(false);
   _ObCompleted->SetActive(true);
   co_await tween::Scale(*_ObCompleted, 1, kCompleteSeconds).From(0.0f).SetEase(Ease::OutBack);
   _Vfx->SetActive(true);
@@ -81,6 +88,7 @@ void DailyChallengeCalendar::CreateDays(int numberDays) {
   for (int day = 1; day <= cells; ++day) {
     DailyChallengeDayElement& cell = *_DayElements[day - 1];
     cell.Init(day, _tab->IsToDay(day), _tab->DayIsCompleted(day));
+    cell.SetMissed(_tab->DayIsMissed(day));
     cell.GetNode().SetActive(true);
   }
 }
@@ -276,6 +284,15 @@ void DailyChallengeTab::OnLoadStatePlay() {
 bool DailyChallengeTab::DayIsCompleted(int day) const {
   if (day == _Service->LastWinDay() && _Service->ScoreCache() > 0) return false;
   return _Service->DayIsCompleted(day);
+}
+
+// By the days won, not by what the page has shown of them: a day won before today is never missed.
+bool DailyChallengeTab::DayIsMissed(int day) const {
+  const DateTime today = DateTimeExtension::LocalTime();
+  const int month = _Service->Year() * 12 + _Service->Month();
+  const int thisMonth = today.Year() * 12 + today.Month();
+  const bool past = month < thisMonth || (month == thisMonth && day < today.Day());
+  return past && !_Service->DayIsCompleted(day);
 }
 
 void DailyChallengeTab::OnClickPlay() {

@@ -22,12 +22,14 @@ class DailyChallengeTab;
 class DailyChallengeDayElement final : public Component {
  public:
   void Init(int day, bool isToDay, bool isCompleted);
+  // A past day of the month that was not won.
+  void SetMissed(bool isMissed);
   // Plays the day's completion.
   Task<> OnComplete();
   int Day() const { return _Day; }
 
   Ref<Text> _TxtDays;
-  Ref<Node> _ObToDay, _ObCompleted, _Vfx;
+  Ref<Node> _ObToDay, _ObCompleted, _ObMissed, _ObMissedMark, _Vfx;
 
  private:
   int _Day = 0;
@@ -121,6 +123,8 @@ class DailyChallengeTab final : public Component {
   bool IsToDay(int day) const { return _Service->IsToDay(day); }
   // A day won but not yet shown is drawn as still open.
   bool DayIsCompleted(int day) const;
+  // Before today, by the local date, and not won.
+  bool DayIsMissed(int day) const;
   void OnClickPlay();
   void OnScrollEnded(int page);
   Task<> OnCheckFirstStart();

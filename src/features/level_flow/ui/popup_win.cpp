@@ -4,6 +4,7 @@
 #include "contracts/monetisation.h"
 #include "contracts/remove_ads_offer.h"
 #include "contracts/scene_flow.h"
+#include "engine/canvas/layout.h"
 #include "engine/text/text.h"
 #include "features/level_flow/ui/coin_bar.h"
 #include "features/level_flow/win_coins.h"
@@ -13,6 +14,13 @@
 #include "ui/transitions/feedback_steps.h"
 
 namespace boltara {
+
+namespace {
+
+// Of its full size, with an event's panel below the coins.
+constexpr float kCrowdedCelebration = 0.4f;
+
+}  // namespace
 
 int PopupWin::CoinReward() const { return WinCoins::For(PopupData()); }
 
@@ -28,10 +36,24 @@ void PopupWin::StartEnter() {
   coinBar->SetCoinRewardBase(CoinReward());
   continueContainer->SetActive(!hasCoinBar);
   txtClaimReward->SetText(std::to_string(CoinReward()));
+  MakeRoomForEvents();
 
   IAudioService::Service().PlaySoundUI({"win"});
   titleFeedback->text = Configs::Get<ScriptableString>("win_title").Value();
   enterFeedback->PlayFeedbacks();
+}
+
+// The screen shrinks as a whole to fit, and an event's panel below the coins would make every word
+// on it too small to read: the trophy gives up its room first.
+void PopupWin::MakeRoomForEvents() {
+  Layout::Rebuild(GetNode());
+  const bool crowded = groupEvents->UiRect().Size().y > 0;
+  const float scale = crowded ? kCrowdedCelebration : 1;
+  celebration->SetLocalScale({scale, scale, 1});
+  const float side = celebration->UiRect().Size().y * scale;
+  if (auto* room = celebrationRoom->Get<LayoutElement>()) room->preferred.y = side;
+  celebrationRoom->UiRect().SetSizeDelta({celebrationRoom->UiRect().SizeDelta().x, side});
+  Layout::Rebuild(GetNode());
 }
 
 Task<> PopupWin::Continue() {
