@@ -10,11 +10,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "features/duck_race/dr_data.h"
+#include "features/duck_race/dr_game_bridge.h"
 #include "features/duck_race/ui/dr_button.h"
 #include "features/duck_race/ui/dr_duck.h"
 #include "features/duck_race/ui/dr_mini_popup.h"
 #include "features/duck_race/ui/dr_popup_main.h"
 #include "features/duck_race/ui/dr_popups.h"
+#include "features/level_flow/ui/popup_offer_revive.h"
 #include "flows/game_test.h"
 #include "ui/popups/popups.h"
 #include "ui/widgets/level_progress_bar.h"
@@ -390,6 +392,27 @@ TEST_F(DuckRaceTest, TheRacersNamesAndScoresAreReadableOnEveryScreen) {
     Stop();
     EraseSave();
   }
+}
+
+// Declining the revive warns of the streak: the offer still says what its buttons buy, and the
+// race's row says what it would cost.
+TEST_F(DuckRaceTest, TheReviveOffersWarningSaysWhatEachChoiceBuysAndWhatTheRaceLoses) {
+  Boot(Saved(27, {.score = 2, .rivals = {1, 2, 0}}));
+  Tap("btnPlay");
+  WaitForPlay();
+  PlayUntilStuck();
+  WaitForPopup("PopupOfferRevive");
+  Tap("btnX", "PopupOfferRevive");
+  WaitForText("You will lose your event progress!");
+  Wait(1);
+  const auto& popup = *IPopupContainer::Service().GetPopup<PopupOfferRevive>();
+  const std::string offer = popup.groupBox->IsActiveSelf() ? "Add a box and keep playing!"
+                                                           : "Clear the holes and play on!";
+  EXPECT_TRUE(HasText(offer));
+  const DR_LostLose& row = *Scenes::Find<DR_LostLose>();
+  EXPECT_TRUE(row.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(row.txtValue->GetText(), "-2");
+  EXPECT_TRUE(HasButton("btnCoin", "PopupOfferRevive"));
 }
 
 // The day's level feeds no race and moves no journey: its win says which day it won, and the race

@@ -52,6 +52,7 @@ Element RacerName(Ref<Text>& field) {
       .Size(kNameWidth, kNameSize * 2.2f)
       .Set<Text>([](Text& text) {
         text.format.lineHeight = 1.05f;
+        text.format.shrinkToFit = false;
         text.format.ellipsis = true;
         text.format.richText = false;
       })

@@ -11,15 +11,15 @@ namespace {
 constexpr float kPanelWidth = 860;
 constexpr float kPanelPadding = 24;
 constexpr float kStateWidth = kPanelWidth - 2 * kPanelPadding;
-constexpr Vec2 kRowSize{(kStateWidth - 12) / 2, 72};
+constexpr Vec2 kRowSize{(kStateWidth - 12) / 2, 68};
 constexpr float kStateHeight = 3 * kRowSize.y + 2 * 8;
 constexpr float kBadgeSide = 56;
 constexpr float kPortraitSide = 56;
 constexpr float kScoreWidth = 64;
 // What a row leaves for the name, which may take two lines.
 constexpr float kNameWidth = kRowSize.x - 20 - 3 * 8 - kBadgeSide - kPortraitSide - kScoreWidth;
-constexpr float kLetters = 32;
-constexpr float kChestSide = 100;
+constexpr float kLetters = 33;
+constexpr float kChestSide = 96;
 constexpr int kRivalRows = 5;
 
 Element RankBadge(DR_Rank& rank) {
@@ -41,11 +41,12 @@ Element MiniRow(Tone tone) {
                 Widget<DR_Rank>("Rank", RankBadge).Bind(row._Rank),
                 Portrait(kPortraitSide).Bind(row._AvatarFrameUI),
                 Label("", {.size = kLetters, .align = TextAlign::Left, .wrap = true})
-                    .Size(kNameWidth, kRowSize.y - 8)
+                    .Size(kNameWidth, kRowSize.y)
                     .Set<Text>([](Text& text) {
                       // Every name has the same size: a long one takes a second line, and one
                       // longer still ends in "...".
                       text.format.lineHeight = 1;
+                      text.format.shrinkToFit = false;
                       text.format.ellipsis = true;
                       text.format.richText = false;
                     })
@@ -78,9 +79,9 @@ Element Look(DR_Mini_Popup& panel) {
           .Bind(panel._ObRaceFinish);
   // The panel hides itself below the unlock level, and its column then takes no room.
   return Column(
-      {}, Card({.gap = 12, .padding = Padding::Sides(kPanelPadding, 18)},
+      {}, Card({.gap = 8, .padding = Padding::Sides(kPanelPadding, 14)},
                Row({.gap = 20}, Tappable(FIELD(panel._BtnChestInfo), StageChests(kChestSide, panel._Chests)),
-                   Heading("Duck Race 1", {.size = 56}).Bind(panel._TxtRace)),
+                   Heading("Duck Race 1", {.size = 52}).Bind(panel._TxtRace)),
                Stack(Vec2(kStateWidth, kStateHeight), join, standings, finished))
               .Width(kPanelWidth)
               .Bind(panel._ObBar));

@@ -18,7 +18,7 @@ namespace boltara {
 namespace {
 
 // Of its full size, with an event's panel below the coins.
-constexpr float kCrowdedCelebration = 0.4f;
+constexpr float kCrowdedCelebration = 0.28f;
 
 }  // namespace
 
