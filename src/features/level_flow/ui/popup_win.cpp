@@ -1,5 +1,7 @@
 #include "features/level_flow/ui/popup_win.h"
 
+#include <algorithm>
+
 #include "contracts/audio.h"
 #include "contracts/monetisation.h"
 #include "contracts/remove_ads_offer.h"
@@ -17,8 +19,10 @@ namespace boltara {
 
 namespace {
 
-// Of its full size, with an event's panel below the coins.
-constexpr float kCrowdedCelebration = 0.28f;
+// The trophy's least share of its size, with an event's panel below the coins.
+constexpr float kLeastCelebration = 0.28f;
+// What the screen keeps clear at its top and bottom edges.
+constexpr float kScreenRoom = 48;
 
 }  // namespace
 
@@ -44,16 +48,21 @@ void PopupWin::StartEnter() {
 }
 
 // The screen shrinks as a whole to fit, and an event's panel below the coins would make every word
-// on it too small to read: the trophy gives up its room first.
+// on it too small to read: the trophy gives up what room it must first.
 void PopupWin::MakeRoomForEvents() {
-  Layout::Rebuild(GetNode());
-  const bool crowded = groupEvents->UiRect().Size().y > 0;
-  const float scale = crowded ? kCrowdedCelebration : 1;
-  celebration->SetLocalScale({scale, scale, 1});
-  const float side = celebration->UiRect().Size().y * scale;
-  if (auto* room = celebrationRoom->Get<LayoutElement>()) room->preferred.y = side;
-  celebrationRoom->UiRect().SetSizeDelta({celebrationRoom->UiRect().SizeDelta().x, side});
-  Layout::Rebuild(GetNode());
+  const auto resize = [this](float scale) {
+    celebration->SetLocalScale({scale, scale, 1});
+    const float side = celebration->UiRect().Size().y * scale;
+    if (auto* room = celebrationRoom->Get<LayoutElement>()) room->preferred.y = side;
+    celebrationRoom->UiRect().SetSizeDelta({celebrationRoom->UiRect().SizeDelta().x, side});
+    Layout::Rebuild(GetNode());
+  };
+  resize(1);
+  if (groupEvents->UiRect().Size().y <= 0) return;
+  Node& screen = *celebrationRoom->Parent();
+  const float over = screen.UiRect().Size().y + kScreenRoom - screen.Parent()->UiRect().Size().y;
+  const float side = celebration->UiRect().Size().y;
+  resize(std::clamp((side - over) / side, kLeastCelebration, 1.0f));
 }
 
 Task<> PopupWin::Continue() {
