@@ -51,18 +51,6 @@ struct SavedRace {
   std::vector<std::string> names;
 };
 
-// The smallest lettering shown below a node, in pixels of a screen 1080 wide, and its words.
-std::pair<float, std::string> SmallestText(Node& root) {
-  std::pair<float, std::string> least{std::numeric_limits<float>::max(), ""};
-  root.Visit([&least](Node& node) {
-    Text* text = node.Get<Text>();
-    if (!text || text->PlainText().empty()) return;
-    const float size = text->RebuildGeometry().fontSize * node.WorldScale().y;
-    if (size < least.first) least = {size, text->PlainText()};
-  });
-  return least;
-}
-
 class DuckRaceTest : public GameTest {
  protected:
   DuckRaceTest() {

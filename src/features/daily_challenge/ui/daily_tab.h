@@ -12,6 +12,7 @@
 namespace boltara {
 
 class CustomProgressBar;
+class GameRewardItemRender;
 class Text;
 
 namespace DailyChallenge {
@@ -137,12 +138,17 @@ class DailyChallengeTab final : public Component {
   Ref<Node> _Timer;
   Ref<DailyChallengeCalendar> _DCCalendar;
   Ref<DailyChallengeProgress> _DCProgress;
+  // Below the calendar: what the next chest asks and holds, or that the month is done.
+  Ref<Text> _TxtNextChest;
+  Ref<Node> _ObNextRewards;
+  std::vector<Ref<GameRewardItemRender>> _NextRewards;
 
  protected:
   void OnStart() override;
 
  private:
   void OnLoadStatePlay();
+  void ShowNextChest();
   bool HasChestWaiting() const;
   Task<> PlayButtonTween();
 
