@@ -420,16 +420,21 @@ TEST_F(DailyChallengeTest, TheDayIsTheLocalOneAndTheLevelTheUtcOne) {
 // come; far east of UTC the 17th is already past. Every word of the page stays readable.
 TEST_F(DailyChallengeTest, PastDaysNotWonAreMissedByTheLocalDate) {
   now = {2027, 2, 17, 12, 0, 0, DateTimeKind::Utc};
-  Json february = March({1, 2});
-  february.Set("month", 2);
-  february.Set("year", 2027);
   struct Case {
     const char* zone;
     int today;
     glm::ivec2 size;
+    // Today won as well, so that the countdown shows and the card is at its tallest.
+    bool wonToday;
   };
-  for (const Case& it : {Case{"Pacific/Auckland", 18, {1080, 1920}},
-                         Case{"America/Los_Angeles", 17, {1080, 2340}}}) {
+  for (const Case& it : {Case{"Pacific/Auckland", 18, {1080, 1920}, true},
+                         Case{"America/Los_Angeles", 17, {1080, 2340}, false},
+                         Case{"America/Los_Angeles", 17, {1080, 1920}, false}}) {
+    std::vector<int> won{1, 2};
+    if (it.wonToday) won.push_back(it.today);
+    Json february = March(won, it.wonToday ? 1 : 0);
+    february.Set("month", 2);
+    february.Set("year", 2027);
     LiveIn(it.zone);
     options.size = it.size;
     Boot(Player(20, february));
@@ -440,7 +445,8 @@ TEST_F(DailyChallengeTest, PastDaysNotWonAreMissedByTheLocalDate) {
       EXPECT_EQ(Cell(day)._ObMissedMark->IsActiveInHierarchy(), missed) << it.zone << " " << day;
     }
     EXPECT_TRUE(Cell(it.today)._ObToDay->IsActiveInHierarchy());
-    EXPECT_TRUE(HasText("Win 1 more day to open the next chest:"));
+    EXPECT_TRUE(HasText(it.wonToday ? "Win 4 more days to open the next chest:"
+                                    : "Win 1 more day to open the next chest:"));
     const auto [least, words] = SmallestText(Tab().GetNode());
     EXPECT_GE(least, 32) << "\"" << words << "\" at " << it.size.y;
     Stop();

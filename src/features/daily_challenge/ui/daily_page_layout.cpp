@@ -26,6 +26,7 @@ constexpr Rgba kDayInk = Rgba::Hex(0x4a3a8c);
 constexpr float kPanelWidth = 960;
 constexpr int kMostRewards = 4;
 constexpr float kRewardSide = 132;
+constexpr float kRaisedTab = 40;
 
 constexpr Rgba kMissedFill = Rgba::Hex(0x8f86b8);
 
@@ -121,9 +122,9 @@ Element Timer() {
 }
 
 Element NextChest(DailyChallengeTab& tab) {
-  return Card({.gap = 12, .padding = Padding::Sides(32, 16)},
-              Body("", {.size = 40}).Bind(tab._TxtNextChest),
-              Row({.gap = 24}, Repeat(kMostRewards,
+  return Card({.gap = 20, .padding = Padding::Sides(32, 16), .direction = kAxisX},
+              Body("", {.size = 40, .align = TextAlign::Left}).FillWidth().Bind(tab._TxtNextChest),
+              Row({.gap = 16}, Repeat(kMostRewards,
                                       [&tab](int) {
                                         return RewardWidget(kRewardSide).Bind(tab._NextRewards);
                                       }))
@@ -139,7 +140,8 @@ Element ActivePanel(DailyChallengeTab& tab) {
                     .ribbon = Tone::Purple,
                     .width = kPanelWidth,
                     .gap = 30,
-                    .below = NextChest(tab)},
+                    // Clear of the raised tab of the bar below.
+                    .below = Column({}, NextChest(tab), Spacer(kRaisedTab))},
                    Calendar(tab), Progress(tab),
                    Button(FIELD(tab._BtnPlay), "Play", {.width = 600, .icon = "icon/calendar"}),
                    Timer().Bind(tab._Timer))
