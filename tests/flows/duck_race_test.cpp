@@ -374,8 +374,7 @@ TEST_F(DuckRaceTest, TheRacersNamesAndScoresAreReadableOnEveryScreen) {
     PlayToWin();
     WaitForPopup("PopupWin");
     Wait(3);
-    const auto [panelLeast, panelWords] =
-        SmallestText(Scenes::Find<DR_Mini_Popup>()->GetNode());
+    const auto [panelLeast, panelWords] = SmallestText(Scenes::Find<DR_Mini_Popup>()->GetNode());
     EXPECT_GE(panelLeast, kLeast) << "\"" << panelWords << "\" at " << size.y;
     Stop();
     EraseSave();

@@ -137,9 +137,7 @@ Table Levels() {
       {"revive_offers", "PopupOfferRevive", {offered}},
       {"revive_offers_next", "PopupOfferRevive", {offered}, 7},
       // The race runs before the offer is made, as its row is filled with the offer.
-      {"revive_event",
-       "PopupOfferRevive",
-       {Level(), Stage(StartAnEvent), GetStuck(), Tap("btnX")}},
+      {"revive_event", "PopupOfferRevive", {Level(), Stage(StartAnEvent), GetStuck(), Tap("btnX")}},
       {"lose", "PopupLose", {stuck, Tap("btnX")}},
       {"win_coin_bar", "PopupWin", {Player(1), Win()}, 3},
       {"win_with_banner", "PopupWin", {Level(), Stage(WinAtOnce)}, 3},

@@ -124,10 +124,9 @@ Element Timer() {
 Element NextChest(DailyChallengeTab& tab) {
   return Card({.gap = 20, .padding = Padding::Sides(32, 16), .direction = kAxisX},
               Body("", {.size = 40, .align = TextAlign::Left}).FillWidth().Bind(tab._TxtNextChest),
-              Row({.gap = 16}, Repeat(kMostRewards,
-                                      [&tab](int) {
-                                        return RewardWidget(kRewardSide).Bind(tab._NextRewards);
-                                      }))
+              Row({.gap = 16},
+                  Repeat(kMostRewards,
+                         [&tab](int) { return RewardWidget(kRewardSide).Bind(tab._NextRewards); }))
                   .Bind(tab._ObNextRewards))
       .Width(kPanelWidth);
 }

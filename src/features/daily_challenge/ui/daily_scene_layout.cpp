@@ -58,8 +58,7 @@ void BuildLoseDailyChallenge(PopupLoseDailyChallenge& popup) {
 
 void BuildWinDailyChallenge(PopupWin& popup) {
   const Element strip = Widget<DailyWinStrip>("DailyWinStrip", [](DailyWinStrip& strip) {
-    return Row({.gap = 28},
-               Icon("icon/calendar", 150),
+    return Row({.gap = 28}, Icon("icon/calendar", 150),
                Heading("", {.size = 64}).Bind(strip.txtDay),
                CounterPill("icon/star", "", {.width = 220})
                    .Bind(strip.groupScore)

@@ -294,9 +294,9 @@ void DailyChallengeTab::ShowNextChest() {
     return;
   }
   const int left = milestones[index].score - _Service->ScoreClaimed();
-  _TxtNextChest->SetText(left == 1 ? std::string("Win 1 more day to open the next chest:")
-                                   : fmt::format("Win {} more days to open the next chest:",
-                                                 std::max(left, 0)));
+  _TxtNextChest->SetText(
+      left == 1 ? std::string("Win 1 more day to open the next chest:")
+                : fmt::format("Win {} more days to open the next chest:", std::max(left, 0)));
   const auto& rewards = milestones[index].rewards;
   for (size_t i = 0; i < _NextRewards.size(); ++i) {
     Node& widget = _NextRewards[i]->GetNode();

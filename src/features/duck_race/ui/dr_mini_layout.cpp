@@ -80,7 +80,8 @@ Element Look(DR_Mini_Popup& panel) {
   // The panel hides itself below the unlock level, and its column then takes no room.
   return Column(
       {}, Card({.gap = 8, .padding = Padding::Sides(kPanelPadding, 14)},
-               Row({.gap = 20}, Tappable(FIELD(panel._BtnChestInfo), StageChests(kChestSide, panel._Chests)),
+               Row({.gap = 20},
+                   Tappable(FIELD(panel._BtnChestInfo), StageChests(kChestSide, panel._Chests)),
                    Heading("Duck Race 1", {.size = 52}).Bind(panel._TxtRace)),
                Stack(Vec2(kStateWidth, kStateHeight), join, standings, finished))
               .Width(kPanelWidth)

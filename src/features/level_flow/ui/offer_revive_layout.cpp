@@ -26,12 +26,12 @@ Element Offer(PopupOfferRevive& popup, Sprite picture, std::string words) {
 
 // Each running event's row tells what it would lose.
 Element LossPanel() {
-  return Well({.gap = 24},
-              Row({.gap = 24}, Icon("icon/warning", kWarningIcon),
-                  Body("You will lose your event progress!", {.align = TextAlign::Left})
-                      .FillWidth())
-                  .FillWidth(),
-              Row({.gap = 48}).Do([](Node& row) { Slots::Fill(kEventLossSlot, row); }))
+  return Well(
+             {.gap = 24},
+             Row({.gap = 24}, Icon("icon/warning", kWarningIcon),
+                 Body("You will lose your event progress!", {.align = TextAlign::Left}).FillWidth())
+                 .FillWidth(),
+             Row({.gap = 48}).Do([](Node& row) { Slots::Fill(kEventLossSlot, row); }))
       .FillWidth();
 }
 
@@ -41,20 +41,20 @@ void BuildOfferRevive(PopupOfferRevive& popup) {
   const Element bundles = Stack({960, 440})
                               .Do([](Node& node) { Slots::Fill(kReviveOffersSlot, node); })
                               .Bind(popup.groupBundles);
-  Dialog(popup,
-         {.title = "Out of holes!",
-          .close = FIELD(popup.btnX),
-          .below = bundles,
-          .headroom = kCornerCoinCounterRoom},
-         Column({},
-                Offer(popup, "booster/add_box", "Add a box and keep playing!").Bind(popup.groupBox),
-                Offer(popup, "booster/broom", "Clear the holes and play on!")
-                    .Bind(popup.groupVacuum))
-             .FillWidth()
-             .Bind(popup.groupOffer),
-         LossPanel().Bind(popup.concaveLoseLiveOps),
-         CoinOrAd(CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice),
-                  AdButton(FIELD(popup.btnAds))));
+  Dialog(
+      popup,
+      {.title = "Out of holes!",
+       .close = FIELD(popup.btnX),
+       .below = bundles,
+       .headroom = kCornerCoinCounterRoom},
+      Column({},
+             Offer(popup, "booster/add_box", "Add a box and keep playing!").Bind(popup.groupBox),
+             Offer(popup, "booster/broom", "Clear the holes and play on!").Bind(popup.groupVacuum))
+          .FillWidth()
+          .Bind(popup.groupOffer),
+      LossPanel().Bind(popup.concaveLoseLiveOps),
+      CoinOrAd(CoinButton(FIELD(popup.btnCoin)).Bind(popup.txtPrice),
+               AdButton(FIELD(popup.btnAds))));
   Mount(popup.GetNode(), CornerCoinCounter());
 }
 

@@ -82,7 +82,8 @@ Task<> PopupOfferRevive::Decline() {
 // The offer keeps its words, so that the buttons still say what they buy.
 Task<> PopupOfferRevive::ShowWhatWouldBeLost() {
   for (const Ref<Node>& picture : offerPictures) {
-    if (picture->IsActiveInHierarchy()) co_await tween::ScaleX(*picture, 0, 0.2f).SetEase(Ease::Linear);
+    if (picture->IsActiveInHierarchy())
+      co_await tween::ScaleX(*picture, 0, 0.2f).SetEase(Ease::Linear);
   }
   for (const Ref<Node>& picture : offerPictures) picture->SetActive(false);
   concaveLoseLiveOps->SetActive(true);
