@@ -93,12 +93,7 @@ class DailyChallengeTest : public GameTest {
   }
   void PlayToday() {
     Tap("_BtnPlay");
-    WaitUntil("the daily level", [this] {
-      const Json look = Look();
-      return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
-             !look["loading"].AsBool();
-    });
-    Wait(1.5);
+    WaitForTheDailyLevel();
   }
   // From the daily page, the day's level won and the home screen back on the daily page.
   void WinToday() {

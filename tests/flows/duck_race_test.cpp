@@ -418,12 +418,7 @@ TEST_F(DuckRaceTest, ADailyLevelsWinShowsItsDayAndNeitherTheRaceNorTheJourney) {
   Tap("btnDaily");
   Wait(1);
   Tap("_BtnPlay");
-  WaitUntil("the daily level", [this] {
-    const Json look = Look();
-    return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
-           !look["loading"].AsBool();
-  });
-  Wait(1.5);
+  WaitForTheDailyLevel();
   IGameController::Service().Win();
   WaitForPopup("PopupWin");
   Wait(1);

@@ -30,6 +30,15 @@ inline std::pair<float, std::string> SmallestText(Node& root) {
 // A test of the whole game. It fails on any error line not taken with TakeErrors().
 class GameTest : public testing::Test, public GameSession {
  protected:
+  // After Play on the daily page: the day's level, loaded and under way.
+  void WaitForTheDailyLevel() {
+    WaitUntil("the daily level", [this] {
+      const Json look = Look();
+      return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
+             !look["loading"].AsBool();
+    });
+    Wait(1.5);
+  }
   ~GameTest() override {
     Stop();
     for (const std::string& error : TakeErrors()) {

@@ -271,7 +271,8 @@ Element DuckCharacter(float scale) {
 }
 
 Element DuckTrack(float scale) {
-  constexpr float kMargin = 60;
+  // Room on the left for the count's bubble, clear of the name.
+  constexpr float kMargin = 80;
   constexpr float kFlagWidth = 46;
   constexpr float kGround = 18;
   return Widget<DR_Duck>("Duck", [scale](DR_Duck& duck) {
@@ -293,7 +294,7 @@ Element DuckTrack(float scale) {
                      .With<ImageWithTextTMP>()
                      .With<CanvasGroup>()
                      .Pivot({0.5f, 0})
-                     .At(anchor::kCenter, {-90, kSize.y - 100})
+                     .At(anchor::kCenter, {-60, kSize.y - 100})
                      .Bind(duck._IWTBubbleScore)
                      .Bind(duck._BubbleGroup))
             .Bind(duck._RTDuck));
