@@ -343,6 +343,24 @@ TEST_F(DuckRaceTest, JoiningFromThePanelSearchesAndShowsEveryoneAtZero) {
   EXPECT_EQ(Service().Bots().size(), 4u);
 }
 
+// The chest at the end of the player's lane is the header's from the first frame, not only once
+// the replay is over.
+TEST_F(DuckRaceTest, TheLanesChestIsTheHeadersFromTheStart) {
+  const auto shown = [](const std::vector<Ref<Node>>& chests) {
+    return std::ranges::find_if(chests,
+                                [](const Ref<Node>& chest) { return chest->IsActiveSelf(); }) -
+           chests.begin();
+  };
+  Boot(Saved(27, {.stage = 2, .score = 1, .rivals = {0, 1, 0, 2}}));
+  Tap("btnDuckRace");
+  WaitForPopup(kMain);
+  EXPECT_EQ(shown(Main()._Me->_Chests), 1);
+  EXPECT_EQ(shown(Main()._Chests), 1);
+  EXPECT_EQ(std::ranges::count_if(Main()._Me->_Chests,
+                                  [](const Ref<Node>& chest) { return chest->IsActiveSelf(); }),
+            1);
+}
+
 // Every word of the race screen and of the panel can be read on the shortest screen, the longest
 // rival's name no smaller than the others.
 TEST_F(DuckRaceTest, TheRacersNamesAndScoresAreReadableOnEveryScreen) {
