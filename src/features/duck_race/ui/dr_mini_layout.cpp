@@ -45,7 +45,7 @@ Element MiniRow(Tone tone) {
                     .Set<Text>([](Text& text) {
                       // Every name has the same size: a long one takes a second line, and one
                       // longer still ends in "...".
-                      text.format.lineHeight = 1;
+                      text.format.lineHeight = 0.95f;
                       text.format.shrinkToFit = false;
                       text.format.ellipsis = true;
                       text.format.richText = false;
