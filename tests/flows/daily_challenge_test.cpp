@@ -20,6 +20,7 @@
 #include "flows/game_test.h"
 #include "framework/config/configs.h"
 #include "ui/app.h"
+#include "ui/tooltips/tooltip_rewards_info.h"
 
 namespace boltara {
 namespace {
@@ -92,12 +93,7 @@ class DailyChallengeTest : public GameTest {
   }
   void PlayToday() {
     Tap("_BtnPlay");
-    WaitUntil("the daily level", [this] {
-      const Json look = Look();
-      return look["scene"] == "DailyChallenge" && look["state"] == "Playing" &&
-             !look["loading"].AsBool();
-    });
-    Wait(1.5);
+    WaitForTheDailyLevel();
   }
   // From the daily page, the day's level won and the home screen back on the daily page.
   void WinToday() {
@@ -226,11 +222,16 @@ TEST_F(DailyChallengeTest, TheThirdDayOpensTheFirstChestAndOnlyUnclaimedChestsTe
 
   const auto chests = Scenes::FindAll<DailyChallengeChest>();
   ASSERT_EQ(chests.size(), 5u);
+  // The page names the next chest's rewards too: the bubble is what a tap shows.
+  const auto bubble = [] {
+    const TooltipRewardsInfo* tip = Scenes::Find<TooltipRewardsInfo>();
+    return tip && tip->IsShowing();
+  };
   TapNode(chests[0]->GetNode());
   Wait(0.5);
-  EXPECT_FALSE(HasText("x1")) << "a claimed chest tells nothing";
+  EXPECT_FALSE(bubble()) << "a claimed chest tells nothing";
   TapNode(chests[1]->GetNode());
-  WaitForText("x1");
+  WaitUntil("the chest's bubble", bubble);
 }
 
 TEST_F(DailyChallengeTest, AFinishedMonthOpensNoMoreChests) {
@@ -408,6 +409,44 @@ TEST_F(DailyChallengeTest, TheDayIsTheLocalOneAndTheLevelTheUtcOne) {
   PlayToWin();
   WaitForPopup("PopupWin");
   EXPECT_EQ(Record()["daysWin"], Json::Parse("[7, 8]"));
+}
+
+// A day before today's local date that was not won is marked missed, so it never reads as one to
+// come; far east of UTC the 17th is already past. Every word of the page stays readable.
+TEST_F(DailyChallengeTest, PastDaysNotWonAreMissedByTheLocalDate) {
+  now = {2027, 2, 17, 12, 0, 0, DateTimeKind::Utc};
+  struct Case {
+    const char* zone;
+    int today;
+    glm::ivec2 size;
+    // Today won as well, so that the countdown shows and the card is at its tallest.
+    bool wonToday;
+  };
+  for (const Case& it : {Case{"Pacific/Auckland", 18, {1080, 1920}, true},
+                         Case{"America/Los_Angeles", 17, {1080, 2340}, false},
+                         Case{"America/Los_Angeles", 17, {1080, 1920}, false}}) {
+    std::vector<int> won{1, 2};
+    if (it.wonToday) won.push_back(it.today);
+    Json february = March(won, it.wonToday ? 1 : 0);
+    february.Set("month", 2);
+    february.Set("year", 2027);
+    LiveIn(it.zone);
+    options.size = it.size;
+    Boot(Player(20, february));
+    OpenPage();
+    for (int day = 1; day <= 28; ++day) {
+      const bool missed = day > 2 && day < it.today;
+      EXPECT_EQ(Cell(day)._ObMissed->IsActiveInHierarchy(), missed) << it.zone << " " << day;
+      EXPECT_EQ(Cell(day)._ObMissedMark->IsActiveInHierarchy(), missed) << it.zone << " " << day;
+    }
+    EXPECT_TRUE(Cell(it.today)._ObToDay->IsActiveInHierarchy());
+    EXPECT_TRUE(HasText(it.wonToday ? "Win 4 more days to open the next chest:"
+                                    : "Win 1 more day to open the next chest:"));
+    const auto [least, words] = SmallestText(Tab().GetNode());
+    EXPECT_GE(least, 32) << "\"" << words << "\" at " << it.size.y;
+    Stop();
+    EraseSave();
+  }
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "features/duck_race/dr_data.h"
+#include "features/duck_race/dr_game_bridge.h"
 #include "features/duck_race/ui/dr_button.h"
 #include "features/duck_race/ui/dr_duck.h"
 #include "features/duck_race/ui/dr_mini_popup.h"
 #include "features/duck_race/ui/dr_popup_main.h"
 #include "features/duck_race/ui/dr_popups.h"
+#include "features/level_flow/ui/popup_offer_revive.h"
 #include "flows/game_test.h"
 #include "ui/popups/popups.h"
+#include "ui/widgets/level_progress_bar.h"
 
 namespace boltara {
 namespace {
@@ -37,6 +40,7 @@ constexpr int kFarAhead = 2000000000;
 
 struct SavedRace {
   bool active = true;
+  int stage = 1;
   int score = 0;
   std::vector<int> rivals = {0, 0, 0};
   // Seconds from the start of the test until the first rival's last level, when it is to win.
@@ -44,6 +48,7 @@ struct SavedRace {
   bool playerWon = false;
   bool confirmed = false;
   int popupCache = 0;
+  std::vector<std::string> names;
 };
 
 class DuckRaceTest : public GameTest {
@@ -66,14 +71,15 @@ class DuckRaceTest : public GameTest {
     data.isTutorial = false;
     data.isWorked = true;
     data.isFirstJoin = false;
-    data.raceStage = 1;
+    data.raceStage = race.stage;
     data.sTimeStage = kMondayUnix - 3600;
     data.score = race.score;
     data.isPWin = race.playerWon;
     data.isStageConfirmed = race.confirmed;
     std::vector<DRBotData> bots;
     for (size_t i = 0; i < race.rivals.size(); ++i) {
-      DRBotData bot{.name = "Rival " + std::to_string(i), .score = race.rivals[i]};
+      DRBotData bot{.name = i < race.names.size() ? race.names[i] : "Rival " + std::to_string(i),
+                    .score = race.rivals[i]};
       if (i == 0 && race.firstRivalWinsIn) {
         const int last = kMondayUnix + *race.firstRivalWinsIn;
         for (int step = 2; step >= 0; --step) bot.botJourneys.push_back({true, last - 60 * step});
@@ -335,6 +341,113 @@ TEST_F(DuckRaceTest, JoiningFromThePanelSearchesAndShowsEveryoneAtZero) {
   EXPECT_EQ(panel._TxtRace->GetText(), "Duck Race 2");
   EXPECT_EQ(panel._Me->_TxtScore->GetText(), "0/4");
   EXPECT_EQ(Service().Bots().size(), 4u);
+}
+
+// The chest at the end of the player's lane is the header's from the first frame, not only once
+// the replay is over.
+TEST_F(DuckRaceTest, TheLanesChestIsTheHeadersFromTheStart) {
+  const auto shown = [](const std::vector<Ref<Node>>& chests) {
+    return std::ranges::find_if(chests,
+                                [](const Ref<Node>& chest) { return chest->IsActiveSelf(); }) -
+           chests.begin();
+  };
+  Boot(Saved(27, {.stage = 2, .score = 1, .rivals = {0, 1, 0, 2}}));
+  Tap("btnDuckRace");
+  WaitForPopup(kMain);
+  EXPECT_EQ(shown(Main()._Me->_Chests), 1);
+  EXPECT_EQ(shown(Main()._Chests), 1);
+  EXPECT_EQ(std::ranges::count_if(Main()._Me->_Chests,
+                                  [](const Ref<Node>& chest) { return chest->IsActiveSelf(); }),
+            1);
+}
+
+// Every word of the race screen and of the panel can be read on the shortest screen, the longest
+// rival's name no smaller than the others.
+TEST_F(DuckRaceTest, TheRacersNamesAndScoresAreReadableOnEveryScreen) {
+  constexpr float kLeast = 32;
+  const std::vector<std::string> names{"Lucas Moreau", "Mia Keller", "Fernanda Kusumawati",
+                                       "Ana Silva", "Kenji Sato"};
+  for (const glm::ivec2& size : {glm::ivec2(1080, 1920), glm::ivec2(1080, 2340)}) {
+    options.size = size;
+    Boot(Saved(27, {.stage = 4, .score = 1, .rivals = {2, 1, 0, 3, 1}, .names = names}));
+    Tap("btnDuckRace");
+    WaitForPopup(kMain);
+    Wait(4);
+    const auto [least, words] = SmallestText(Main().GetNode());
+    EXPECT_GE(least, kLeast) << "\"" << words << "\" at " << size.y;
+    float first = 0;
+    for (const auto& lane : Main()._Bots) {
+      const float shown = lane->_TxtName->RebuildGeometry().fontSize;
+      if (first == 0) first = shown;
+      EXPECT_EQ(shown, first) << lane->_TxtName->GetText();
+    }
+    Tap("btnClose", kMain);
+    WaitUntil("the race screen to close", [this] { return !HasPopup(kMain); });
+    Stop();
+    EraseSave();
+
+    Boot(Saved(27, {.score = 1, .rivals = {2, 1, 0}, .names = names}));
+    Tap("btnPlay");
+    WaitForPlay();
+    PlayToWin();
+    WaitForPopup("PopupWin");
+    Wait(3);
+    const auto [panelLeast, panelWords] = SmallestText(Scenes::Find<DR_Mini_Popup>()->GetNode());
+    EXPECT_GE(panelLeast, kLeast) << "\"" << panelWords << "\" at " << size.y;
+    Stop();
+    EraseSave();
+  }
+}
+
+// Declining the revive warns of the streak: the offer still says what its buttons buy, and the
+// race's row says what it would cost.
+TEST_F(DuckRaceTest, TheReviveOffersWarningSaysWhatEachChoiceBuysAndWhatTheRaceLoses) {
+  Boot(Saved(27, {.score = 2, .rivals = {1, 2, 0}}));
+  Tap("btnPlay");
+  WaitForPlay();
+  PlayUntilStuck();
+  WaitForPopup("PopupOfferRevive");
+  Tap("btnX", "PopupOfferRevive");
+  WaitForText("You will lose your event progress!");
+  Wait(1);
+  const auto& popup = *IPopupContainer::Service().GetPopup<PopupOfferRevive>();
+  const std::string offer = popup.groupBox->IsActiveSelf() ? "Add a box and keep playing!"
+                                                           : "Clear the holes and play on!";
+  EXPECT_TRUE(HasText(offer));
+  const DR_LostLose& row = *Scenes::Find<DR_LostLose>();
+  EXPECT_TRUE(row.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(row.txtValue->GetText(), "-2");
+  EXPECT_TRUE(HasButton("btnCoin", "PopupOfferRevive"));
+}
+
+// The day's level feeds no race and moves no journey: its win says which day it won, and the race
+// stands where it stood.
+TEST_F(DuckRaceTest, ADailyLevelsWinShowsItsDayAndNeitherTheRaceNorTheJourney) {
+  Json prefs = Saved(27, {.score = 1, .rivals = {1, 2, 0}});
+  prefs.Set("DailyChallenge_Cheat", "true");
+  prefs.Set("DailyChallengeData", Json::Object({{"isActive", true},
+                                                {"isFirstPlayEvent", false},
+                                                {"month", 3},
+                                                {"year", 2025},
+                                                {"daysWin", Json::Parse("[3]")},
+                                                {"score", 1}})
+                                      .Dump());
+  Boot(prefs);
+  Tap("btnDaily");
+  Wait(1);
+  Tap("_BtnPlay");
+  WaitForTheDailyLevel();
+  IGameController::Service().Win();
+  WaitForPopup("PopupWin");
+  Wait(1);
+  const auto shown = [](const Component* part) {
+    return part && part->GetNode().IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(shown(Scenes::Find<DR_Mini_Popup>()));
+  EXPECT_FALSE(shown(Scenes::Find<LevelProgressBar>()));
+  EXPECT_TRUE(HasText("March 31 won!"));
+  EXPECT_TRUE(HasText("2/3"));
+  EXPECT_EQ(Service().Score(), 1);
 }
 
 }  // namespace

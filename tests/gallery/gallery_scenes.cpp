@@ -66,6 +66,7 @@ Step TapLockedAvatar() {
 void StartAnEvent() {
   struct Race : Component, IDuckRaceGameBridge {
     bool CanWarning() const override { return true; }
+    int GetAmount() const override { return -2; }
     void Lost() override {}
   };
   Services::Set<IDuckRaceGameBridge>(Scenes::KeepAlive().Add<Race>());
@@ -135,7 +136,8 @@ Table Levels() {
       {"revive_sweep", "PopupOfferRevive", {stuck, revived, revived}},
       {"revive_offers", "PopupOfferRevive", {offered}},
       {"revive_offers_next", "PopupOfferRevive", {offered}, 7},
-      {"revive_event", "PopupOfferRevive", {stuck, Stage(StartAnEvent), Tap("btnX")}},
+      // The race runs before the offer is made, as its row is filled with the offer.
+      {"revive_event", "PopupOfferRevive", {Level(), Stage(StartAnEvent), GetStuck(), Tap("btnX")}},
       {"lose", "PopupLose", {stuck, Tap("btnX")}},
       {"win_coin_bar", "PopupWin", {Player(1), Win()}, 3},
       {"win_with_banner", "PopupWin", {Level(), Stage(WinAtOnce)}, 3},

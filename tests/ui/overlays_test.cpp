@@ -119,6 +119,36 @@ TEST_F(TooltipTest, AHideBeforeItAppearsLeavesNoBubble) {
   EXPECT_EQ(Scenes::Find<TooltipInfo>()->GetNode().LocalScale().x, 0);
 }
 
+// An item tapped while the bubble of another is still coming in: that bubble has not yet begun to
+// watch for touches elsewhere, and the service hides it itself.
+TEST_F(TooltipTest, OneBubbleAtATime) {
+  const auto shown = [] {
+    std::vector<const TooltipInfo*> bubbles;
+    for (const TooltipInfo* tip : Scenes::FindAll<TooltipInfo>()) {
+      if (tip->GetNode().IsActiveInHierarchy() && tip->GetNode().WorldScale().x > 0.01f)
+        bubbles.push_back(tip);
+    }
+    return bubbles;
+  };
+  IToolTipService& tips = IToolTipService::Service();
+  const auto info = [&tips] { tips.ShowTooltipInfo({300, 1000}, {300, 900}, "A chest", nullptr); };
+  const auto go = [&tips] { tips.ShowTooltipGo({700, 1000}, {700, 900}, "Candies", [] {}); };
+  for (const int frames : {0, 1}) {
+    info();
+    Step(frames);
+    go();
+    Wait(1);
+    ASSERT_EQ(shown().size(), 1u) << frames;
+    EXPECT_EQ(shown()[0], Scenes::Find<TooltipGo>());
+    info();
+    Wait(1);
+    ASSERT_EQ(shown().size(), 1u) << frames;
+    EXPECT_NE(shown()[0], Scenes::Find<TooltipGo>());
+    tips.HideInfoTooltip();
+    Wait(1);
+  }
+}
+
 TEST_F(TooltipTest, GoRunsItsActionAndHides) {
   int went = 0;
   IToolTipService::Service().ShowTooltipGo({540, 1000}, {540, 900}, "Locked", [&] { ++went; });

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "contracts/audio.h"
+#include "contracts/daily_challenge.h"
 #include "contracts/level_progress.h"
 #include "contracts/scene_flow.h"
 #include "engine/scene/scenes.h"
@@ -36,6 +37,14 @@ void PopupLoseDailyChallenge::EndExit() {
   } else {
     App::GoHome();
   }
+}
+
+// The point is already counted when the popup shows; a finished month has no chest to go.
+void DailyWinStrip::OnEnable() {
+  const IDailyChallengeService& daily = IDailyChallengeService::Service();
+  txtDay->SetText(fmt::format("{} won!", daily.GetMonthAndDay()));
+  groupScore->SetActive(!daily.IsFinish() && daily.ScoreTarget() > 0);
+  txtScore->SetText(fmt::format("{}/{}", daily.Score(), daily.ScoreTarget()));
 }
 
 }  // namespace boltara::DailyChallenge

@@ -5,6 +5,7 @@
 
 namespace boltara {
 
+class PopupWin;
 class Text;
 
 namespace DailyChallenge {
@@ -28,6 +29,20 @@ class PopupLoseDailyChallenge final : public Popup {
 };
 
 void BuildLoseDailyChallenge(PopupLoseDailyChallenge& popup);
+
+// On the win popup of the day's level, what the win changed: the day, and the month's score
+// towards its next chest.
+class DailyWinStrip final : public Component {
+ public:
+  Ref<Text> txtDay, txtScore;
+  Ref<Node> groupScore;
+
+ protected:
+  void OnEnable() override;
+};
+
+// The win popup of a normal level, with the day's strip for the journey and the events' panels.
+void BuildWinDailyChallenge(PopupWin& popup);
 
 }  // namespace DailyChallenge
 }  // namespace boltara

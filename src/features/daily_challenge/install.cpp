@@ -129,7 +129,7 @@ void Install() {
   Scenes::Add(DAILY_CHALLENGE_SCENE, BuildDailyScene);
   Slots::Add(kDailyPageSlot, BuildDailyPage);
 
-  Popups::Add<PopupWin>(BuildWin, kPopupWinDailyChallenge);
+  Popups::Add<PopupWin>(BuildWinDailyChallenge, kPopupWinDailyChallenge);
   Popups::Add<PopupLoseDailyChallenge>(BuildLoseDailyChallenge, "PopupLoseDailyChallenge");
 }
 

@@ -18,9 +18,20 @@ T& ToolTipManager::CreateToolTip(Ref<T>& bubble) {
   return *bubble;
 }
 
+template <class T>
+T& ToolTipManager::Alone(Ref<T>& bubble) {
+  T& shown = CreateToolTip(bubble);
+  for (TooltipInfo* other : {static_cast<TooltipInfo*>(m_TooltipInfo.Get()),
+                             static_cast<TooltipInfo*>(m_TooltipRwsInfo.Get()),
+                             static_cast<TooltipInfo*>(m_TooltipGo.Get())}) {
+    if (other && other != &shown && other->IsShowing()) other->HideTooltip();
+  }
+  return shown;
+}
+
 void ToolTipManager::ShowTooltipInfo(Vec2 pPosT, Vec2 pPosB, const std::string& pContent,
                                      Node* pBoard) {
-  CreateToolTip(m_TooltipInfo).ShowTooltip(pPosT, pPosB, pContent, pBoard);
+  Alone(m_TooltipInfo).ShowTooltip(pPosT, pPosB, pContent, pBoard);
 }
 
 void ToolTipManager::HideInfoTooltip() { CreateToolTip(m_TooltipInfo).HideTooltip(); }
@@ -28,12 +39,12 @@ void ToolTipManager::HideInfoTooltip() { CreateToolTip(m_TooltipInfo).HideToolti
 void ToolTipManager::ShowTooltipRewardsInfo(Vec2 pPosT, Vec2 pPosB,
                                             const std::vector<GameRewardData>& pRewards,
                                             Node* pBoard, const std::string& pContent) {
-  CreateToolTip(m_TooltipRwsInfo).ShowTooltip(pPosT, pPosB, pRewards, pBoard, pContent);
+  Alone(m_TooltipRwsInfo).ShowTooltip(pPosT, pPosB, pRewards, pBoard, pContent);
 }
 
 void ToolTipManager::ShowTooltipGo(Vec2 pPosT, Vec2 pPosB, const std::string& pContent,
                                    Action pOnGo, Node* pBoard) {
-  CreateToolTip(m_TooltipGo).ShowTooltip(pPosT, pPosB, pContent, std::move(pOnGo), pBoard);
+  Alone(m_TooltipGo).ShowTooltip(pPosT, pPosB, pContent, std::move(pOnGo), pBoard);
 }
 
 const RectTransform& ToolTipManager::GetRectCanvas() const {

@@ -10,7 +10,8 @@ class TooltipGo;
 class TooltipInfo;
 class TooltipRewardsInfo;
 
-// Makes each of the three bubbles, under its node, when that is first needed.
+// Makes each of the three bubbles, under its node, when that is first needed, and shows one at a
+// time.
 class ToolTipManager final : public Component, public IToolTipService {
  public:
   static constexpr const char* kResourcePath = "Tooltips/";
@@ -28,6 +29,9 @@ class ToolTipManager final : public Component, public IToolTipService {
  private:
   template <class T>
   T& CreateToolTip(Ref<T>& bubble);
+  // A bubble that is still coming in has not begun to watch for a touch elsewhere, and would stay.
+  template <class T>
+  T& Alone(Ref<T>& bubble);
 
   Ref<TooltipInfo> m_TooltipInfo;
   Ref<TooltipRewardsInfo> m_TooltipRwsInfo;

@@ -2,6 +2,8 @@
 #include "features/daily_challenge/daily_challenge_manager.h"
 #include "features/daily_challenge/ui/daily_layouts.h"
 #include "features/daily_challenge/ui/daily_tab.h"
+#include "features/rewards/ui/game_reward_item_render.h"
+#include "features/rewards/ui/reward_widget.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/custom_progress_bar.h"
 
@@ -21,6 +23,12 @@ constexpr float kTargetRoom = 56;
 constexpr const char* kChestPictures[] = {"shop/sale_chest_1", "shop/sale_chest_2",
                                           "shop/sale_chest_3", "shop/chest", "shop/chest_royal"};
 constexpr Rgba kDayInk = Rgba::Hex(0x4a3a8c);
+constexpr float kPanelWidth = 960;
+constexpr int kMostRewards = 4;
+constexpr float kRewardSide = 132;
+constexpr float kRaisedTab = 40;
+
+constexpr Rgba kMissedFill = Rgba::Hex(0x8f86b8);
 
 Element DayCell(DailyChallengeCalendar& calendar) {
   return Widget<DailyChallengeDayElement>(
@@ -31,7 +39,18 @@ Element DayCell(DailyChallengeCalendar& calendar) {
                                 .Stretch(Padding::All(-6))
                                 .Add(Rounded(Rgba::Hex(0xfff4c2), 22).Stretch(Padding::All(6)))
                                 .Bind(cell._ObToDay),
+                            // A missed day is dimmed and crossed, so that it never reads as one
+                            // still to come.
+                            Element()
+                                .Stretch()
+                                .Add(Rounded(kMissedFill, 26).Stretch())
+                                .Hidden()
+                                .Bind(cell._ObMissed),
                             Heading("", {.size = 50, .color = kDayInk}).Bind(cell._TxtDays),
+                            Icon("icon/cross", kCheckSize)
+                                .At(anchor::kBottomRight, {-kCheckInset, kCheckInset})
+                                .Hidden()
+                                .Bind(cell._ObMissedMark),
                             Icon("icon/check", kCheckSize)
                                 .At(anchor::kBottomRight, {-kCheckInset, kCheckInset})
                                 .Bind(cell._ObCompleted),
@@ -102,8 +121,27 @@ Element Timer() {
   });
 }
 
+Element NextChest(DailyChallengeTab& tab) {
+  return Card({.gap = 20, .padding = Padding::Sides(32, 16), .direction = kAxisX},
+              Body("", {.size = 40, .align = TextAlign::Left}).FillWidth().Bind(tab._TxtNextChest),
+              Row({.gap = 16},
+                  Repeat(kMostRewards,
+                         [&tab](int) { return RewardWidget(kRewardSide).Bind(tab._NextRewards); }))
+                  .Bind(tab._ObNextRewards))
+      .Width(kPanelWidth);
+}
+
+// The title above the card and the next chest below it; on a short screen all three shrink
+// together.
 Element ActivePanel(DailyChallengeTab& tab) {
-  return DialogBox({.frame = Tone::Purple, .width = 960, .gap = 30}, Calendar(tab), Progress(tab),
+  return DialogBox({.title = "Daily Challenge",
+                    .frame = Tone::Purple,
+                    .ribbon = Tone::Purple,
+                    .width = kPanelWidth,
+                    .gap = 30,
+                    // Clear of the raised tab of the bar below.
+                    .below = Column({}, NextChest(tab), Spacer(kRaisedTab))},
+                   Calendar(tab), Progress(tab),
                    Button(FIELD(tab._BtnPlay), "Play", {.width = 600, .icon = "icon/calendar"}),
                    Timer().Bind(tab._Timer))
       .Name("ActiveFeature")

@@ -6,6 +6,7 @@
 #include "features/daily_challenge/daily_level_difficulty.h"
 #include "features/daily_challenge/ui/daily_layouts.h"
 #include "features/level_flow/ui/page_in_game.h"
+#include "features/level_flow/ui/popup_win.h"
 #include "ui/theme/theme.h"
 #include "ui/transitions/tween_steps.h"
 #include "ui/views/page.h"
@@ -53,6 +54,17 @@ void BuildLoseDailyChallenge(PopupLoseDailyChallenge& popup) {
               Icon("icon/screw", 96), Title("0/0", {.size = 80}).Bind(popup.txtPercent)),
          Body("Today's puzzle is still waiting. Try again for free!"),
          Button(FIELD(popup.btnRetry), "Retry", {.width = 520, .icon = "icon/retry"}));
+}
+
+void BuildWinDailyChallenge(PopupWin& popup) {
+  const Element strip = Widget<DailyWinStrip>("DailyWinStrip", [](DailyWinStrip& strip) {
+    return Row({.gap = 28}, Icon("icon/calendar", 150),
+               Heading("", {.size = 64}).Bind(strip.txtDay),
+               CounterPill("icon/star", "", {.width = 220})
+                   .Bind(strip.groupScore)
+                   .Bind(strip.txtScore, "label"));
+  });
+  BuildWin(popup, strip, Spacer(0));
 }
 
 }  // namespace boltara::DailyChallenge

@@ -17,6 +17,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "features/daily_challenge/daily_challenge_manager.h"
+#include "features/rewards/ui/game_reward_item_render.h"
 #include "features/rewards/ui/reward_fly_up_container.h"
 #include "framework/helpers/time_helpers.h"
 #include "ui/app.h"
@@ -54,12 +55,19 @@ void DailyChallengeDayElement::Init(int day, bool isToDay, bool isCompleted) {
   _ObToDay->SetActive(isToDay);
   _ObCompleted->SetActive(isCompleted);
   _ObCompleted->SetLocalScale(1);
+  SetMissed(false);
   _Vfx->SetActive(false);
   _TxtDays->SetText(std::to_string(day));
 }
 
+void DailyChallengeDayElement::SetMissed(bool isMissed) {
+  _ObMissed->SetActive(isMissed);
+  _ObMissedMark->SetActive(isMissed);
+}
+
 Task<> DailyChallengeDayElement::OnComplete() {
   _ObToDay->SetActive(false);
+  SetMissed(false);
   _ObCompleted->SetActive(true);
   co_await tween::Scale(*_ObCompleted, 1, kCompleteSeconds).From(0.0f).SetEase(Ease::OutBack);
   _Vfx->SetActive(true);
@@ -81,6 +89,7 @@ void DailyChallengeCalendar::CreateDays(int numberDays) {
   for (int day = 1; day <= cells; ++day) {
     DailyChallengeDayElement& cell = *_DayElements[day - 1];
     cell.Init(day, _tab->IsToDay(day), _tab->DayIsCompleted(day));
+    cell.SetMissed(_tab->DayIsMissed(day));
     cell.GetNode().SetActive(true);
   }
 }
@@ -260,6 +269,7 @@ void DailyChallengeTab::OnStart() {
   _DCProgress->LoadProgress(_Service->GetProgress(), _Service->ChestIndex(), _Service->MileStones(),
                             _Service->ScoreClaimed(), _Service->IsFinish());
   if (_Service->IsNewEvent()) _DCProgress->OnFadeOutChest();
+  ShowNextChest();
   if (auto* pager = IHomeNavigationScroll::TryGet()) {
     pager->RegisterScrollEnded(*this, [this](int page) { OnScrollEnded(page); });
   }
@@ -273,9 +283,40 @@ void DailyChallengeTab::OnLoadStatePlay() {
   _Timer->SetActive(isWinToday);
 }
 
+// By the score that the bar shows, so that the words and the bar agree while a cash-in waits.
+void DailyChallengeTab::ShowNextChest() {
+  const auto& milestones = _Service->MileStones();
+  const int index = _Service->ChestIndex();
+  const bool isFinish = _Service->IsFinish() || index >= static_cast<int>(milestones.size());
+  _ObNextRewards->SetActive(!isFinish);
+  if (isFinish) {
+    _TxtNextChest->SetText("Every chest of this month is open!");
+    return;
+  }
+  const int left = milestones[index].score - _Service->ScoreClaimed();
+  _TxtNextChest->SetText(
+      left == 1 ? std::string("Win 1 more day to open the next chest:")
+                : fmt::format("Win {} more days to open the next chest:", std::max(left, 0)));
+  const auto& rewards = milestones[index].rewards;
+  for (size_t i = 0; i < _NextRewards.size(); ++i) {
+    Node& widget = _NextRewards[i]->GetNode();
+    widget.SetActive(i < rewards.size());
+    if (i < rewards.size()) _NextRewards[i]->SetData(rewards[i]);
+  }
+}
+
 bool DailyChallengeTab::DayIsCompleted(int day) const {
   if (day == _Service->LastWinDay() && _Service->ScoreCache() > 0) return false;
   return _Service->DayIsCompleted(day);
+}
+
+// By the days won, not by what the page has shown of them: a day won before today is never missed.
+bool DailyChallengeTab::DayIsMissed(int day) const {
+  const DateTime today = DateTimeExtension::LocalTime();
+  const int month = _Service->Year() * 12 + _Service->Month();
+  const int thisMonth = today.Year() * 12 + today.Month();
+  const bool past = month < thisMonth || (month == thisMonth && day < today.Day());
+  return past && !_Service->DayIsCompleted(day);
 }
 
 void DailyChallengeTab::OnClickPlay() {
@@ -330,6 +371,7 @@ bool DailyChallengeTab::HasChestWaiting() const {
 // The claim, its rewards owed and the chest index are recorded in one frame; the chest then
 // opens and pays what is owed.
 Task<> DailyChallengeTab::UpdateProgress() {
+  const ScopeExit showNext([this] { ShowNextChest(); });
   while (!_Service->IsFinish()) {
     const int shown = std::min(_Service->ScoreClaimed(), _Service->ScoreTarget());
     co_await _DCProgress->UpdateProgress(_Service->GetProgress(), _Service->ChestIndex(), shown);

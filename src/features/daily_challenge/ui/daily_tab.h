@@ -12,6 +12,7 @@
 namespace boltara {
 
 class CustomProgressBar;
+class GameRewardItemRender;
 class Text;
 
 namespace DailyChallenge {
@@ -22,12 +23,14 @@ class DailyChallengeTab;
 class DailyChallengeDayElement final : public Component {
  public:
   void Init(int day, bool isToDay, bool isCompleted);
+  // A past day of the month that was not won.
+  void SetMissed(bool isMissed);
   // Plays the day's completion.
   Task<> OnComplete();
   int Day() const { return _Day; }
 
   Ref<Text> _TxtDays;
-  Ref<Node> _ObToDay, _ObCompleted, _Vfx;
+  Ref<Node> _ObToDay, _ObCompleted, _ObMissed, _ObMissedMark, _Vfx;
 
  private:
   int _Day = 0;
@@ -121,6 +124,8 @@ class DailyChallengeTab final : public Component {
   bool IsToDay(int day) const { return _Service->IsToDay(day); }
   // A day won but not yet shown is drawn as still open.
   bool DayIsCompleted(int day) const;
+  // Before today, by the local date, and not won.
+  bool DayIsMissed(int day) const;
   void OnClickPlay();
   void OnScrollEnded(int page);
   Task<> OnCheckFirstStart();
@@ -133,12 +138,17 @@ class DailyChallengeTab final : public Component {
   Ref<Node> _Timer;
   Ref<DailyChallengeCalendar> _DCCalendar;
   Ref<DailyChallengeProgress> _DCProgress;
+  // Below the calendar: what the next chest asks and holds, or that the month is done.
+  Ref<Text> _TxtNextChest;
+  Ref<Node> _ObNextRewards;
+  std::vector<Ref<GameRewardItemRender>> _NextRewards;
 
  protected:
   void OnStart() override;
 
  private:
   void OnLoadStatePlay();
+  void ShowNextChest();
   bool HasChestWaiting() const;
   Task<> PlayButtonTween();
 

@@ -26,7 +26,10 @@ constexpr double kAfterRestart = 0.5;
 
 constexpr Vec2 kSize{200, 190};
 constexpr Vec2 kPivotBottom{0.5f, 0};
-constexpr Vec2 kBubbleSize{96, 80};
+// The runner is drawn at about half size in the lowest lanes: the bubble and its count are twice
+// as large as they are to be read.
+constexpr Vec2 kBubbleSize{150, 125};
+constexpr float kBubbleCount = 70;
 
 constexpr const char* kRig = "Rig";
 constexpr const char* kBody = "Rig/Body";
@@ -268,7 +271,8 @@ Element DuckCharacter(float scale) {
 }
 
 Element DuckTrack(float scale) {
-  constexpr float kMargin = 60;
+  // Room on the left for the count's bubble, clear of the name.
+  constexpr float kMargin = 80;
   constexpr float kFlagWidth = 46;
   constexpr float kGround = 18;
   return Widget<DR_Duck>("Duck", [scale](DR_Duck& duck) {
@@ -286,11 +290,11 @@ Element DuckTrack(float scale) {
             .Scale(scale)
             .Add(DuckCharacter().At(anchor::kCenter).Bind(duck._AnimDuck),
                  Stack(kBubbleSize, Picture("duck_race/bubble", {.width = kBubbleSize.x}),
-                       Number("0", {.size = 44}).At(anchor::kCenter, {0, 7}))
+                       Number("0", {.size = kBubbleCount}).At(anchor::kCenter, {0, 11}))
                      .With<ImageWithTextTMP>()
                      .With<CanvasGroup>()
                      .Pivot({0.5f, 0})
-                     .At(anchor::kCenter, {-70, kSize.y - 50})
+                     .At(anchor::kCenter, {-60, kSize.y - 100})
                      .Bind(duck._IWTBubbleScore)
                      .Bind(duck._BubbleGroup))
             .Bind(duck._RTDuck));

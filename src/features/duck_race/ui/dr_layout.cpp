@@ -23,8 +23,11 @@ constexpr float kLaneWidth = kMainWidth - kDialogMargins - 20;
 constexpr int kRivalLanes = 5;
 // The lanes' height in each stage: the more rivals, the lower.
 constexpr float kLaneHeights[] = {220, 184, 184, 152, 152};
-constexpr float kPortraitSide = 96;
-constexpr float kPortraitColumn = 150;
+constexpr float kPortraitSide = 88;
+// The portrait and, beside it, the name on up to two lines.
+constexpr float kPortraitColumn = 320;
+constexpr float kNameWidth = kPortraitColumn - kPortraitSide - 30;
+constexpr float kNameSize = 32;
 constexpr float kChestSide = 150;
 constexpr float kRewardSide = 190;
 constexpr int kRewardCells = 6;
@@ -41,14 +44,16 @@ Element Rule(Sprite icon, std::string text) {
       .FillWidth();
 }
 
-// The racers' names come from far and wide, and the player's is typed: they shrink to fit, and
-// the player's reads no markup.
+// The racers' names come from far and wide, and the player's is typed: every name has the same
+// size, a long one takes a second line and one longer still ends in "...", and the player's reads
+// no markup.
 Element RacerName(Ref<Text>& field) {
-  return Label("", {.size = 28})
-      .Width(kPortraitColumn - 8)
+  return Label("", {.size = kNameSize, .align = TextAlign::Left, .wrap = true})
+      .Size(kNameWidth, kNameSize * 2.2f)
       .Set<Text>([](Text& text) {
-        text.format.shrinkToFit = true;
-        text.format.minSize = 18;
+        text.format.lineHeight = 1.05f;
+        text.format.shrinkToFit = false;
+        text.format.ellipsis = true;
         text.format.richText = false;
       })
       .Bind(field);
@@ -57,7 +62,7 @@ Element RacerName(Ref<Text>& field) {
 Element Crown(DR_Racer& lane) {
   return Tappable(FIELD(lane._BtnRankTop1), Icon("icon/crown", 64))
       .Rotate(18)
-      .At(anchor::kTopLeft, {kPortraitColumn - 30, -22})
+      .At(anchor::kTopLeft, {kPortraitSide + 4, -22})
       .Hidden();
 }
 
@@ -74,8 +79,10 @@ Element LaneLook(DR_Racer& lane, Tone tone, Element name, Elements extras = {}) 
                .Size(kPortraitColumn, 0)
                .StretchY()
                .Dock(anchor::kLeft)
-               .Add(Portrait(kPortraitSide).At(anchor::kCenter, {0, 16}).Bind(lane._AvatarFrameUI),
-                    name.At(anchor::kBottom, {0, 24})),
+               .Add(Portrait(kPortraitSide)
+                        .At(anchor::kLeft, {kPortraitSide / 2 + 12, 0})
+                        .Bind(lane._AvatarFrameUI),
+                    name.At(anchor::kLeft, {kPortraitSide + 24 + kNameWidth / 2, 0})),
            Element("Way").Stretch({.left = kPortraitColumn}).Add(extras), Crown(lane));
 }
 
@@ -150,7 +157,7 @@ void DR_Popup_Searching::Build(DR_Popup_Searching& popup) {
   popup.recyclePopup = false;
   Dialog(popup, {.title = kTitle, .frame = kFrame},
          Glow(Icon("duck_race/icon", 300).Sway(8, 1.2f), {.size = 600}),
-         Title("Searching for rivals...", {.size = 56}),
+         Title(DR_Popup_Searching::kText, {.size = 56}),
          Row({.gap = 36}, Repeat(4, [](int i) {
                return Stack(Vec2(120), Icon("ui/round_cream", 120),
                             Title("?", {.size = 64}).At(anchor::kCenter, {0, 4}))

@@ -9,11 +9,17 @@ namespace boltara::DuckRace {
 namespace {
 
 constexpr float kPanelWidth = 860;
-constexpr float kStateWidth = 660;
-constexpr float kStateHeight = 228;
-constexpr Vec2 kRowSize{320, 68};
+constexpr float kPanelPadding = 24;
+constexpr float kStateWidth = kPanelWidth - 2 * kPanelPadding;
+constexpr Vec2 kRowSize{(kStateWidth - 12) / 2, 68};
+constexpr float kStateHeight = 3 * kRowSize.y + 2 * 8;
 constexpr float kBadgeSide = 56;
-constexpr Vec2 kNameSize{120, 60};
+constexpr float kPortraitSide = 56;
+constexpr float kScoreWidth = 64;
+// What a row leaves for the name, which may take two lines.
+constexpr float kNameWidth = kRowSize.x - 20 - 3 * 8 - kBadgeSide - kPortraitSide - kScoreWidth;
+constexpr float kLetters = 33;
+constexpr float kChestSide = 96;
 constexpr int kRivalRows = 5;
 
 Element RankBadge(DR_Rank& rank) {
@@ -23,7 +29,7 @@ Element RankBadge(DR_Rank& rank) {
           .With<ImageWithTextTMP>()
           .Bind(rank._IWTRankTop1),
       Stack(Vec2(kBadgeSide), Icon("ui/round_blue", kBadgeSide),
-            Label("", {.size = 30}).At(anchor::kCenter, {0, 2}))
+            Label("", {.size = kLetters + 2}).At(anchor::kCenter, {0, 2}))
           .With<ImageWithTextTMP>()
           .Hidden()
           .Bind(rank._IWTRankOther));
@@ -33,25 +39,25 @@ Element MiniRow(Tone tone) {
   return Widget<DR_RacerMini>("Racer", [tone](DR_RacerMini& row) {
     return Card({.tone = tone, .gap = 8, .padding = Padding::Sides(10, 4), .direction = kAxisX},
                 Widget<DR_Rank>("Rank", RankBadge).Bind(row._Rank),
-                Portrait(54).Bind(row._AvatarFrameUI),
-                Label("", {.size = 24, .align = TextAlign::Left})
-                    .Size(kNameSize.x, kNameSize.y)
+                Portrait(kPortraitSide).Bind(row._AvatarFrameUI),
+                Label("", {.size = kLetters, .align = TextAlign::Left, .wrap = true})
+                    .Size(kNameWidth, kRowSize.y)
                     .Set<Text>([](Text& text) {
-                      // A long name takes a second line before it shrinks.
-                      text.format.wrap = true;
-                      text.format.lineHeight = 1;
-                      text.format.shrinkToFit = true;
-                      text.format.minSize = 14;
+                      // Every name has the same size: a long one takes a second line, and one
+                      // longer still ends in "...".
+                      text.format.lineHeight = 0.95f;
+                      text.format.shrinkToFit = false;
+                      text.format.ellipsis = true;
                       text.format.richText = false;
                     })
                     .Bind(row._TxtName),
-                Label("", {.size = 28}).Width(56).Bind(row._TxtScore))
+                Label("", {.size = kLetters + 2}).Width(kScoreWidth).Bind(row._TxtScore))
         .Size(kRowSize.x, kRowSize.y);
   });
 }
 
 Element Look(DR_Mini_Popup& panel) {
-  const Element join = Column({.gap = 12}, Body("Join the race and win the chest!", {.size = 38}),
+  const Element join = Column({.gap = 24}, Body("Join the race and win the chest!", {.size = 40}),
                               Button(FIELD(panel._BtnJoinRace), "Join",
                                      {.tone = Tone::Green, .width = 300, .height = 110}))
                            .Stretch()
@@ -65,20 +71,21 @@ Element Look(DR_Mini_Popup& panel) {
           .Hidden()
           .Bind(panel._ObStateRace);
   const Element finished =
-      Column({.gap = 12}, Body("You won the race! Claim your reward!", {.size = 38}),
+      Column({.gap = 24}, Body("You won the race! Claim your reward!", {.size = 40}),
              Button(FIELD(panel._BtnClaimRace), "Claim",
                     {.tone = Tone::Green, .width = 300, .height = 110}))
           .Stretch()
           .Hidden()
           .Bind(panel._ObRaceFinish);
   // The panel hides itself below the unlock level, and its column then takes no room.
-  return Column({},
-                Card({.gap = 20, .padding = Padding::Sides(24, 18), .direction = kAxisX},
-                     Tappable(FIELD(panel._BtnChestInfo), StageChests(130, panel._Chests)),
-                     Column({.gap = 8}, Heading("Duck Race 1", {.size = 48}).Bind(panel._TxtRace),
-                            Stack(Vec2(kStateWidth, kStateHeight), join, standings, finished)))
-                    .Width(kPanelWidth)
-                    .Bind(panel._ObBar));
+  return Column(
+      {}, Card({.gap = 8, .padding = Padding::Sides(kPanelPadding, 14)},
+               Row({.gap = 20},
+                   Tappable(FIELD(panel._BtnChestInfo), StageChests(kChestSide, panel._Chests)),
+                   Heading("Duck Race 1", {.size = 52}).Bind(panel._TxtRace)),
+               Stack(Vec2(kStateWidth, kStateHeight), join, standings, finished))
+              .Width(kPanelWidth)
+              .Bind(panel._ObBar));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void DR_Popup_Main::DisableAllRaces() {
   _Me->GetNode().SetActive(false);
   _Me->ResetRace();
   _TxtRace->SetText(fmt::format("Duck Race {}", _Service->NextStage()));
-  _TxtMission->SetText("Finding rivals for the next race...");
+  _TxtMission->SetText(DR_Popup_Searching::kText);
   _BtnChest->GetNode().SetActive(false);
 }
 
@@ -216,6 +216,8 @@ void DR_Popup_Main::CreateRaceStage() {
   if (IProfileService* profile = IProfileService::TryGet())
     _Me->LoadProfile(profile->IdAvatar(), profile->IdFrame());
   setHeight(_Me->GetNode());
+  // The lane's chest is the header's from the first frame, not once the replay is over.
+  _Me->UpdateChests();
   _Me->_OnClaim = [this] { OnClaimRwStage(); };
   _Me->DisableButtonClaim();
   const auto& bots = _Service->Bots();

@@ -58,6 +58,8 @@ class DR_Popup_Start final : public Popup, public Needs<IDRService> {
 class DR_Popup_Searching final : public PopupT<std::function<void()>> {
  public:
   static constexpr double kSearchSeconds = 3;
+  // The race screen says the same while no race is running.
+  static constexpr const char* kText = "Searching for rivals...";
 
   static void Build(DR_Popup_Searching& popup);
 

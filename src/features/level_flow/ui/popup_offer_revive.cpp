@@ -79,9 +79,13 @@ Task<> PopupOfferRevive::Decline() {
   }
 }
 
+// The offer keeps its words, so that the buttons still say what they buy.
 Task<> PopupOfferRevive::ShowWhatWouldBeLost() {
-  co_await tween::ScaleX(*groupOffer, 0, 0.2f).SetEase(Ease::Linear);
-  groupOffer->SetActive(false);
+  for (const Ref<Node>& picture : offerPictures) {
+    if (picture->IsActiveInHierarchy())
+      co_await tween::ScaleX(*picture, 0, 0.2f).SetEase(Ease::Linear);
+  }
+  for (const Ref<Node>& picture : offerPictures) picture->SetActive(false);
   concaveLoseLiveOps->SetActive(true);
   co_await tween::ScaleX(*concaveLoseLiveOps, 1, 0.3f).From(0.0f).SetEase(Ease::OutBack);
 }

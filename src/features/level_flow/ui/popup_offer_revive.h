@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "features/level_flow/revive_manager.h"
 #include "ui/buttons/v_button.h"
 #include "ui/popups/popup.h"
@@ -23,6 +25,7 @@ class PopupOfferRevive final : public PopupT<ReviveOffer> {
 
   Ref<VButton> btnAds, btnCoin, btnX;
   Ref<Node> groupBox, groupVacuum, groupBundles, groupOffer, concaveLoseLiveOps;
+  std::vector<Ref<Node>> offerPictures;
   Ref<Text> txtPrice;
 
  protected:

@@ -6,6 +6,7 @@
 namespace boltara {
 
 class CoinBar;
+class Element;
 class FeedbackPlayer;
 class Text;
 class TextAppearFeedback;
@@ -19,6 +20,8 @@ class PopupWin final : public PopupT<bool> {
   Ref<TextAppearFeedback> titleFeedback;
   Ref<VButton> btnContinue;
   Ref<Node> continueContainer;
+  // The events' panels below the coins, and the trophy that makes room for them.
+  Ref<Node> groupEvents, celebration, celebrationRoom;
   Ref<CoinBar> coinBar;
   Ref<Text> txtClaimReward;
 
@@ -27,11 +30,15 @@ class PopupWin final : public PopupT<bool> {
   void StartEnter() override;
 
  private:
+  void MakeRoomForEvents();
   Task<> Continue();
   Task<> Leave();
 };
 
 void BuildWin(PopupWin& popup);
+// For a level off the journey that feeds no event: `above` and `below` stand in the places of the
+// journey and of the events' panels, to tell what the win changed.
+void BuildWin(PopupWin& popup, const Element& above, const Element& below);
 
 // Only says that the level is done, for a mode that pays nothing.
 class PopupLevelComplete final : public Popup {};

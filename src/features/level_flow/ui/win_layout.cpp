@@ -22,6 +22,7 @@ constexpr float kZoneWidth = 160;
 constexpr Tone kZoneTones[] = {Tone::Blue, Tone::Purple, Tone::Orange, Tone::Purple, Tone::Blue};
 constexpr int kZones = std::size(kZoneTones);
 constexpr Vec2 kClaimArea{900, 620};
+constexpr float kCelebrationSide = 900;
 
 Element Confetti() {
   return ConfettiRain("Confetti",
@@ -36,7 +37,7 @@ Element Celebration(PopupWin& popup) {
   const auto star = [](const char* name, float size, Vec2 place, float tilt) {
     return Icon("icon/star", size).Name(name).At(anchor::kCenter, place).Rotate(tilt).Scale(0);
   };
-  return Stack({900, 900},
+  return Stack({kCelebrationSide, kCelebrationSide},
                Glow(Icon("icon/trophy", 440).Bob(), {.size = 1000})
                    .Name("trophy")
                    .At(anchor::kCenter, {0, -40}),
@@ -149,14 +150,23 @@ Element PlainReward(PopupWin& popup) {
 
 }  // namespace
 
-void BuildWin(PopupWin& popup) {
+void BuildWin(PopupWin& popup, const Element& above, const Element& below) {
   const Element screen =
-      Column({.gap = 44}, Widget<LevelProgressBar>("Journey", Journey), Celebration(popup),
+      Column({.gap = 44}, above,
+             Element("CelebrationRoom")
+                 .Size(kCelebrationSide, kCelebrationSide)
+                 .Add(Celebration(popup).At(anchor::kCenter).Bind(popup.celebration))
+                 .Bind(popup.celebrationRoom),
              Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
-             Column({}).Do([](Node& node) { Slots::Fill(kLevelEndEventsSlot, node); }),
+             Column({}).Add(below).Bind(popup.groupEvents),
              PlainReward(popup).Bind(popup.continueContainer), Spacer(0));
   Showcase(popup,
            Overlay(Confetti(), FitToScreen(screen, kCornerCoinCounterRoom), CornerCoinCounter()));
+}
+
+void BuildWin(PopupWin& popup) {
+  BuildWin(popup, Widget<LevelProgressBar>("Journey", Journey),
+           Column({}).Do([](Node& node) { Slots::Fill(kLevelEndEventsSlot, node); }));
 }
 
 void BuildLevelComplete(PopupLevelComplete& popup) {
