@@ -2,6 +2,7 @@
 #include "contracts/scene_flow.h"
 #include "devtools/console/console_trigger.h"
 #include "devtools/console/options_console.h"
+#include "engine/canvas/for_developers.h"
 #include "ui/popups/popups.h"
 #include "ui/sort_order.h"
 #include "ui/theme/theme.h"
@@ -39,6 +40,7 @@ void ShowIf(const Ref<Node>& button, bool shown) {
 void ConsoleTrigger::Build(Node& root) {
   auto& trigger = root.Add<ConsoleTrigger>();
   Node& canvas = AddCanvas(root, "ConsoleTriggerCanvas", kSortOrder);
+  canvas.Add<ForDevelopers>();
   Mount(canvas, SafeRoot(TriggerButton(anchor::kTopLeft, kInLevel, trigger.inLevel),
                          TriggerButton(anchor::kBottomRight, kAtHome, trigger.atHome)));
 }
