@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kSize{184, 252};
 constexpr float kIconSide = 140;
 constexpr Vec2 kIconPlace{0, -84};
-constexpr Vec2 kBannerPlace{0, 74};
+constexpr Vec2 kBannerPlace{0, 78};
 constexpr float kBannerHeight = 58;
 constexpr float kBarWidth = 164;
 // The candy at the bar's start tells what the bar counts, as in the event's popup.
