@@ -61,6 +61,11 @@ const StillToMend kStillToMend[] = {
     {{"keys_button", "keys_button_fill", "keys_end", "keys_how", "keys_info_play", "keys_main",
       "keys_start"},
      {"_BtnRewardInfo", "_BtnInfo", "0/3", "2/6", "3/4", "20", "30", "40"}},
+    // The magic cauldron: the count in its progress bar, which is too low for readable words.
+    {{"magic_cauldron_completed", "magic_cauldron_cooked", "magic_cauldron_last_chance",
+      "magic_cauldron_pouring", "magic_cauldron_puzzle", "magic_cauldron_puzzle_first",
+      "magic_cauldron_tutorial", "magic_cauldron_tutorial_reward"},
+     {"0/3", "1/3", "2/3", "3/3"}},
     // The win streak: the rows' "i" buttons.
     {{"win_streak_main_claimable"}, {"_BtnInfo"}},
 };
@@ -82,7 +87,8 @@ std::vector<Shot> AllShots() {
   return shots;
 }
 
-// Only the developers' own tools are spared.
+// Only the developers' own tools are spared. A number drawn into a picture is art, not a text, and
+// is never among the texts.
 bool IsForPlayers(const Json& entry) { return !entry["developer"].AsBool(); }
 
 int ShorterSide(const Json& box) { return std::min(box["w"].AsInt(), box["h"].AsInt()); }

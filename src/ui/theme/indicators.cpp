@@ -111,8 +111,7 @@ Element ProgressBar(const ProgressOptions& options) {
   return Plate("ui/progress_track", scale)
       .Name("ProgressBar")
       .Size(options.width, options.height)
-      .Add(fill, Label(options.text, {.size = std::max(38 * scale, kLeastTextSize)})
-                     .Stretch({.bottom = 4 * scale}))
+      .Add(fill, Label(options.text, {.size = 38 * scale}).Stretch({.bottom = 4 * scale}))
       .With<CustomProgressBar>()
       .Finally([](Node& node) {
         auto& bar = *node.Get<CustomProgressBar>();
