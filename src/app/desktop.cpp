@@ -29,14 +29,14 @@ constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
 
 }  // namespace
 
-Desktop::Desktop(Game& game, const GameOptions& options)
-    : _game(game), _window("Boltara 3D", options.size) {
+Desktop::Desktop(Game& game, std::unique_ptr<Window> window)
+    : _game(game), _window(std::move(window)) {
   // A real finger must not arrive a second time as the mouse, nor the mouse as a finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   FitScreenToWindow();
-  SoundManager::Get().OpenDevice();
+  SoundManager::Get().OpenDeviceAside();
   ScreenCapture::Lend(_lender, [this](int scale) { return _renderer.Capture(scale); });
 }
 
@@ -66,7 +66,7 @@ void Desktop::WaitForNextFrame() {
 }
 
 void Desktop::FitScreenToWindow() {
-  const glm::ivec2 size = glm::max(_window.PixelSize(), 1);
+  const glm::ivec2 size = glm::max(_window->PixelSize(), 1);
   if (Vec2(size) != Screen::Size()) Screen::Resize(size.x, size.y);
 }
 
@@ -123,12 +123,12 @@ void Desktop::HandleWindow(const SDL_Event& event) {
 
 void Desktop::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
-    const Vec2 point = _window.ToScreenPoint({event.motion.x, event.motion.y});
+    const Vec2 point = _window->ToScreenPoint({event.motion.x, event.motion.y});
     if (_isMouseDown) Input::QueueMove(kMouseFinger, point);
     return;
   }
   if (event.button.button != SDL_BUTTON_LEFT) return;
-  const Vec2 point = _window.ToScreenPoint({event.button.x, event.button.y});
+  const Vec2 point = _window->ToScreenPoint({event.button.x, event.button.y});
   const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
   if (std::exchange(_isMouseDown, isDown) == isDown) return;
   isDown ? Input::QueueDown(kMouseFinger, point) : Input::QueueUp(kMouseFinger, point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -12,13 +13,12 @@ union SDL_Event;
 namespace boltara {
 
 class Game;
-struct GameOptions;
 
 // Runs the game in a window. The mouse is a finger, the wheel a pinch, and minimising the window is
 // the phone's pause.
 class Desktop {
  public:
-  Desktop(Game& game, const GameOptions& options);
+  Desktop(Game& game, std::unique_ptr<Window> window);
 
   // Until the window is closed.
   void Run();
@@ -34,8 +34,8 @@ class Desktop {
   void WaitForNextFrame();
 
   Game& _game;
-  Window _window;
-  Renderer _renderer{_window};
+  std::unique_ptr<Window> _window;
+  Renderer _renderer{*_window};
   // Lends the renderer to the game's screenshots for as long as the window is there.
   Object _lender;
   // The system's ids of the fingers that are down; a finger's number is its place here.

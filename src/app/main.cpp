@@ -1,3 +1,6 @@
+#include <future>
+#include <optional>
+
 #include "app/desktop.h"
 #include "app/game.h"
 #include "engine/core/clock.h"
@@ -23,9 +26,15 @@ void Play(const CommandLine& commandLine) {
   const SystemClock clock;
   options.seed = clock.UtcTicks();
   options.useDesktop = true;
-  Game game(options, clock);
-  Desktop desktop(game, options);
-  game.Boot();
+  // Opening the window and its GL context is the longest part of a start, and it touches nothing
+  // of the game's, nor the game anything of the window's: the game is put together meanwhile.
+  std::optional<Game> game;
+  std::future<void> assembled =
+      std::async(std::launch::async, [&] { game.emplace(options, clock); });
+  auto window = std::make_unique<Window>("Boltara 3D", options.size);
+  assembled.get();
+  Desktop desktop(*game, std::move(window));
+  game->Boot();
   desktop.Run();
 }
 

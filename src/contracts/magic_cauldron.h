@@ -48,6 +48,8 @@ class IMagicCauldronService : public IService<IMagicCauldronService>, public vir
   virtual std::vector<Sprite> GetElixirSprites() const = 0;
   virtual Sprite GetElixirSprite(int id) const = 0;
   virtual GameRewardData GetStageReward(int stage) const = 0;
+  // The colours, and so the slots, of a stage of the run; 0 for a stage that the run lacks.
+  virtual int GetStageColorCount(int stage) const = 0;
   virtual std::string GetPotSkinName() const = 0;
   virtual Sprite GetHomeIconSprite() const = 0;
   // Puts a colour in a slot, or takes it back with -1, for a jam each way; a full row is scored.

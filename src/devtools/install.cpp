@@ -25,6 +25,8 @@ namespace boltara::DevTools {
 namespace {
 
 constexpr int kShowcaseLevel = 12;
+// Past the daily challenge's unlock.
+constexpr int kDailyLevel = 20;
 
 }  // namespace
 
@@ -74,6 +76,37 @@ ShowcasePicture ConsolePicture(std::string picture, std::string category, std::s
   return {std::move(picture), "PopupOptionsConsole", std::move(steps)};
 }
 
+// The console's own button in its places, the developer scene and the creative panel.
+void AddToolPictures(Showcase& showcase) {
+  // The console's own button, where it waits on the home screen and in a level.
+  const Step unlocked = Step::Stage([] { OptionsConsole::TryGet()->Init(); });
+  const Step start = Step::Start(kShowcaseLevel, Json::Object({{MobileCheat::kPrefKey, "true"}}));
+  showcase.pictures.push_back({"console_button_home", "Play", {start, unlocked}});
+  showcase.pictures.push_back(
+      {"console_button_level", "Level 12", {start, Step::Play(), unlocked, Step::Wait(1)}});
+  // In the daily level it stands where it does in the others.
+  showcase.pictures.push_back(
+      {"console_button_daily",
+       "March 7",
+       {Step::Start(kDailyLevel, Json::Object({{MobileCheat::kPrefKey, "true"},
+                                               {"DailyChallenge_Cheat", "true"}})),
+        Step::Await("Play March 7"), Step::Tap("_BtnPlay"), Step::Wait(3), unlocked,
+        Step::Wait(1)}});
+  // The developer scene with its tools, on the level of the other pictures.
+  showcase.pictures.push_back({"dev_scene",
+                               "New shapes",
+                               {start, Step::Stage([] {
+                                  Services::Get<ToolScenes>().OpenOnLevel(DevSceneAutoPlay::kScene,
+                                                                          kShowcaseLevel);
+                                })},
+                               3});
+  showcase.pictures.push_back(
+      {"creative_cheat",
+       "PopupCheat",
+       {Step::Start(kShowcaseLevel, Json::Object({{MobileCheat::kPrefKey, "true"}})),
+        Step::Stage([] { CanvasCheat::Show(); }), Step::Wait(1)}});
+}
+
 }  // namespace
 
 void AddToShowcase(Showcase& showcase) {
@@ -106,17 +139,7 @@ void AddToShowcase(Showcase& showcase) {
   for (const Shown& shown : kCategories) {
     showcase.pictures.push_back(ConsolePicture(shown.picture, shown.category, shown.toggle));
   }
-  // The console's own button, where it waits on the home screen and in a level.
-  const Step unlocked = Step::Stage([] { OptionsConsole::TryGet()->Init(); });
-  const Step start = Step::Start(kShowcaseLevel, Json::Object({{MobileCheat::kPrefKey, "true"}}));
-  showcase.pictures.push_back({"console_button_home", "Play", {start, unlocked}});
-  showcase.pictures.push_back(
-      {"console_button_level", "Level 12", {start, Step::Play(), unlocked, Step::Wait(1)}});
-  showcase.pictures.push_back(
-      {"creative_cheat",
-       "PopupCheat",
-       {Step::Start(kShowcaseLevel, Json::Object({{MobileCheat::kPrefKey, "true"}})),
-        Step::Stage([] { CanvasCheat::Show(); }), Step::Wait(1)}});
+  AddToolPictures(showcase);
   showcase.exits.emplace_back("btnClose");
   showcase.exits.emplace_back("btnCloseCheat");
 }

@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 #include "features/level_flow/main_controller.h"
+#include "features/level_flow/ui/loading_view.h"
 #include "ui/app.h"
 
 namespace boltara {
@@ -41,6 +42,11 @@ void ToolScenes::Open(const std::string& name) {
   _opening = Run(Load(name));
 }
 
+void ToolScenes::OpenOnLevel(const std::string& name, int level) {
+  RangeOf(name).LevelFrom = level;
+  Open(name);
+}
+
 Task<> ToolScenes::Load(std::string name) {
   co_await TakeOver();
   Scenes::Load(name);
@@ -61,6 +67,25 @@ Task<> ToolScenes::TakeOver() {
   Services::Get<MainController>().CancelSwitch();
   App::PopupContainer().HideAll();
   co_await Services::Get<ILoadingService>().HideLoading();
+}
+
+bool GivesWayToTheGame::TheGameWentOn() {
+  // The game's way to another screen begins with its loading screen; the tools show none.
+  return Scenes::Find<LoadingView>() || Scenes::IsLoaded(MENU_SCENE) ||
+         Scenes::IsLoaded(DAILY_CHALLENGE_SCENE) || GlobalData::PlayType() != EPlayType::Test;
+}
+
+void GivesWayToTheGame::OnUpdate() {
+  if (_leaving) return;
+  if (!_homeLeft) {
+    _homeLeft = !Scenes::IsLoaded(MENU_SCENE);
+    return;
+  }
+  if (!TheGameWentOn()) return;
+  _leaving = true;
+  Scenes::KeepAlive().Run([](std::vector<std::string> scenes) -> Task<> {
+    for (const std::string& scene : scenes) co_await Scenes::Unload(scene);
+  }(_scenes));
 }
 
 }  // namespace boltara

@@ -4,17 +4,23 @@
 #include <fmt/core.h>
 
 #include "contracts/battle_pass.h"
+#include "contracts/coins.h"
 #include "contracts/game_controller.h"
+#include "contracts/level_data.h"
 #include "contracts/lives.h"
 #include "contracts/profile.h"
 #include "engine/json/json_convert.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "features/battle_pass/ui/bp_end_popups.h"
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
+#include "features/battle_pass/ui/bp_shop.h"
 #include "features/battle_pass/ui/bp_ui_center.h"
 #include "flows/game_test.h"
 #include "framework/helpers/time_helpers.h"
+#include "ui/buttons/v_button.h"
 
 namespace boltara::BattlePass {
 namespace {
@@ -71,7 +77,109 @@ class BattlePassScreensTest : public GameTest {
   void WaitGone(const std::string& type) {
     WaitUntil("the end of " + type, [&] { return !HasPopup(type); });
   }
+
+  void OpenShop() {
+    IShopService::Service().ShowPopupShop();
+    WaitForPopup("PopupShop");
+    Wait(1);
+  }
+  // The shop's bundle of the pass, and the pass's page of the sales carousel.
+  static bool BundleShown() {
+    const BPInShop* holder = Scenes::Find<BPInShop>();
+    return holder && holder->GetNode().IsActiveInHierarchy();
+  }
+  bool PageShown() { return HasText("See"); }
+  template <class TOffer>
+  void TapOffer() {
+    const TOffer* offer = Scenes::Find<TOffer>();
+    ASSERT_NE(offer, nullptr);
+    const Vec3 at = offer->_BtnActivate->GetNode().Position();
+    Do("tap", Json::Object({{"x", at.x}, {"y", Screen::Size().y - at.y}}));
+    WaitForPopup(kPurchase);
+    Wait(1);
+  }
+  void BuyAndClaim(const char* pack) {
+    Tap(pack, kPurchase);
+    Pay();
+    WaitForPopup(kVip);
+    Wait(2);
+    Tap("btnClaim", kVip);
+    WaitGone(kVip);
+  }
 };
+
+// The month that remote configuration themes is counted in UTC, wherever the phone is; its season
+// is drawn in the theme's own look from the start popup on.
+TEST_F(BattlePassScreensTest, ASummerSeasonWearsTheSummerLookInItsUtcMonth) {
+  const struct {
+    const char* zone;
+    DateTime now;
+    bool summer;
+  } cases[] = {
+      {"UTC", {2025, 7, 10, 10, 0, 0, DateTimeKind::Utc}, true},
+      {"Pacific/Auckland", {2025, 7, 10, 10, 0, 0, DateTimeKind::Utc}, true},
+      {"America/Los_Angeles", {2025, 7, 1, 2, 0, 0, DateTimeKind::Utc}, true},  // June there
+      {"Pacific/Auckland", {2025, 6, 27, 14, 0, 0, DateTimeKind::Utc}, false},  // the 28th
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));
+    EraseSave();
+    LiveIn(c.zone);
+    now = c.now;
+    Boot(Json::Object({{"level", 25}, {"BattlePass", R"({"isTutorial": false})"}}));
+    for (const char* popup : {"BP_Popup_Start", "BP_Popup_Main"}) {
+      WaitForPopup(popup);
+      Wait(1);
+      EXPECT_EQ(HasText("Summer Pass"), c.summer) << popup;
+      EXPECT_EQ(HasText("Battle Pass"), !c.summer) << popup;
+      ClosePopup(popup);
+    }
+  }
+}
+
+// Premium bought from the shop's bundle takes the pass off both places in the shop, and its popup
+// opened again sells nothing.
+TEST_F(BattlePassScreensTest, TheShopSellsPremiumOnceFromItsBundle) {
+  StartSeason();
+  OpenShop();
+  EXPECT_TRUE(BundleShown());
+  EXPECT_TRUE(PageShown());
+  TapOffer<BPBundle>();
+  BuyAndClaim("_BtnPack1");
+  ASSERT_TRUE(Pass().IsPremium());
+  EXPECT_TRUE(HasPopup("PopupShop"));
+  EXPECT_FALSE(BundleShown());
+  EXPECT_FALSE(PageShown()) << "the carousel is laid out again";
+
+  OpenPurchase({true, {}});
+  EXPECT_FALSE(HasButton("_BtnPack1", kPurchase));
+  EXPECT_FALSE(HasButton("_BtnPack2", kPurchase));
+  EXPECT_TRUE(HasText("Owned"));
+  EXPECT_FALSE(HasText("SALE")) << "nor is it on sale";
+  ClosePopup(kPurchase);
+  EXPECT_FALSE(HasPopup(kVip));
+}
+
+// A season that starts while the shop is open brings both offers in; the carousel's page sells
+// the same premium and goes with it.
+TEST_F(BattlePassScreensTest, ASeasonStartFillsTheOpenShopAndItsCarouselPageSellsPremiumOnce) {
+  Boot(Json::Object({{"level", 19}, {"BattlePass", R"({"isTutorial": false})"}}));
+  OpenShop();
+  EXPECT_FALSE(BundleShown());
+  EXPECT_FALSE(PageShown());
+
+  ILevelPersistentDataService::Service().SetLevel(25);
+  Wait(1);
+  ASSERT_TRUE(Pass().IsActive());
+  EXPECT_TRUE(BundleShown());
+  EXPECT_TRUE(PageShown());
+
+  TapOffer<BPOffer>();
+  BuyAndClaim("_BtnPack2");
+  EXPECT_EQ(Pass().GetLevelCurrent(), 2);
+  EXPECT_FALSE(BundleShown());
+  EXPECT_FALSE(PageShown());
+}
 
 TEST_F(BattlePassScreensTest, PackTwoOnSaleClimbsTwoStepsAndTheRevealGrantsAndWearsStepZero) {
   StartSeason();
@@ -213,7 +321,7 @@ TEST_F(BattlePassScreensTest, AnEndedSeasonPaysItsBankThenWhatWasLeftThenStartsT
   WaitForPopup("BP_Popup_BonusBank");
   EXPECT_TRUE(Pass().IsActive()) << "July's season began at the confirmation";
   EXPECT_EQ(Pass().GetScore(), 0);
-  EXPECT_EQ(Pass().Type(), BattlePassType::Summer) << "whose popups fall back to the ordinary look";
+  EXPECT_EQ(Pass().Type(), BattlePassType::Summer);
   const Json owed = Json::Parse(Pref("owed_rewards"));
   ASSERT_EQ(owed.Items().size(), 2u) << owed.Dump();
   EXPECT_EQ(owed.Items()[0]["placement"], "bp_bonus_bank");

@@ -5,6 +5,7 @@
 #include "contracts/profile.h"
 #include "engine/canvas/event_system.h"
 #include "engine/json/json_convert.h"
+#include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "features/battle_pass/ui/bp_popup_main.h"
 #include "features/battle_pass/ui/bp_track.h"
@@ -104,6 +105,41 @@ TEST_F(BattlePassTrackTest, APrizeIsClaimedOnceAndTheBadgeDropsAndBothStayAfterA
   EXPECT_TRUE(Pass().IsCollectedRw(0, false) && Pass().IsCollectedRw(5, false));
   EXPECT_EQ(Pass().GetNumNoti(), badge - 2);
   EXPECT_EQ(Coins(), coins + 50 + 70);
+}
+
+// A Claim button is a thumb's size on the common screen and the shortest, and takes a touch a
+// little beyond its edges.
+TEST_F(BattlePassTrackTest, AClaimButtonIsBigEnoughForAThumb) {
+  constexpr float kLeastSide = 96, kLeastReach = 120;
+  const struct {
+    glm::ivec2 size;
+    BattlePassType theme;
+  } cases[] = {{{1080, 2340}, BattlePassType::Dovez},
+               {{1080, 1920}, BattlePassType::Dovez},
+               {{1080, 1920}, BattlePassType::Summer}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}x{}, theme {}", c.size.x, c.size.y, static_cast<int>(c.theme)));
+    options.size = c.size;
+    Season(Json::Object({{"score", 10},
+                         {"claimedRewardLevelsFree", Json::Array({1, 2, 3, 4})},
+                         {"battlePassType", static_cast<int>(c.theme)}}));
+    OpenMain();
+    Wait(1);
+    Node* claim = nullptr;
+    for (const auto& [node, point] : EventSystem::Clickables()) {
+      if (node->Name() == "_BtnClaim") claim = node;
+    }
+    ASSERT_NE(claim, nullptr);
+    const Vec3 scale = claim->WorldScale();
+    const Vec2 drawn = claim->UiRect().Size() * Vec2(scale.x, scale.y);
+    EXPECT_GE(std::min(drawn.x, drawn.y), kLeastSide) << drawn.x << " x " << drawn.y;
+    const Vec2 centre(claim->Position());
+    for (const Vec2& way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+      EXPECT_EQ(EventSystem::ClickTargetAt(centre + way * (kLeastReach / 2 - 1)), claim)
+          << way.x << ", " << way.y;
+    }
+    Stop();
+  }
 }
 
 // The first opening on the install shows how the pass works and then points at step 0, which it

@@ -1,24 +1,43 @@
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "contracts/ads.h"
+#include "contracts/battle_pass.h"
 #include "contracts/boosters.h"
 #include "contracts/daily_challenge.h"
+#include "contracts/duck_race.h"
 #include "contracts/game_controller.h"
+#include "contracts/level_collection.h"
+#include "contracts/live_events.h"
+#include "contracts/lives.h"
 #include "contracts/magic_cauldron.h"
 #include "contracts/pinata_party.h"
 #include "contracts/scene_flow.h"
+#include "contracts/starter_pack.h"
+#include "contracts/weekly_quest.h"
+#include "contracts/win_streak.h"
 #include "devtools/console/containers/cheat_ads.h"
 #include "devtools/console/mobile_cheat.h"
 #include "devtools/console/options_console.h"
+#include "devtools/console/sr_options.h"
+#include "devtools/creative/creative_tools.h"
+#include "devtools/dev_scene/dev_scene_auto_play.h"
+#include "devtools/tool_scenes.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "features/magic_cauldron/ui/mc_popup.h"
 #include "flows/game_test.h"
+#include "ui/app.h"
 #include "ui/popups/popups.h"
 
 namespace boltara {
 namespace {
+
+// How far the console's button may stand from the pause button's column, and below it.
+constexpr float kUnderPauseSlack = 60;
+constexpr float kUnderPauseReach = 220;
 
 class ConsoleTest : public GameTest {
  protected:
@@ -106,6 +125,43 @@ TEST_F(ConsoleTest, TheButtonHidesWhileAPopupIsOpen) {
   Tap("btnPause");
   WaitForPopup("PopupPause");
   EXPECT_FALSE(HasButton("btnOptionsConsole"));
+}
+
+// Under the pause button in every level: the daily one has the same page and the same corner.
+TEST_F(ConsoleTest, TheButtonStandsUnderThePauseButtonInTheDailyLevelToo) {
+  now = {2026, 3, 7, 10, 0, 0, DateTimeKind::Utc};
+  const auto expectUnderPause = [this](const char* where) {
+    const Json look = Look();
+    const auto at = [&](const char* name) {
+      for (const Json& button : look["buttons"].Items()) {
+        if (button["name"] == name) return Vec2(button["x"].AsFloat(), button["y"].AsFloat());
+      }
+      ADD_FAILURE() << "no " << name << " in " << where;
+      return Vec2();
+    };
+    const Vec2 pause = at("btnPause");
+    const Vec2 console = at("btnOptionsConsole");
+    EXPECT_NEAR(console.x, pause.x, kUnderPauseSlack) << where;
+    EXPECT_GT(console.y, pause.y) << where;
+    EXPECT_LT(console.y - pause.y, kUnderPauseReach) << where;
+  };
+  Boot(Json::Object(
+      {{"level", "20"}, {"DailyChallenge_Cheat", "true"}, {MobileCheat::kPrefKey, "true"}}));
+  WaitForText("Play March 7");
+  Console().Init();
+  Tap("_BtnPlay");
+  WaitUntil("the daily level", [this] { return Look()["state"] == "Playing"; });
+  Wait(1.5);
+  ASSERT_EQ(Look()["scene"], "DailyChallenge");
+  expectUnderPause("the daily level");
+
+  Boot(Json::Object(
+      {{"level", "20"}, {"DailyChallenge_Cheat", "false"}, {MobileCheat::kPrefKey, "true"}}));
+  Console().Init();
+  Tap("btnPlay");
+  WaitForPlay();
+  Wait(1.5);
+  expectUnderPause("a level");
 }
 
 TEST_F(ConsoleTest, ASwitchShowsAFreshCategoryAndHidesIt) {
@@ -400,6 +456,214 @@ TEST_F(ConsoleTest, TheSubstituteAnswersEveryAdvertisementOnce) {
   substitute->ShowRewarded("test", [&] { rewarded = true; });
   Wait(0.1);
   EXPECT_TRUE(rewarded);
+}
+
+// A day on which every timed event runs, the season pass and the weekly quests with them.
+const DateTime kEveryEventDay{2026, 3, 4, 10, 0, 0, DateTimeKind::Utc};
+
+class ConsoleEventsTest : public ConsoleTest {
+ protected:
+  ConsoleEventsTest() {
+    now = kEveryEventDay;
+    withEvents = true;
+    withSales = true;
+  }
+  // The category, shown by its switch in the main one.
+  void Show(const std::string& toggle) { Console().Find(SROptions::CategoryName, toggle)->press(); }
+  void Write(const std::string& category, const std::string& entry, std::string_view text) {
+    Console().Find(category, entry)->write(text);
+  }
+  void Press(const std::string& category, const std::string& entry) {
+    Console().Find(category, entry)->press();
+  }
+  std::string Read(const std::string& category, const std::string& entry) {
+    return Console().Find(category, entry)->read();
+  }
+  void BootWithConsole(Json prefs) {
+    prefs.Set(MobileCheat::kPrefKey, "true");
+    prefs.Set(
+        "scriptable_wtk",
+        R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})");
+    Boot(prefs);
+    Wait(2);
+    Console().Init();
+  }
+};
+
+TEST_F(ConsoleEventsTest, TheSeasonPassTheStreakAndTheRaceTakeTheirScores) {
+  BootWithConsole(Json::Object({{"level", 50}}));
+  IBattlePassService& pass = IBattlePassService::Service();
+  Show("BattlePass");
+  const int keys = pass.GetScore();
+  Write("Battle Pass", "AddScore", "5");
+  EXPECT_EQ(pass.GetScore(), keys + 5);
+  EXPECT_EQ(Json::Parse(Read("Battle Pass", "DataBP"))["score"], keys + 5);
+  Press("Battle Pass", "ResetBP");
+  EXPECT_EQ(pass.GetScore(), 0);
+
+  Show("WinStreak");
+  IWTKService& streak = IWTKService::Service();
+  const int streakScore = streak.Score();
+  Write("Win Streak", "AddKeys", "3");
+  EXPECT_EQ(streak.Score(), streakScore + 3);
+
+  Show("DuckRace");
+  IDRService& race = IDRService::Service();
+  Write("Duck Race", "SelectStage", "2");
+  ASSERT_EQ(race.CurrentStage(), 2);
+  EXPECT_EQ(Read("Duck Race", "SelectStage"), "2");
+  // Stages that the race does not have are refused.
+  for (const std::string_view stage : {"0", "-1", "99"}) {
+    Write("Duck Race", "SelectStage", stage);
+    EXPECT_EQ(race.CurrentStage(), 2) << stage;
+  }
+  EXPECT_EQ(Read("Duck Race", "SelectStage"), std::to_string(race.CurrentStage()));
+  Write("Duck Race", "AddScore", "1");
+  EXPECT_EQ(race.Score(), 1);
+  EXPECT_FALSE(Read("Duck Race", "TimeBots").empty());
+  for (const bool first : {true, false}) {
+    Write("Duck Race", "IsFirstJoin", first ? "true" : "false");
+    EXPECT_EQ(race.IsFirstJoin(), first);
+  }
+}
+
+TEST_F(ConsoleEventsTest, KeysCountInTheLevelAndTheStarterPackKeepsToItsTiers) {
+  BootWithConsole(Json::Object({{"level", 50}}));
+  Show("SalePack");
+  Write("SalePack_StarterPack", "EnableStarterPack", "true");
+  EXPECT_EQ(Pref(IStarterPackService::kCheatKey), "true");
+  IStarterPackService& starter = IStarterPackService::Service();
+  Write("SalePack_StarterPack", "PackStarterPack", "1");
+  const std::string first = starter.GetCurrentPack().iap;
+  Write("SalePack_StarterPack", "PackStarterPack", "4");
+  const std::string last = starter.GetCurrentPack().iap;
+  EXPECT_NE(last, first);
+  // Tiers that the pack does not have are refused.
+  for (const std::string_view tier : {"0", "5", "-2"}) {
+    Write("SalePack_StarterPack", "PackStarterPack", tier);
+    EXPECT_EQ(starter.GetCurrentPack().iap, last) << tier;
+  }
+
+  App::Play();
+  WaitForPlay();
+  Show("KeyCollection");
+  IKeyCollectorGameBridge& keys = IKeyCollectorGameBridge::Service();
+  ASSERT_TRUE(keys.IsActive());
+  Write("Key Collection", "AddKeys", "2");
+  EXPECT_EQ(keys.KeyCountThisLevel(), 2);
+  Write("Key Collection", "AddKeys", "-5");
+  EXPECT_EQ(keys.KeyCountThisLevel(), 0);
+}
+
+TEST_F(ConsoleEventsTest, LivesAndWeeklyQuestsTakeTheAmountsTyped) {
+  BootWithConsole(Json::Object({{"level", 50}}));
+  Show("LiveAndQuest");
+  ILiveService& lives = ILiveService::Service();
+  Press("Live System", "ForceEnable");
+  EXPECT_TRUE(lives.IsEnable());
+  EXPECT_EQ(Read("Live System", "IsEnable"), "true");
+  for (int lost = 0; lost < 3; ++lost) lives.DecreaseLive();
+  const int left = lives.LiveLeft();
+  Write("Live System", "CheatAmount", "2");
+  Press("Live System", "AddLife");
+  EXPECT_EQ(lives.LiveLeft(), left + 2);
+  Press("Live System", "RefillLive");
+  EXPECT_TRUE(lives.IsFullLive());
+  EXPECT_FALSE(lives.IsInfinityLive());
+  Write("Live System", "CheatAmount", "60");
+  Press("Live System", "AddInfinityLife");
+  EXPECT_TRUE(lives.IsInfinityLive());
+
+  IWeeklyQuestService& quests = IWeeklyQuestService::Service();
+  ASSERT_TRUE(quests.IsActive());
+  Write("Weekly Quest", "QuestType", "Spend300Coin");
+  const int progress = quests.GetQuestProgress(EWeeklyQuestQuestType::Spend300Coin);
+  Write("Weekly Quest", "AddQuestAmount", "40");
+  Press("Weekly Quest", "AddQuest");
+  EXPECT_EQ(quests.GetQuestProgress(EWeeklyQuestQuestType::Spend300Coin), progress + 40);
+  const int points = quests.GetCurrentPoint();
+  Write("Weekly Quest", "AddPointAmount", "7");
+  Press("Weekly Quest", "AddPoint");
+  EXPECT_EQ(quests.GetCurrentPoint(), points + 7);
+  // Shown again, the category starts from nothing.
+  Show("LiveAndQuest");
+  Show("LiveAndQuest");
+  EXPECT_EQ(Read("Weekly Quest", "AddPointAmount"), "0");
+}
+
+struct Opener {
+  const char* toggle;
+  const char* category;
+  const char* entry;
+  const char* scene;
+  bool playsALevel;
+};
+
+class ToolOpenersTest : public ConsoleTest {
+ protected:
+  // By the console's entry, as a tester does, from the home screen.
+  void Open(const Opener& opener) {
+    Boot(Json::Object({{"level", "12"}, {"coin", "100.0"}, {MobileCheat::kPrefKey, "true"}}));
+    // One picture is enough for the batch.
+    ToolScenes::RangeOf(ScsLevel::kScene).LevelTo = 1;
+    Console().Init();
+    OpenPanel();
+    Reach(opener.toggle);
+    Tap(opener.toggle);
+    Tap(std::string("tab") + opener.category);
+    Reach(opener.entry);
+    Tap(opener.entry);
+    WaitUntil("the tool's level", [&] {
+      return !Scenes::IsLoaded("Menu") && (!opener.playsALevel || Look()["state"] == "Playing");
+    });
+  }
+  // Home from the pause, or the console's level where there is no level to pause.
+  void Leave(const Opener& opener) {
+    if (opener.playsALevel) {
+      Tap("btnPause");
+      WaitForPopup("PopupPause");
+      Tap("btnHome", "PopupPause");
+      WaitForMenu();
+    } else {
+      OpenPanel();
+      Tap("tab_Main_");
+      Type("Level", "12");
+      WaitForPlay();
+    }
+    Wait(1);
+  }
+};
+
+// Each of the designers' scenes opens from its entry, plays, and gives way to the game as a level
+// does.
+TEST_F(ToolOpenersTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame) {
+  constexpr Opener kOpeners[] = {
+      {"AutoTest", "AutoTest", "DevScene", DevSceneAutoPlay::kScene, true},
+      {"Creative", "Creative", "LevelDesign", LoadLevelFromLevelDesign::kScene, true},
+      {"Creative", "Creative", "LoadLevelFromAssetBundle", LoadLevelFromAssetBundle::kScene, false},
+      {"Creative", "Creative", "ScsLevel", ScsLevel::kScene, true},
+  };
+  for (const Opener& opener : kOpeners) {
+    SCOPED_TRACE(opener.entry);
+    Open(opener);
+    EXPECT_FALSE(HasPopup("PopupOptionsConsole"));
+    const bool isBatch = opener.scene == std::string(ScsLevel::kScene);
+    // The batch unloads its own scene as it starts, and begins at the first level.
+    if (!isBatch) EXPECT_TRUE(Scenes::IsLoaded(opener.scene));
+    if (opener.playsALevel) {
+      const int level = isBatch ? 1 : 12;
+      EXPECT_EQ(Look()["board"]["id"], Services::Get<ILevelCollection>().GetLevel(level).GetId());
+      Wait(2);
+    }
+    Leave(opener);
+    EXPECT_FALSE(Scenes::IsLoaded(opener.scene));
+    EXPECT_FALSE(Scenes::IsLoaded(DevSceneAutoPlay::kStatScene));
+    EXPECT_EQ(Coins(), 100);
+    // The screen that follows was built with the player's own coins.
+    EXPECT_TRUE(HasText("100"));
+  }
+  const std::filesystem::path pictures = std::filesystem::path(data.Path()) / ScsLevel::kFolder;
+  EXPECT_TRUE(std::filesystem::exists(pictures));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "devtools/ghost_mode.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "features/difficulty/dynamic_diff_permission.h"
 #include "flows/game_test.h"
@@ -88,6 +89,33 @@ TEST_F(DevToolsTest, TheDeveloperSceneHasPlentyAndExportsItsScrews) {
   Do("scene", Json::Object({{"name", "AutoCheckLevel"}, {"from", 1}, {"to", 1}}));
   WaitUntil("the check", [&] { return Logged("Level can win") == 1; }, 60);
   EXPECT_EQ(ICoinService::Service().GetCoin(), 100);
+}
+
+// The shapes of the level's file, read again, go onto the level in play; the pool keeps the first
+// shape of each name. The model they come from is never in the picture.
+TEST_F(DevToolsTest, TheDeveloperSceneTriesTheShapesOfTheLevelsFile) {
+  Boot(Json::Object({{"level", "12"}}));
+  OpenDevScene(3);
+  Level* played = Scenes::Find<Level>();
+  const auto shapes = [&] {
+    std::vector<MeshPtr> meshes;
+    for (const Node* body : played->ObstacleContainer().Children()) {
+      if (const auto* shown = body->Get<MeshRenderer>()) meshes.push_back(shown->mesh);
+    }
+    return meshes;
+  };
+  const std::vector<MeshPtr> own = shapes();
+  const std::size_t drawn = Scenes::FindAll<MeshRenderer>().size();
+  Tap(DevSceneMeshes::kReplaceButton);
+  const std::vector<MeshPtr> replaced = shapes();
+  ASSERT_EQ(replaced.size(), own.size());
+  for (std::size_t i = 0; i < own.size(); ++i) EXPECT_NE(replaced[i], own[i]) << i;
+  Tap(DevSceneMeshes::kPoolButton);
+  const std::vector<MeshPtr> pooled = shapes();
+  EXPECT_NE(pooled, replaced);
+  Tap(DevSceneMeshes::kPoolButton);
+  EXPECT_EQ(shapes(), pooled);
+  EXPECT_EQ(Scenes::FindAll<MeshRenderer>().size(), drawn);
 }
 
 TEST_F(DevToolsTest, ALevelNameStaysOneComponentOfThePath) {

@@ -5,11 +5,24 @@
 #include <vector>
 
 #include "contracts/boosters.h"
+#include "contracts/game_controller.h"
+#include "contracts/level_collection.h"
+#include "contracts/level_data.h"
+#include "engine/assets/files.h"
+#include "engine/canvas/image.h"
+#include "engine/clip/clip_player.h"
 #include "engine/json/json_convert.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "features/coins/ui/currency_attraction_move_fast.h"
 #include "features/magic_cauldron/mc_data.h"
+#include "features/magic_cauldron/ui/mc_button.h"
 #include "features/magic_cauldron/ui/mc_popup.h"
 #include "flows/game_test.h"
+#include "support/temp_folder.h"
 #include "ui/popups/popups.h"
+#include "ui/widgets/custom_progress_bar.h"
 
 namespace boltara {
 namespace {
@@ -74,6 +87,12 @@ class MagicCauldronTest : public GameTest {
     WaitForPopup(kPuzzle);
     Wait(2);
   }
+  static IMagicCauldronService& Service() { return IMagicCauldronService::Service(); }
+  static MagicCauldronPopup& Puzzle() {
+    return *IPopupContainer::Service().GetPopup<MagicCauldronPopup>();
+  }
+  static float Fill() { return Puzzle().progressBar->fillImage->FillAmount(); }
+  static Rgba Liquid(Node& pot) { return FindNamed(pot, "Liquid").Get<Image>()->color; }
 };
 
 TEST_F(MagicCauldronTest, ARunStartsOnceTheUnlockLevelIsWonWhateverTheTimeZone) {
@@ -328,6 +347,180 @@ TEST_F(MagicCauldronTest, AfterTheWindowTheLastChanceLetsTheJamBeUsedOrTheRunEnd
   EXPECT_EQ(record["endDate"], kWindowEnd);
   EXPECT_FALSE(record["isEventStarted"].AsBool());
   EXPECT_EQ(record["playerElixir"], 3);
+}
+
+// Tables that read well but cannot carry a run stop the game, which names their file.
+TEST_F(MagicCauldronTest, TablesThatCannotCarryARunStopTheGameNamingTheirFile) {
+  constexpr const char* kFile = "config/MagicCauldronConfig.json";
+  TempFolder assets;
+  assets.CopyFrom(BOLTARA_ASSETS_DIR);
+  Json tables = Json::Parse(*ReadFile(assets.PathOf(kFile)));
+  tables.Set("userSegmentConfigs", Json::Array());
+  assets.Write(kFile, tables.Dump());
+  options.assetsFolder = assets.Path();
+  Start(Saved({}));
+  WaitUntil("the stop", [this] { return HasText(kFile); });
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_TRUE(errors.front().contains("userSegmentConfigs is empty")) << errors.front();
+}
+
+// A finished run's record that names more colours than a stage can have still opens on its chest.
+TEST_F(MagicCauldronTest, AFinishedRunWithTooManyColoursSavedStillOpens) {
+  Boot(Saved({.stage = 3, .jam = 0, .result = {0, 1, 2, 3, 4, 5, 6, 7, 8}}));
+  Wait(1);
+  OpenPuzzle();
+  Wait(2);
+  EXPECT_TRUE(Puzzle().endObject->IsActiveSelf());
+}
+
+// Each recipe of the list says what it asks for and how far it has come, in words as well as marks.
+TEST_F(MagicCauldronTest, TheRecipeListNamesEachRecipeItsJamsAndItsState) {
+  Boot(Saved({.stage = 1, .result = {0, 1, 2, 3}}));
+  Wait(1);
+  Service().ShowMagicCauldronStagePopup();
+  WaitForPopup("MagicCauldronPopupStage");
+  Wait(1);
+  for (const char* text : {"Recipe 1", "3 jams\nDone!", "Recipe 2", "4 jams\nCooking now",
+                           "Recipe 3", "4 jams\nLocked", "Chest", "After 3 recipes\nLocked"})
+    EXPECT_TRUE(HasText(text)) << text;
+}
+
+// The jam of a won level waits at the home button until the menu is back, flies in there with its
+// amount, and is counted once.
+TEST_F(MagicCauldronTest, AWonLevelsJamFliesIntoTheHomeButtonOnce) {
+  Boot(Saved({.jam = 1}));
+  const int jam = ILevelCollection::Service().GetLevel(40).isHard ? 4 : 2;
+  Tap("btnPlay");
+  WaitForPlay();
+  IGameController::Service().Win();
+  WaitUntil("the win", [this] { return HasPopup("PopupWin") || HasPopup("PopupRateStep1"); });
+  if (HasPopup("PopupRateStep1")) Tap("btnClose", "PopupRateStep1");
+  WaitForPopup("PopupWin");
+  EXPECT_EQ(Record()["playerElixir"], 1 + jam);
+  EXPECT_EQ(Service().CacheElixir(), jam);
+  Tap("claimButton", "PopupWin");
+  WaitForMenu();
+  const auto& button = *Scenes::Find<MagicCauldronButton>();
+  WaitUntil("the fly-in", [] { return Service().CacheElixir() == 0; });
+  EXPECT_EQ(button.iconAttraction->txtValue->GetText(), "+" + std::to_string(jam));
+  EXPECT_TRUE(button._IWTNoti->IsActiveSelf()) << "the jam covers a row";
+  EXPECT_EQ(Record()["playerElixir"], 1 + jam) << "the fly-in adds nothing";
+  EXPECT_FALSE(button.HasCollector());
+}
+
+// The button counts down to the window's end, then says the run waits to be finished; below the
+// unlock level it names that level instead, and a tap says so and opens nothing.
+TEST_F(MagicCauldronTest, TheHomeButtonShowsTheTimeTheFinishOrTheUnlockLevel) {
+  Boot(Saved({}));
+  Wait(1);
+  EXPECT_TRUE(HasText("3d 12h"));
+  EXPECT_FALSE(HasText("Finish"));
+
+  Stop();
+  Boot(Saved({.active = false}));
+  Wait(1);
+  EXPECT_TRUE(HasText("Finish"));
+  Tap(kButton);
+  WaitForPopup(kStart);
+
+  Stop();
+  const Json locked = Serving(
+      Json::Object({{"magic_cauldron_config", R"({"IsEnable": true, "LevelUnlock": 45})"}}));
+  Boot(Saved({}), locked);
+  Wait(1);
+  ASSERT_TRUE(HasButton(kButton));
+  EXPECT_TRUE(HasText("Level 45"));
+  EXPECT_FALSE(HasText("3d 12h"));
+  Tap(kButton);
+  WaitForText("Unlock at level 45");
+  Wait(1);
+  EXPECT_FALSE(HasPopup(kStart));
+  EXPECT_FALSE(HasPopup(kPuzzle));
+}
+
+// The bar has a mark between each two stages; as a stage's reward is revealed its fill runs to the
+// next mark, while the twin of the reward panel brings in the next stage's pot and reward.
+TEST_F(MagicCauldronTest, TheBarRunsToTheNextMarkAsTheTwinBringsTheNextPot) {
+  // The first stage, of three colours, with two found; the next has four.
+  Boot(Saved({.result = {0, 1, 2}, .tried = {{0, 2, 1}}, .solved = 0b001, .maxTry = 1}));
+  Wait(1);
+  OpenPuzzle();
+  MagicCauldronPopup& puzzle = Puzzle();
+  std::vector<float> marks;
+  for (const Ref<Node>& line : puzzle.lineList) {
+    if (line && line->IsActiveSelf()) marks.push_back(line->UiRect().AnchorMin().x);
+  }
+  EXPECT_EQ(marks, (std::vector<float>{1.0f / 3, 2.0f / 3}));
+  EXPECT_FLOAT_EQ(Fill(), 0);
+  const Rgba firstPot = Liquid(puzzle.potImage->GetNode());
+  Tap("btnJamSlot", kPuzzle);
+  Wait(1);
+  Tap("btnJamSlot", kPuzzle);
+  bool halfway = false;
+  WaitUntil(
+      "the fill to reach the mark",
+      [&] {
+        halfway = halfway || (Fill() > 0.02f && Fill() < 1.0f / 3 - 0.02f);
+        return Fill() >= 1.0f / 3;
+      },
+      30);
+  EXPECT_TRUE(halfway) << "the fill jumped";
+  WaitUntil("the slide", [&] { return puzzle.bot->UiRect().AnchoredPosition().x < -100; });
+  const Rgba nextPot = Liquid(puzzle.botFakeImage->GetNode());
+  EXPECT_NE(nextPot, firstPot);
+  WaitForText("Reward: 2");
+  WaitUntil("the panel back", [&] { return puzzle.bot->UiRect().AnchoredPosition().x == 0; });
+  EXPECT_EQ(Liquid(puzzle.potImage->GetNode()), nextPot);
+  EXPECT_FLOAT_EQ(Fill(), 1.0f / 3);
+}
+
+// However many rows a stage has, they stand on the backdrop that scrolls with them.
+TEST_F(MagicCauldronTest, RowsNeverRunPastTheirBackdrop) {
+  std::vector<std::vector<int>> tried;
+  for (int i = 0; i < 9; ++i) tried.push_back({3, 2, 1, 0});
+  Boot(Saved({.stage = 1, .result = {0, 1, 2, 3}, .tried = tried, .maxTry = 20}));
+  Wait(1);
+  OpenPuzzle();
+  Wait(1);
+  const MagicCauldronPopup& puzzle = Puzzle();
+  const float rows = puzzle.contentBot->UiRect().Size().y;
+  EXPECT_GT(puzzle.background->UiRect().Size().y, rows);
+  EXPECT_GT(rows, 1500) << "the rows outgrow the first backdrop";
+}
+
+// A canvas wider than the reference lifts the upper panel, by at most 115.
+TEST_F(MagicCauldronTest, TheUpperPanelRisesOnWideScreens) {
+  const struct {
+    glm::ivec2 size;
+    float lift;
+  } cases[] = {{{1080, 2340}, 0}, {{1080, 1920}, 0}, {{1620, 2160}, 115}, {{2160, 1620}, 115}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
+    Stop();
+    options.size = c.size;
+    Boot(Saved({}));
+    Wait(1);
+    OpenPuzzle();
+    EXPECT_FLOAT_EQ(Puzzle().top->UiRect().AnchoredPosition().y, c.lift);
+  }
+}
+
+// A wrong jam breaks into a splash of its own colour and leaves a broken mark that carries its
+// mark, as its bottle does; a right one keeps its jam.
+TEST_F(MagicCauldronTest, AWrongJamBreaksIntoItsOwnColourAndMark) {
+  Boot(Saved({.result = {0, 2, 1}, .tried = {{0, 1, 2}}, .solved = 0b001, .maxTry = 10}));
+  Wait(1);
+  OpenPuzzle();
+  const UIMagicCauldronNonInteractableTray& row = *Puzzle().nonInteractableTrayList.front();
+  for (int slot = 0; slot < 3; ++slot) {
+    const UIMagicCauldronElixirTray& tray = row.GetTray(slot);
+    const int jam = tray.ColorIdx();
+    EXPECT_EQ(tray.brokenImg->GetNode().IsActiveSelf(), slot != 0) << slot;
+    EXPECT_EQ(tray.fxColor->color, Service().GetElixirColor(jam)) << slot;
+    EXPECT_EQ(tray.brokenMark->GetSprite(), UIMagicCauldronElixir::GetMarkSprite(jam)) << slot;
+    EXPECT_FALSE(tray.brokenMark->GetSprite().IsEmpty());
+  }
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST_F(WinStreakTest, BelowTheUnlockLevelAWindowDayShowsAGreyTeaserThatOnlyToast
     EXPECT_EQ(HasButton("btnWinStreak"), c.shown);
     if (!c.shown) continue;
     EXPECT_TRUE(HasText("Level 21"));
+    EXPECT_FALSE(Button()._ProgressBar->IsActiveSelf()) << "a bar with no rung to show";
     Tap("btnWinStreak");
     WaitForText("Unlock at level 21");
     EXPECT_TRUE(Look()["popups"].Items().empty());
@@ -150,12 +151,18 @@ TEST_F(WinStreakTest, AWinJumpsIntoTheButtonAndTheLadderPaysTheRungItReached) {
   WaitUntil("the button's animation", [] { return Service().ScoreButtonCache() == 0; });
   Wait(3);
   EXPECT_EQ(Button()._IWTStreakVal->Text(), "1");
+  // Rung 1 needs 1 win and rung 2 needs 2: the bar starts the stretch between them.
+  EXPECT_EQ(Button()._TxtProgress->GetText(), "0/1");
   EXPECT_TRUE(Button()._IWTNoti->GetNode().IsActiveInHierarchy());
 
   Tap("btnWinStreak");
   WaitForPopup(kMain);
   WaitUntil("the climb", [this] { return HasButton("_BtnClaim", kMain); });
   EXPECT_EQ(Service().ScorePopupCache(), 0);
+  // The rung above still needs its streak; the one reached offers its claim in that place.
+  EXPECT_FALSE(Main()._MlsItems[0]->_OBAhead->IsActiveSelf());
+  EXPECT_TRUE(Main()._MlsItems[1]->_OBAhead->IsActiveSelf());
+  EXPECT_EQ(Main()._MlsItems[1]->_TxtAhead->GetText(), "2 wins");
   const int coins = Coins();
   Tap("_BtnClaim", kMain);
   EXPECT_TRUE(Service().IsClaimed(1));
@@ -227,7 +234,36 @@ TEST_F(WinStreakTest, AnEndInsideAWindowStartsTheNextRunWithAnEmptyButton) {
   EXPECT_TRUE(Button().GetNode().IsActiveInHierarchy());
   EXPECT_EQ(Button()._IWTStreakVal->Text(), "0");
   EXPECT_EQ(Button()._ProgressFill->FillAmount(), 0);
+  EXPECT_TRUE(Button()._ProgressBar->IsActiveSelf());
   EXPECT_FALSE(Button()._IWTNoti->GetNode().IsActiveInHierarchy());
+}
+
+// With nothing left to claim, the end says that every reward was taken only to a run that reached
+// some.
+TEST_F(WinStreakTest, AnEndWithNothingToClaimPraisesOnlyARunThatReachedARung) {
+  constexpr const char* kAllClaimed = "You claimed every reward. Well played!";
+  now = DateTime{2025, 6, 9, 10, 0, 0, DateTimeKind::Utc};
+  const struct {
+    const char* name;
+    SavedRun run;
+    bool praised;
+  } cases[] = {
+      {"none reached", {.active = false, .score = 0, .levelPass = 0}, false},
+      {"one win short of the hard set's first",
+       {.active = false, .score = 1, .mlsId = kHardSet},
+       false},
+      {"all claimed", {.active = false, .score = 2, .levelPass = 2, .claimed = {1, 2}}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    EraseSave();
+    Boot(Saved(25, c.run));
+    WaitForPopup(kEnd);
+    Wait(1);
+    EXPECT_TRUE(HasText("The win streak has ended."));
+    EXPECT_EQ(HasText(kAllClaimed), c.praised);
+    EXPECT_FALSE(HasText("Here is what you reached:"));
+  }
 }
 
 TEST_F(WinStreakTest, TheLadderBindsOnlyTheRungsOfTheRunItShowsEvenWhenKept) {

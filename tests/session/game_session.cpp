@@ -91,6 +91,8 @@ void GameSession::Prepare(const Json& prefs, const Json& services) {
 
 void GameSession::Start(const Json& prefs, const Json& services) {
   Prepare(prefs, services);
+  // What the developer tools write to the desktop lands among the player's files.
+  setenv("XDG_DESKTOP_DIR", data.Path().c_str(), 1);
   driver.emplace(options, now, LogLevel::Error);
   _journal.clear();
   const Json startUp = Do("log");

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "board/scene/board_scene.h"
-#include "contracts/scene_flow.h"
+#include "contracts/scene_names.h"
 #include "devtools/console/console_trigger.h"
 #include "devtools/console/options_console.h"
 #include "engine/canvas/for_developers.h"
+#include "engine/scene/scenes.h"
 #include "ui/popups/popups.h"
 #include "ui/sort_order.h"
 #include "ui/theme/theme.h"
@@ -49,8 +52,8 @@ void ConsoleTrigger::OnUpdate() {
   const OptionsConsole* console = OptionsConsole::TryGet();
   const auto* popups = Services::TryGet<IPopupContainer>();
   const bool shown = console && console->IsAvailable() && !(popups && popups->HasPopupIsShowing());
-  const auto* flow = Services::TryGet<IMainController>();
-  const bool playing = flow && flow->InGameScene();
+  // By the scenes rather than the flow's state: the daily level and the tools' levels count too.
+  const bool playing = std::ranges::any_of(kLevelScenes, &Scenes::IsLoaded);
   ShowIf(inLevel, shown && playing);
   ShowIf(atHome, shown && !playing);
 }

@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "board/contracts/box_services.h"
+#include "contracts/level_data.h"
 #include "devtools/console/options_console.h"
 #include "devtools/creative/creative_marks.h"
+#include "devtools/creative/creative_tools.h"
+#include "devtools/tool_scenes.h"
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/text_field.h"
 #include "engine/core/date_time.h"
@@ -34,6 +37,16 @@ struct CreativeState {
 };
 
 CreativeState& State() { return Global<CreativeState>(); }
+
+void OpenTool(const std::string& scene) {
+  ToolScenes& tools = Services::Get<ToolScenes>();
+  // The design scene lays out the level that the player is on.
+  if (scene == LoadLevelFromLevelDesign::kScene) {
+    tools.OpenOnLevel(scene, ILevelPersistentDataService::Service().GetCurrentLevel());
+  } else {
+    tools.Open(scene);
+  }
+}
 
 }  // namespace
 
@@ -85,8 +98,23 @@ CheatCreative::CheatCreative() {
                          })
                  .Button("ToggleUI", &CheatCreative::ToggleUI)
                  .Button("ToggleGreenScreen", &CheatCreative::ToggleGreenScreen)
-                 .Button("AdvancedCheat", [] {
-                   CanvasCheat::Show();
+                 .Button("AdvancedCheat",
+                         [] {
+                           CanvasCheat::Show();
+                           HideOptions();
+                         })
+                 .Button("LevelDesign",
+                         [] {
+                           OpenTool(LoadLevelFromLevelDesign::kScene);
+                           HideOptions();
+                         })
+                 .Button("LoadLevelFromAssetBundle",
+                         [] {
+                           OpenTool(LoadLevelFromAssetBundle::kScene);
+                           HideOptions();
+                         })
+                 .Button("ScsLevel", [] {
+                   OpenTool(ScsLevel::kScene);
                    HideOptions();
                  }));
 }
@@ -150,10 +178,8 @@ void CheatLoadBg::OnClick(const std::string& text) {
   }
 }
 
-void CanvasCheat::CheckInstantiate() {}
-
 void CanvasCheat::Show() {
-  CheckInstantiate();
+  // The container makes the panel the first time and keeps it for the next.
   if (!App::PopupContainer().GetPopup<PopupCheat>()) App::OpenPopup<PopupCheat>();
 }
 

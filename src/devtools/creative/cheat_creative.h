@@ -68,7 +68,6 @@ void BuildPopupCheat(PopupCheat& popup);
 // Opens the advanced panel; it is made the first time and then reused.
 class CanvasCheat {
  public:
-  static void CheckInstantiate();
   static void Show();
 };
 

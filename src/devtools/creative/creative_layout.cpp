@@ -58,11 +58,15 @@ void BuildLevelDesignScene(Node& scene) {
   const LevelConfig config = Services::Get<ILevelCollection>().GetLevel(number);
   LevelDesignConverter::DesignFromFile(scene, LoadLevelFile(config.levelTemplate));
   scene.AddChild("LoadLevelFromLevelDesign").Add<LoadLevelFromLevelDesign>();
+  scene.AddChild("GivesWayToTheGame")
+      .Add<GivesWayToTheGame>(std::vector<std::string>{LoadLevelFromLevelDesign::kScene});
 }
 
 void BuildAssetBundleScene(Node& scene) {
   AddEnvironment(scene);
   scene.AddChild("LoadLevelFromAssetBundle").Add<LoadLevelFromAssetBundle>();
+  scene.AddChild("GivesWayToTheGame")
+      .Add<GivesWayToTheGame>(std::vector<std::string>{LoadLevelFromAssetBundle::kScene});
 }
 
 void BuildScreenshotScene(Node& scene) {

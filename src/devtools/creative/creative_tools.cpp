@@ -13,6 +13,7 @@
 #include "devtools/creative/level_bundle.h"
 #include "devtools/creative/level_design_converter.h"
 #include "devtools/dev_scene/level_loader.h"
+#include "devtools/tool_scenes.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/input/keys.h"
@@ -130,6 +131,8 @@ Task<> ScsLevel::Scs(Ref<ILevelCollection> levels, int count, std::string folder
   std::filesystem::create_directories(folder);
   Ref<Level> current;
   for (int i = 1; i <= count; ++i) {
+    // The tester has gone home, or on to a level of the game.
+    if (GivesWayToTheGame::TheGameWentOn()) co_return;
     GlobalData::SetPlayingLevel(i);
     co_await LevelLoader::UnloadSceneGame();
     co_await LevelLoader::LoadSceneGame();

@@ -7,6 +7,7 @@
 #include "contracts/scene_names.h"
 #include "devtools/dev_scene/level_loader.h"
 #include "devtools/tool_scenes.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 
@@ -43,6 +44,27 @@ Task<> DevSceneAutoPlay::LoadLevel() {
   co_await NextFrame();
   Services::Get<ILevelDifficultyHandle>().Init(played->difficultConfig, played->levelType);
   co_await LevelLoader::StartPlaying(played);
+}
+
+void DevSceneMeshes::Replace(bool throughPool) {
+  if (!autoPlay || !autoPlay->level || !replacer) return;
+  replacer->levelContainer = autoPlay->level->GetNode();
+  if (_model) _model->Destroy();
+  try {
+    _model = ModelFromLevelFile(GetNode(), autoPlay->level->GetNode().Name());
+  } catch (const std::exception& error) {
+    Log::Error("Cannot read the level's shapes: {}", error.what());
+    return;
+  }
+  if (throughPool) {
+    if (replacer->pool) replacer->pool->meshContainers = {_model};
+    replacer->Replace2();
+  } else {
+    replacer->fbxAsset = _model;
+    replacer->Replace1();
+  }
+  // Seen only on the level: the model itself stays out of the picture.
+  _model->SetActive(false);
 }
 
 void ButtonReloadScene::Reload() { Services::Get<ToolScenes>().Open(DevSceneAutoPlay::kScene); }

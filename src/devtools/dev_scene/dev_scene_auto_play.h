@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/level_collection.h"
+#include "devtools/dev_scene/mesh_tools.h"
 #include "engine/core/ref.h"
 #include "framework/services/needs.h"
 
@@ -31,6 +32,22 @@ class DevSceneAutoPlay final : public Component, public Needs<ILevelCollection> 
   Task<Ref<Level>> FindLevel();
 
   Ref<ILevelCollection> _levels;
+};
+
+// Tries the shapes of the played level's file, as it reads now, on the level in play: all of them
+// through the replacer, or through its pool, which keeps the first shape it was given of each name.
+class DevSceneMeshes final : public Component {
+ public:
+  static constexpr const char* kReplaceButton = "btnReplaceMeshes";
+  static constexpr const char* kPoolButton = "btnPoolMeshes";
+
+  Ref<DevSceneAutoPlay> autoPlay;
+  Ref<LevelMeshReplacer> replacer;
+
+  void Replace(bool throughPool);
+
+ private:
+  Ref<Node> _model;
 };
 
 // Loads the scene it is in again.

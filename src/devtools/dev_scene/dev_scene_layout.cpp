@@ -30,6 +30,15 @@ void BuildDevScene(Node& scene) {
   autoPlay.levelNumber = ToolScenes::RangeOf(DevSceneAutoPlay::kScene).LevelFrom;
   auto& exporter = scene.AddChild("PlaDataExporter").Add<PlaDataExporter>();
   auto& reload = scene.AddChild("ButtonReloadScene").Add<ButtonReloadScene>();
+  Node& meshTools = scene.AddChild("MeshTools");
+  auto& replacer = meshTools.Add<LevelMeshReplacer>();
+  replacer.pool = meshTools.Add<MeshPool>();
+  auto& meshes = meshTools.Add<DevSceneMeshes>();
+  meshes.autoPlay = autoPlay;
+  meshes.replacer = replacer;
+  scene.AddChild("GivesWayToTheGame")
+      .Add<GivesWayToTheGame>(
+          std::vector<std::string>{DevSceneAutoPlay::kScene, DevSceneAutoPlay::kStatScene});
 
   Mount(AddCanvas(scene, "DevSceneCanvas", kSortOrder),
         SafeRoot(Column({.gap = 16, .align = ChildAlignment::UpperRight},
@@ -38,7 +47,13 @@ void BuildDevScene(Node& scene) {
                             .OnClick([&reload] { reload.Reload(); }),
                         Button(PlaDataExporter::kButton, "Export screws",
                                {.tone = Tone::Purple, .height = kToolHeight})
-                            .OnClick([&exporter] { exporter.ExportPlaData(); }))
+                            .OnClick([&exporter] { exporter.ExportPlaData(); }),
+                        Button(DevSceneMeshes::kReplaceButton, "New shapes",
+                               {.tone = Tone::Green, .height = kToolHeight})
+                            .OnClick([&meshes] { meshes.Replace(false); }),
+                        Button(DevSceneMeshes::kPoolButton, "Pool shapes",
+                               {.tone = Tone::Green, .height = kToolHeight})
+                            .OnClick([&meshes] { meshes.Replace(true); }))
                      .Dock(anchor::kTopRight, kToolsMargin)));
 }
 

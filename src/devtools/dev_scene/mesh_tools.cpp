@@ -1,5 +1,6 @@
 #include "devtools/dev_scene/mesh_tools.h"
 
+#include "board/level_file/level_file.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
@@ -13,6 +14,15 @@ std::vector<MeshRenderer*> MeshesOf(Node& node) {
     for (MeshRenderer* below : MeshesOf(*child)) renderers.push_back(below);
   }
   return renderers;
+}
+
+Node& ModelFromLevelFile(Node& parent, const std::string& address) {
+  const LevelFile file = LoadLevelFile(address);
+  Node& model = parent.AddChild(address);
+  for (const LevelFile::Body& body : file.bodies) {
+    model.AddChild(body.name).Add<MeshRenderer>(body.solid.ShareMesh());
+  }
+  return model;
 }
 
 void MeshPool::InitMesh() {

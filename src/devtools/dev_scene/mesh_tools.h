@@ -23,6 +23,10 @@ struct NamedMesh {
 // The object's own mesh and those of its active descendants, in the order of the tree.
 std::vector<MeshRenderer*> MeshesOf(Node& node);
 
+// The bodies of a level's file as it reads now, as a model: a mesh for each, named for its body.
+// Throws for a file that cannot be read.
+Node& ModelFromLevelFile(Node& parent, const std::string& address);
+
 class MeshPool final : public Component {
  public:
   std::vector<Ref<Node>> meshContainers;

@@ -10,6 +10,7 @@ namespace boltara {
 
 SoundManager::SoundManager() {
   Engine::OnPause().Subscribe(*this, [this](bool paused) {
+    _paused = paused;
     if (_device) _device->SetPaused(paused);
   });
 }
@@ -20,14 +21,35 @@ SoundManager& SoundManager::Get() { return Global<SoundManager>(); }
 
 void SoundManager::OpenDevice() {
   try {
-    _device = std::make_unique<AudioDevice>();
+    Adopt(std::make_unique<AudioDevice>());
   } catch (const std::exception& error) {
     Log::Warning("Playing without sound: {}", error.what());
-    return;
   }
+}
+
+void SoundManager::OpenDeviceAside() {
+  // The device touches nothing of the game's until it is taken, on the game's thread.
+  _opening = std::async(std::launch::async, [] { return std::make_unique<AudioDevice>(); });
+  _waitForOpening = Engine::On(Phase::Update).Subscribe(*this, [this] { TakeOpenedDevice(); });
+}
+
+void SoundManager::TakeOpenedDevice() {
+  if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  _waitForOpening.Cancel();
+  try {
+    Adopt(_opening.get());
+  } catch (const std::exception& error) {
+    Log::Warning("Playing without sound: {}", error.what());
+  }
+}
+
+void SoundManager::Adopt(std::unique_ptr<AudioDevice> device) {
+  _device = std::move(device);
   for (const auto track : {SoundTrack::Music, SoundTrack::Effects, SoundTrack::Interface}) {
     _device->SetVolume(track, Volume(track));
   }
+  if (!_music.empty()) _device->PlayMusic(_music);
+  if (_paused) _device->SetPaused(true);
 }
 
 void SoundManager::Play(const SoundClip& clip, SoundTrack track) {
@@ -41,11 +63,13 @@ void SoundManager::PlayMusic(const SoundClip& clip) {
   const std::string file = FindFile(clip);
   if (file.empty()) return;
   // Also while it is muted, so that switching the music on brings it in.
+  _music = file;
   if (_device) _device->PlayMusic(file);
   if (Volume(SoundTrack::Music) > 0) onPlay.Raise(clip, SoundTrack::Music);
 }
 
 void SoundManager::StopMusic() {
+  _music.clear();
   if (_device) _device->StopMusic();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,11 @@ class SoundManager : public Object {
   static SoundManager& Get();
 
   void OpenDevice();
+  // The same beside the game: probing the system's sound drivers takes a while that the first
+  // picture need not wait for. Until the device is there the game plays silent, and the music it
+  // asked for meanwhile starts with it.
+  void OpenDeviceAside();
+  bool HasDevice() const { return _device != nullptr; }
 
   void Play(const SoundClip& clip, SoundTrack track);
   // In a loop, in place of the music before.
@@ -41,8 +47,15 @@ class SoundManager : public Object {
  private:
   // Empty when there is no such file.
   std::string FindFile(const SoundClip& clip);
+  void TakeOpenedDevice();
+  void Adopt(std::unique_ptr<AudioDevice> device);
 
   std::unique_ptr<AudioDevice> _device;
+  std::future<std::unique_ptr<AudioDevice>> _opening;
+  Subscription _waitForOpening;
+  // What plays, or would, so that a device that comes later takes it up.
+  std::string _music;
+  bool _paused = false;
   std::array<float, 3> _volumes{1, 1, 1};
   std::set<std::string> _missing;
 };

@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "engine/render/frame.h"
 #include "engine/render/passes/frame_pass.h"
@@ -45,16 +44,18 @@ Screenshot Renderer::Capture(int scale) {
     Canvas::FitAll();
   });
   if (!_pass) Open();
-  // A window's surface keeps the window's size, and a second surface beside it is not drawn
-  // into safely yet.
-  if (_surface != _offscreen.get()) {
-    Log::Warning("A window is captured at its own size");
-    return Capture();
-  }
   const auto factor = static_cast<float>(scale);
   Screen::Resize(static_cast<int>(size.x * factor), static_cast<int>(size.y * factor));
   Screen::SetSafeArea({safeArea.min * factor, safeArea.max * factor});
-  return Capture();
+  if (_surface == _offscreen.get()) return Capture();
+  // A window's own picture keeps the window's size, so this one is drawn beside it, in the same
+  // context, and the window's next frame draws on the window again.
+  const OffscreenTargets targets{glm::ivec2(Screen::Size())};
+  _frame->Gather(DrawList::Sharpness::Full);
+  targets.Begin();
+  _drawCalls = _pass->Draw(*_frame);
+  targets.Resolve();
+  return Screenshot::Read(Screen::Width(), Screen::Height());
 }
 
 void Renderer::Open() {

@@ -26,8 +26,8 @@ class Renderer {
   void Draw();
   // Gathers and draws the present scene at its sharpest, and reads it back. Throws DisplayError.
   Screenshot Capture();
-  // The same with that many times the screen's pixels each way, the layout unchanged. Drawing
-  // into a window, it has the window's size.
+  // The same with that many times the screen's pixels each way, the layout unchanged, also when
+  // the renderer draws into a window.
   Screenshot Capture(int scale);
 
   // Of the last picture drawn.

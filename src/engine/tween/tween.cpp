@@ -191,6 +191,10 @@ void Complete(const Object& target) {
   for (const Tween& tween : Global<Tweener>().Of(target)) tween.Complete();
 }
 
+bool IsTweening(const Object& target) {
+  return std::ranges::any_of(Global<Tweener>().Of(target), &Tween::IsActive);
+}
+
 int Count() {
   return static_cast<int>(std::ranges::count_if(
       Global<Tweener>().tweens, [](const auto& tween) { return Tweener::IsPlaying(*tween); }));

@@ -107,6 +107,8 @@ Tween Value(const Object& target, float from, float to, float seconds,
 // Every tween of that target.
 void Kill(const Object& target);
 void Complete(const Object& target);
+// Some tween of that target is still on its way: one that completed or was killed is not.
+bool IsTweening(const Object& target);
 
 // How many are alive in the whole game.
 int Count();

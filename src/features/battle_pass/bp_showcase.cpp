@@ -34,6 +34,7 @@ struct ShowcaseSeason {
   int popupCache = 0;
   int buttonCache = 0;
   bool onSale = true;
+  BattlePassType type = BattlePassType::Dovez;
 };
 
 Json Prefs(const ShowcaseSeason& season) {
@@ -48,6 +49,7 @@ Json Prefs(const ShowcaseSeason& season) {
   data.score = season.score;
   data.claimedRewardLevelsFree = season.claimedFree;
   data.claimedRewardLevelsPremium = season.claimedPremium;
+  data.battlePassType = season.type;
   const std::string key = BattlePassDataHandle::kName;
   const DateTime saleEnd = season.onSale ? kShowcaseNow.AddDays(1) : kShowcaseNow.AddDays(-3);
   return Json::Object({{key, ToJson(data).Dump()},
@@ -89,6 +91,9 @@ void AddPopupPictures(Showcase& showcase) {
       {"battle_pass_premium",
        "BP_Popup_DovezPassLives",
        {StartWith(false), Open<BP_Popup_DovezPassLives>({true, {}})}},
+      {"battle_pass_premium_owned",
+       "BP_Popup_DovezPassLives",
+       {StartWith({.premium = true}), Open<BP_Popup_DovezPassLives>({true, {}})}},
       {"battle_pass_premium_single",
        "BP_Popup_DovezPass",
        {StartWith(), Open<BP_Popup_DovezPass>({true, {}})}},
@@ -104,6 +109,26 @@ void AddPopupPictures(Showcase& showcase) {
       {"battle_pass_finished", "BP_Popup_Finished", {StartWith(), Open<BP_Popup_Finished>()}},
   };
   showcase.pictures.insert(showcase.pictures.end(), std::begin(ends), std::end(ends));
+}
+
+// A season in the summer theme, in that theme's own look.
+void AddSummerPictures(Showcase& showcase) {
+  const ShowcaseSeason summer{.score = 8, .claimedFree = {0, 1, 2}, .type = BattlePassType::Summer};
+  const ShowcasePicture pictures[] = {
+      {"battle_pass_summer_start", "BP_Popup_Start", {StartWith(summer), Open<BP_Popup_Start>()}},
+      {"battle_pass_summer_main",
+       "BP_Popup_Main",
+       {StartWith(summer), Step::Tap(BPUIButton::kName)},
+       2.5},
+      {"battle_pass_summer_info", "BP_Popup_Info", {StartWith(summer), Open<BP_Popup_Info>()}},
+      {"battle_pass_summer_end", "BP_Popup_End", {StartWith(summer), Open<BP_Popup_End>()}},
+      {"battle_pass_summer_finished",
+       "BP_Popup_Finished",
+       {StartWith(summer), Open<BP_Popup_Finished>()}},
+      {"battle_pass_summer_button", "21d 13h", {StartWith(summer)}},
+      {"battle_pass_summer_shop", "Summer Pass", {StartWith(summer), Step::Tap("btnShop")}},
+  };
+  showcase.pictures.insert(showcase.pictures.end(), std::begin(pictures), std::end(pictures));
 }
 
 // The track, and the ways to it.
@@ -148,6 +173,7 @@ void AddTrackPictures(Showcase& showcase) {
 void AddPictures(Showcase& showcase) {
   AddPopupPictures(showcase);
   AddTrackPictures(showcase);
+  AddSummerPictures(showcase);
 }
 
 void AddErrands(Showcase& showcase) {
@@ -159,19 +185,36 @@ void AddErrands(Showcase& showcase) {
     if (step > 0) allButZero.push_back(step);
     all.push_back(step);
   }
+  const std::vector<Step> claim = {openMain, Step::Await(kMain), Step::Wait(1.5),
+                                   Step::Gain("_BtnClaim", kMain), Step::Wait(2)};
   const ShowcaseErrand errands[] = {
       {.name = "BattlePassClaim",
        .level = kShowcaseLevel,
        .prefs = Prefs(ShowcaseSeason{.score = 8, .claimedFree = {0, 1}}),
        .now = kShowcaseNow,
-       .steps = {openMain, Step::Await(kMain), Step::Wait(1.5), Step::Gain("_BtnClaim", kMain),
-                 Step::Wait(2)}},
+       .steps = claim},
+      // The same in a summer season, whose track is its own.
+      {.name = "BattlePassSummerClaim",
+       .level = kShowcaseLevel,
+       .prefs =
+           Prefs(ShowcaseSeason{.score = 8, .claimedFree = {0, 1}, .type = BattlePassType::Summer}),
+       .now = kShowcaseNow,
+       .steps = claim},
       {.name = "BattlePassPremium",
        .level = kShowcaseLevel,
        .prefs = Prefs(true),
        .now = kShowcaseNow,
        .steps = {openMain, Step::Await(kMain), Step::Wait(1.5), Step::Tap("_BtnActivate", kMain),
                  Step::Await(kPurchase), Step::Tap("_BtnPack2", kPurchase),
+                 Step::Tap("btnBuy", "StoreSheet"), Step::Await("BP_Popup_Vip"), Step::Wait(2.5),
+                 Step::Gain("btnClaim", "BP_Popup_Vip"), Step::Wait(3)}},
+      // Premium from the shop's bundle, with its reveal.
+      {.name = "BattlePassShop",
+       .level = kShowcaseLevel,
+       .prefs = Prefs(true),
+       .now = kShowcaseNow,
+       .steps = {Step::Tap("btnShop"), Step::Await("See"), Step::Wait(1), Step::Tap("_BtnActivate"),
+                 Step::Await(kPurchase), Step::Tap("_BtnPack1", kPurchase),
                  Step::Tap("btnBuy", "StoreSheet"), Step::Await("BP_Popup_Vip"), Step::Wait(2.5),
                  Step::Gain("btnClaim", "BP_Popup_Vip"), Step::Wait(3)}},
       // The top step with premium, and the bank full as soon as the track has shown the last keys.

@@ -11,6 +11,7 @@
 #include "features/battle_pass/bp_warning_lose.h"
 #include "features/battle_pass/ui/bp_end_popups.h"
 #include "features/battle_pass/ui/bp_home.h"
+#include "features/battle_pass/ui/bp_look.h"
 #include "features/battle_pass/ui/bp_popup_main.h"
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
@@ -23,6 +24,19 @@
 #include "framework/slots/slots.h"
 
 namespace boltara::BattlePass {
+namespace {
+
+// A popup in every theme's look, each under its theme's key.
+template <class TPopup>
+void AddThemed(void (*build)(TPopup&, const SeasonLook&)) {
+  for (const BattlePassType type : {BattlePassType::Dovez, BattlePassType::Summer}) {
+    const SeasonLook& look = SeasonLook::Of(type);
+    Popups::Add<TPopup>([build, &look](TPopup& popup) { build(popup, look); },
+                        GetPath(type, TypeName<TPopup>(), false));
+  }
+}
+
+}  // namespace
 
 void Install() {
   Configs::Declare<BattlePassConfig, IBattlePassConfig>(BattlePassConfig::CONFIG_NAME);
@@ -38,16 +52,16 @@ void Install() {
   });
 
   AddTemplates();
-  Popups::Add<BP_Popup_Main>(BP_Popup_Main::Build);
-  Popups::Add<BP_Popup_Start>(BP_Popup_Start::Build);
+  AddThemed<BP_Popup_Main>(BP_Popup_Main::Build);
+  AddThemed<BP_Popup_Start>(BP_Popup_Start::Build);
   Popups::Add<BP_Popup_Vip>(BP_Popup_Vip::Build);
   Popups::Add<BP_Popup_WarningLose>(BP_Popup_WarningLose::Build);
   Popups::Add<BP_Popup_DovezPassLives>(BP_Popup_DovezPassLives::Build);
   Popups::Add<BP_Popup_DovezPass>(BP_Popup_DovezPass::Build);
   Popups::Add<BP_Popup_BonusBank>(BP_Popup_BonusBank::Build);
-  Popups::Add<BP_Popup_End>(BP_Popup_End::Build);
-  Popups::Add<BP_Popup_Finished>(BP_Popup_Finished::Build);
-  Popups::Add<BP_Popup_Info>(BP_Popup_Info::Build);
+  AddThemed<BP_Popup_End>(BP_Popup_End::Build);
+  AddThemed<BP_Popup_Finished>(BP_Popup_Finished::Build);
+  AddThemed<BP_Popup_Info>(BP_Popup_Info::Build);
   // The timed events fill the left column; the season, which lasts the month, stands on the right.
   Slots::Add(kHomeRightSlot, [](Node& column) { Mount(column, BattlePassHomeButton()); });
   Slots::Add(kShopOffersSlot, [](Node& offers) { Mount(offers, BattlePassShopHolder()); });

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
+#include <fmt/core.h>
+
+#include "engine/assets/assets.h"
+#include "features/magic_cauldron/mc_data.h"
 #include "framework/helpers/random_helpers.h"
 
 namespace boltara::MagicCauldron {
@@ -31,7 +35,42 @@ void KeepOnly(const Pools& pools, std::vector<int>& candidates, Keep keep) {
   std::erase_if(candidates, [&](int i) { return !keep(pools[i]); });
 }
 
+// The most colours a stage may have: the puzzle has a bottle, a shelf place and a slot for each.
+constexpr int kMostColours = MagicCauldronDataHandler::kMaxColors;
+
+[[noreturn]] void Unusable(const std::string& problem) {
+  throw AssetError(std::string("config/") + MagicCauldronConfig::CONFIG_NAME + ".json", problem);
+}
+
+void CheckSegment(const MagicCauldronUserSegmentConfig& segment, int coloursKnown) {
+  const int number = segment.userSegment;
+  if (segment.stageConfigPool.empty())
+    Unusable(fmt::format("userSegmentConfigs: segment {} has no stageConfigPool", number));
+  for (std::size_t pool = 0; pool < segment.stageConfigPool.size(); ++pool) {
+    const auto& stages = segment.stageConfigPool[pool].stageConfigs;
+    if (stages.empty())
+      Unusable(fmt::format("segment {}, pool {}: stageConfigs is empty", number, pool));
+    if (stages.size() > segment.rewards.size()) {
+      Unusable(fmt::format("segment {}, pool {}: {} stages, but rewards has {}", number, pool,
+                           stages.size(), segment.rewards.size()));
+    }
+    for (const MagicCauldronStageConfig& stage : stages) {
+      if (stage.color < 1 || stage.color > std::min(kMostColours, coloursKnown)) {
+        Unusable(
+            fmt::format("segment {}, pool {}: a stage of {} colours, where 1 to {} can be shown",
+                        number, pool, stage.color, std::min(kMostColours, coloursKnown)));
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void MagicCauldronConfig::CheckUsable() const {
+  if (userSegmentConfigs.empty()) Unusable("userSegmentConfigs is empty");
+  for (const MagicCauldronUserSegmentConfig& segment : userSegmentConfigs)
+    CheckSegment(segment, static_cast<int>(colors.size()));
+}
 
 bool MagicCauldronStagePoolingConfig::Has(EMagicCauldronDifficulty difficulty) const {
   return std::ranges::any_of(stageConfigs, [difficulty](const MagicCauldronStageConfig& stage) {

@@ -147,6 +147,9 @@ struct MagicCauldronConfig final : GameConfig, IMagicCauldronConfig {
   Sprite GetHomeIconSprite(int color) const override;
   bool HasPool(int userSegment, int poolIdx) const override;
   bool HasSegment(int userSegment) const override;
+  // Throws an AssetError that names the file when the tables cannot carry a run: every look-up
+  // above relies on what it checks.
+  void CheckUsable() const;
 
   // The entry of the segment, or the first one for a segment that has none (the first run's -1).
   const MagicCauldronUserSegmentConfig& GetUserSegmentConfig(int userSegment) const;
@@ -160,6 +163,9 @@ struct MagicCauldronConfig final : GameConfig, IMagicCauldronConfig {
   std::vector<Sprite> jams;
   Sprite chestSprite;
   GameRewardData endReward;
+
+ protected:
+  void OnLoaded() override { CheckUsable(); }
 
  private:
   const MagicCauldronSpritesConfig* SpritesOf(int color) const;

@@ -90,7 +90,13 @@ Sprite MagicCauldronManager::GetElixirSprite(int id) const {
 }
 
 GameRewardData MagicCauldronManager::GetStageReward(int stage) const {
+  if (stage < 0 || stage >= MaxConfigStage()) return {ERewardType::COIN, 0};
   return _config->GetStageReward(_Data.UserSegment(), stage);
+}
+
+int MagicCauldronManager::GetStageColorCount(int stage) const {
+  if (stage < 0 || stage >= MaxConfigStage()) return 0;
+  return _config->GetStageConfig(_Data.UserSegment(), Pool(), stage).color;
 }
 
 std::string MagicCauldronManager::GetPotSkinName() const {

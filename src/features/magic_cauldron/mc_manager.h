@@ -63,6 +63,7 @@ class MagicCauldronManager final
   std::vector<Sprite> GetElixirSprites() const override;
   Sprite GetElixirSprite(int id) const override;
   GameRewardData GetStageReward(int stage) const override;
+  int GetStageColorCount(int stage) const override;
   std::string GetPotSkinName() const override;
   Sprite GetHomeIconSprite() const override;
   void ChangeSelectingElixirs(int index, int value) override;

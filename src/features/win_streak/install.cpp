@@ -93,6 +93,7 @@ void AddPictures(Showcase& showcase) {
        kEnd,
        {StartWith({.active = false, .score = 2, .levelPass = 2, .claimed = {1, 2}}),
         Step::Await(kEnd)}},
+      {"win_streak_end_none", kEnd, {StartWith({.active = false}), Step::Await(kEnd)}},
       {"win_streak_button", "1d 13h", {StartWith(reached)}},
       {"win_streak_button_teaser", "Level 21", {Step::Start(18)}},
   };

@@ -307,6 +307,8 @@ TEST_F(DrawingTest, AFullAtlasMakesRoomWithinTheFrame) {
 
 TEST_F(DrawingTest, TheTextureTakesAPageOnlyWhenTheAtlasBeginsItAndKeepsThoseBefore) {
   node.Add<Image>("frame");
+  // Twice: the frame after the first also makes the mesh pass, and its textures.
+  ASSERT_EQ(ColorsAt({{0, 0}}), "B");
   ASSERT_EQ(ColorsAt({{0, 0}}), "B");
   const std::size_t onePage = GpuMemory::InUse().textures;
 

@@ -95,6 +95,29 @@ TEST_F(TweenTest, ASequenceWaitsInsertsAndIsAwaitedOrKilledAsOne) {
   EXPECT_EQ(tween::Count(), 0);
 }
 
+// A waiter on OnComplete needs to know when the tween was killed instead, since that never calls.
+TEST_F(TweenTest, ATargetIsTweeningUntilItsTweenCompletesOrIsKilled) {
+  Node& other = Scenes::KeepAlive().AddChild();
+  bool completed = false;
+  tween::LocalMoveX(*node, 10, 0.5f).OnComplete([&] {
+    completed = true;
+    EXPECT_FALSE(tween::IsTweening(*node)) << "still tweening in its own completion";
+  });
+  EXPECT_TRUE(tween::IsTweening(*node));
+  EXPECT_FALSE(tween::IsTweening(other));
+  Wait(0.6);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(tween::IsTweening(*node));
+
+  completed = false;
+  tween::LocalMoveX(*node, 0, 0.5f).OnComplete([&] { completed = true; });
+  Wait(0.2);
+  tween::Kill(*node);
+  EXPECT_FALSE(tween::IsTweening(*node));
+  Wait(0.5);
+  EXPECT_FALSE(completed);
+}
+
 TEST_F(TweenTest, ALocalJumpHopsInItsParentAndASizeIgnoresTheAnchors) {
   Node& parent = Scenes::KeepAlive().AddChild();
   parent.SetLocalPosition({100, 0, 0});

@@ -1,7 +1,9 @@
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "features/magic_cauldron/fixture.h"
 
 namespace boltara::MagicCauldron {
@@ -72,6 +74,41 @@ TEST(CauldronConfigTest, TriesAndArtAreLookedUpByColourCount) {
   config.spritesConfig = {{3, "Pot_03", "magic_cauldron/home_3"}};
   EXPECT_EQ(config.GetPotSkinName(3), "Pot_03");
   EXPECT_EQ(config.GetHomeIconSprite(3).Name(), "magic_cauldron/home_3");
+}
+
+// Tables that read well but cannot carry a run stop the game and name their file, rather than
+// failing later with a range error that names nothing.
+TEST(CauldronConfigTest, TablesThatCannotCarryARunNameTheirFile) {
+  EXPECT_NO_THROW(Tables().CheckUsable());
+  const struct {
+    const char* what;
+    std::function<void(MagicCauldronConfig&)> spoil;
+  } cases[] = {
+      {"userSegmentConfigs is empty", [](auto& c) { c.userSegmentConfigs.clear(); }},
+      {"segment 1 has no stageConfigPool",
+       [](auto& c) { c.userSegmentConfigs[1].stageConfigPool.clear(); }},
+      {"pool 2: stageConfigs is empty",
+       [](auto& c) { c.userSegmentConfigs[0].stageConfigPool[2].stageConfigs.clear(); }},
+      {"3 stages, but rewards has 2", [](auto& c) { c.userSegmentConfigs[1].rewards.resize(2); }},
+      {"a stage of 0 colours",
+       [](auto& c) { c.userSegmentConfigs[0].stageConfigPool[0].stageConfigs[1].color = 0; }},
+      {"a stage of 8 colours",
+       [](auto& c) { c.userSegmentConfigs[1].stageConfigPool[1].stageConfigs[0].color = 8; }},
+      // A stage's jams need a colour each.
+      {"a stage of 3 colours, where 1 to 2", [](auto& c) { c.colors.resize(2); }},
+  };
+  for (const auto& c : cases) {
+    MagicCauldronConfig config = Tables();
+    config.colors.resize(7, Rgba::Hex(0x808080));
+    c.spoil(config);
+    try {
+      config.CheckUsable();
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const AssetError& error) {
+      EXPECT_EQ(error.File(), "config/MagicCauldronConfig.json") << c.what;
+      EXPECT_TRUE(std::string(error.what()).contains(c.what)) << error.what();
+    }
+  }
 }
 
 }  // namespace

@@ -278,6 +278,17 @@ TEST_F(CauldronServiceTest, ARecordOutOfShapeStartsItsStageAfresh) {
   EXPECT_EQ(service.MaxConfigStage(), 2);
 }
 
+// A stage that the run lacks, as a damaged record may name, has no reward and no colours.
+TEST_F(CauldronServiceTest, AStageOutsideTheRunHasNothing) {
+  MagicCauldronManager& service = Start();
+  EXPECT_EQ(service.GetStageReward(1).amount, 20);
+  EXPECT_EQ(service.GetStageColorCount(1), 3);
+  for (const int stage : {-1, 2, 99}) {
+    EXPECT_EQ(service.GetStageReward(stage).amount, 0) << stage;
+    EXPECT_EQ(service.GetStageColorCount(stage), 0) << stage;
+  }
+}
+
 TEST_F(CauldronServiceTest, TheDeveloperMovesTheRunOnlyWithinTheTables) {
   MagicCauldronManager& service = Start();
   service.StartEvent();

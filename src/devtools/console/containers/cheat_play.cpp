@@ -3,9 +3,11 @@
 #include "contracts/boosters.h"
 #include "contracts/game_controller.h"
 #include "contracts/game_state.h"
+#include "contracts/level_data.h"
 #include "devtools/auto_check_level.h"
 #include "devtools/auto_play.h"
 #include "devtools/auto_test_level.h"
+#include "devtools/dev_scene/dev_scene_auto_play.h"
 #include "devtools/fast_mode.h"
 #include "devtools/ghost_mode.h"
 #include "devtools/tool_scenes.h"
@@ -60,7 +62,13 @@ CheatAutoTest::CheatAutoTest() {
               "CheckLevelData", [this] { return _checkLevelData; },
               [this](std::string text) { SetField(_checkLevelData, text, "CheckLevelData"); })
           .Button("CheckLevel", [this] { Start(AutoCheckLevel::kScene); })
-          .Button("TestLevel", [this] { Start(AutoTestLevel::kScene); }));
+          .Button("TestLevel", [this] { Start(AutoTestLevel::kScene); })
+          // The developer scene plays the level that the player is on.
+          .Button("DevScene", [] {
+            Services::Get<ToolScenes>().OpenOnLevel(
+                DevSceneAutoPlay::kScene, ILevelPersistentDataService::Service().GetCurrentLevel());
+            HideOptions();
+          }));
 }
 
 CheatGameplay::CheatGameplay() {

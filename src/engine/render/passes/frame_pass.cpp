@@ -1,5 +1,6 @@
 #include "engine/render/passes/frame_pass.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/camera.h"
@@ -20,18 +21,25 @@ void Clear(Rgba color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+bool HasMeshes(const Frame& frame) {
+  const auto hasMeshes = [](const StageContents& stage) { return !stage.meshes.Batches().empty(); };
+  return hasMeshes(frame.world) || hasMeshes(frame.front) ||
+         std::ranges::any_of(frame.overlays, hasMeshes);
+}
+
 }  // namespace
 
 int FramePass::Draw(const Frame& frame) {
+  if (!_meshes && (std::exchange(_hasDrawn, true) || HasMeshes(frame))) _meshes.emplace();
   glViewport(0, 0, Screen::Width(), Screen::Height());
   _canvases.Upload(frame.canvases);
-  int calls = _meshes.CastShadows(frame.world.meshes, frame.world.viewpoint);
+  int calls = _meshes ? _meshes->CastShadows(frame.world.meshes, frame.world.viewpoint) : 0;
 
   Clear(frame.camera ? frame.camera->backgroundColor : kVoidColor);
   if (frame.camera) calls += DrawCameraView(frame);
   calls += _canvases.DrawOverlays();
   for (const StageContents& overlay : frame.overlays) calls += DrawOverAll(overlay);
-  _meshes.EndFrame();
+  if (_meshes) _meshes->EndFrame();
   return calls;
 }
 
@@ -49,7 +57,8 @@ int FramePass::DrawCameraView(const Frame& frame) {
 }
 
 int FramePass::DrawStage(const StageContents& stage, bool shadowed) {
-  const int calls = _meshes.Draw(stage.meshes, stage.viewpoint, shadowed);
+  // Without the pass there is nothing to draw: it comes with the first meshes.
+  const int calls = _meshes ? _meshes->Draw(stage.meshes, stage.viewpoint, shadowed) : 0;
   return calls + _particles.Draw(stage.particles, stage.viewpoint);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/canvas_pass.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/particle_pass.h"
@@ -20,7 +22,10 @@ class FramePass {
   int DrawStage(const StageContents& stage, bool shadowed);
   int DrawOverAll(const StageContents& stage);
 
-  MeshPass _meshes;
+  // Its programs are the slowest part of a first frame, which seldom has a mesh: they are made for
+  // the first frame that has one, or else for the frame after the first.
+  std::optional<MeshPass> _meshes;
+  bool _hasDrawn = false;
   ParticlePass _particles;
   CanvasPass _canvases;
 };

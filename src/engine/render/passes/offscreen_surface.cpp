@@ -6,9 +6,15 @@
 #include "engine/render/screen.h"
 
 namespace boltara {
+namespace {
 
-struct OffscreenSurface::Targets {
-  explicit Targets(glm::ivec2 pixels) : size(pixels) {
+// As many as the window's own surface asks for.
+constexpr int kSamples = 4;
+
+}  // namespace
+
+struct OffscreenTargets::Buffers {
+  explicit Buffers(glm::ivec2 pixels) : size(pixels) {
     Attach(resolved, resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
     Attach(sampled, color, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
     Attach(sampled, depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples);
@@ -32,6 +38,21 @@ struct OffscreenSurface::Targets {
   gl::Framebuffer sampled, resolved;
 };
 
+OffscreenTargets::OffscreenTargets(glm::ivec2 size) : _buffers(std::make_unique<Buffers>(size)) {}
+
+OffscreenTargets::~OffscreenTargets() = default;
+
+glm::ivec2 OffscreenTargets::Size() const { return _buffers->size; }
+
+void OffscreenTargets::Begin() const { glBindFramebuffer(GL_FRAMEBUFFER, _buffers->sampled.Id()); }
+
+void OffscreenTargets::Resolve() const {
+  const glm::ivec2 size = _buffers->size;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _buffers->resolved.Id());
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _buffers->resolved.Id());
+}
+
 OffscreenSurface::OffscreenSurface() : RenderSurface("offscreen") {
   if (!Open("", {1, 1}, 0, 0)) ThrowNoContext();
 }
@@ -40,16 +61,11 @@ OffscreenSurface::~OffscreenSurface() = default;
 
 void OffscreenSurface::Begin() {
   const glm::ivec2 size(Screen::Size());
-  if (!_targets || _targets->size != size) _targets = std::make_unique<Targets>(size);
-  glBindFramebuffer(GL_FRAMEBUFFER, _targets->sampled.Id());
+  if (!_targets || _targets->Size() != size) _targets = std::make_unique<OffscreenTargets>(size);
+  _targets->Begin();
 }
 
-void OffscreenSurface::Resolve() {
-  const glm::ivec2 size = _targets->size;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _targets->resolved.Id());
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, _targets->resolved.Id());
-}
+void OffscreenSurface::Resolve() { _targets->Resolve(); }
 
 void OffscreenSurface::Present() { glFinish(); }
 

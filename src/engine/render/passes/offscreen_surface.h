@@ -6,6 +6,25 @@
 
 namespace boltara {
 
+// Multisampled pictures of one size in the current context, beside whatever it draws on. Throws
+// DisplayError when the context cannot hold so many pixels.
+class OffscreenTargets {
+ public:
+  explicit OffscreenTargets(glm::ivec2 size);
+  ~OffscreenTargets();
+
+  glm::ivec2 Size() const;
+  // Makes the samples the target of drawing.
+  void Begin() const;
+  // Turns them into pixels and leaves those bound for reading.
+  void Resolve() const;
+
+ private:
+  struct Buffers;
+
+  std::unique_ptr<Buffers> _buffers;
+};
+
 // A surface that needs no display and follows the size of the Screen.
 class OffscreenSurface final : public RenderSurface {
  public:
@@ -18,9 +37,7 @@ class OffscreenSurface final : public RenderSurface {
   void Present() override;
 
  private:
-  struct Targets;
-
-  std::unique_ptr<Targets> _targets;
+  std::unique_ptr<OffscreenTargets> _targets;
 };
 
 }  // namespace boltara

@@ -15,6 +15,8 @@ class VButton;
 
 namespace BattlePass {
 
+struct SeasonLook;
+
 // The title of the claim popup that pays what a season left.
 inline constexpr const char* kClaimTitle = "Battle Pass Reward";
 inline constexpr const char* kBankPlacement = "bp_bonus_bank";
@@ -52,7 +54,7 @@ class BP_Popup_BonusBank final : public PopupT<BonusBankData> {
 class BP_Popup_End final : public Popup,
                            public Needs<IBattlePassService, IPopupContainer, IGameRewardService> {
  public:
-  static void Build(BP_Popup_End& popup);
+  static void Build(BP_Popup_End& popup, const SeasonLook& look);
 
   void Init(IBattlePassService& service, IPopupContainer& popups,
             IGameRewardService& rewards) override {
@@ -81,7 +83,7 @@ class BP_Popup_Finished final
     : public Popup,
       public Needs<IBattlePassService, IPopupContainer, IGameRewardService> {
  public:
-  static void Build(BP_Popup_Finished& popup);
+  static void Build(BP_Popup_Finished& popup, const SeasonLook& look);
 
   void Init(IBattlePassService& service, IPopupContainer& popups,
             IGameRewardService& rewards) override {
@@ -106,7 +108,7 @@ class BP_Popup_Finished final
 // How the pass works.
 class BP_Popup_Info final : public Popup {
  public:
-  static void Build(BP_Popup_Info& popup);
+  static void Build(BP_Popup_Info& popup, const SeasonLook& look);
 };
 
 }  // namespace BattlePass

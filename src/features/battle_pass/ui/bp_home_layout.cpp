@@ -9,23 +9,28 @@ namespace {
 
 constexpr Vec2 kSize{184, 252};
 constexpr float kKeySide = 150;
+constexpr float kBarWidth = 164;
+// The gift at the bar's end tells that the bar is the way to the next step's reward.
+constexpr float kGiftSide = 60, kGiftInset = 14;
 
 Element Look(BPUIButton& button) {
   return Tappable(
       BPUIButton::kName,
-      Stack(kSize, Picture("ui/medallion").Dock(anchor::kTop),
-            Stack(Vec2(kKeySide)).At(anchor::kTop, {0, -88}).Bind(button._KeyParent),
-            ProgressBar({.tone = Tone::Purple, .width = 164, .height = 34})
-                .At(anchor::kBottom, {0, 74})
-                .Bind(button._ProgressFill, "fill"),
-            Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
-            Stack(Vec2(60), Picture("win_streak/badge"),
-                  Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
-                .With<ImageWithTextTMP>()
-                .At(anchor::kTopRight, {-24, -20})
-                .Hidden()
-                .Bind(button._IWTNoti),
-            Stack(Vec2(kKeySide)).At(anchor::kCenter, {0, 30}).Bind(button._CurrencyParent)));
+      Stack(
+          kSize, Picture("ui/medallion").Dock(anchor::kTop),
+          Stack(Vec2(kKeySide)).At(anchor::kTop, {0, -88}).Bind(button._KeyParent),
+          ProgressBar({.tone = Tone::Purple, .width = kBarWidth, .height = 34})
+              .Add(Icon("icon/gift", kGiftSide).At(anchor::kRight, {kGiftInset - kGiftSide / 2, 0}))
+              .At(anchor::kBottom, {0, 74})
+              .Bind(button._ProgressFill, "fill"),
+          Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
+          Stack(Vec2(60), Picture("win_streak/badge"),
+                Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
+              .With<ImageWithTextTMP>()
+              .At(anchor::kTopRight, {-24, -20})
+              .Hidden()
+              .Bind(button._IWTNoti),
+          Stack(Vec2(kKeySide)).At(anchor::kCenter, {0, 30}).Bind(button._CurrencyParent)));
 }
 
 }  // namespace

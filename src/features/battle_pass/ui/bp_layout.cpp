@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "features/battle_pass/ui/bp_end_popups.h"
+#include "features/battle_pass/ui/bp_look.h"
 #include "features/battle_pass/ui/bp_popups.h"
 #include "features/battle_pass/ui/bp_purchase_popups.h"
 #include "features/battle_pass/ui/bp_widgets.h"
@@ -18,6 +19,7 @@ constexpr float kButtonWidth = 520;
 constexpr float kPortraitSide = 300;
 constexpr float kPackWidth = 370, kPackPadding = 22;
 constexpr float kPackHeight = 730;
+constexpr Vec2 kPackButton{300, 130};
 constexpr float kGiftSide = 210;
 constexpr int kBankSlots = 3;
 constexpr float kBankSlotSide = 260;
@@ -66,19 +68,36 @@ Element OldPrice() {
       .With<ImageWithTextTMP>();
 }
 
+// In a buy button's place, for a player who has premium already.
+Element Owned(const Element& buy, Vec2 size) {
+  return Stack(size, buy,
+               Row({.gap = 10}, Icon("icon/check", 90), Heading("Owned", {.size = 48}))
+                   .Name("owned")
+                   .Hidden());
+}
+
 Element Rule(Sprite icon, std::string text) {
   return Row({.gap = 28, .padding = Padding::Sides(12, 0)}, Icon(std::move(icon), 120),
              Body(std::move(text), {.size = 40, .align = TextAlign::Left}).FillWidth())
       .FillWidth();
 }
 
+// A dialog of the pass in the season's look.
+DialogOptions Themed(const SeasonLook& look, std::string title, bool closes = true) {
+  return {.title = std::move(title),
+          .close = closes ? ClosesPopup() : ButtonId{},
+          .frame = look.frame,
+          .ribbon = look.ribbon,
+          .above = Crest(look)};
+}
+
 }  // namespace
 
-void BP_Popup_Start::Build(BP_Popup_Start& popup) {
+void BP_Popup_Start::Build(BP_Popup_Start& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = "Battle Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
-         Glow(Stack({520, 400}, Picture("battle_pass/ticket", {.width = 500}).Bob(),
-                    Icon("battle_pass/key", 200).At(anchor::kBottomRight, {-10, 20}).Sway(6)),
+  Dialog(popup, Themed(look, look.name),
+         Glow(Stack({520, 400}, Picture(look.ticket, {.width = 500}).Bob(),
+                    Icon(look.key, 200).At(anchor::kBottomRight, {-10, 20}).Sway(6)),
               {.size = 760}),
          Body("Win levels to earn keys and climb the pass. Every step you reach gives a reward!"),
          PassTimer(), Button(FIELD(popup._BtnContinue), "Let's Go!", {.width = 460}));
@@ -118,9 +137,15 @@ void BP_Popup_WarningLose::Build(BP_Popup_WarningLose& popup) {
 void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup) {
   popup.recyclePopup = false;
   const Element buy1 =
-      Button(FIELD(popup._BtnPack1), "", {.width = 300, .height = 130}).Bind(popup._PricePack1);
+      Owned(Button(FIELD(popup._BtnPack1), "", {.width = kPackButton.x, .height = kPackButton.y})
+                .Bind(popup._PricePack1),
+            kPackButton)
+          .Bind(popup._Owned, "owned");
   const Element buy2 =
-      Button(FIELD(popup._BtnPack2), "", {.width = 300, .height = 130}).Bind(popup._PricePack2);
+      Owned(Button(FIELD(popup._BtnPack2), "", {.width = kPackButton.x, .height = kPackButton.y})
+                .Bind(popup._PricePack2),
+            kPackButton)
+          .Bind(popup._Owned, "owned");
   // The sale's countdown sits on the pack that is on sale: under both packs it read as the end of
   // the season, which the pass's own timer gives.
   const Element sale = Column({.gap = 4},
@@ -156,7 +181,8 @@ void BP_Popup_DovezPass::Build(BP_Popup_DovezPass& popup) {
   Dialog(popup, {.title = "Premium Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
          Glow(Picture("battle_pass/ticket", {.width = 460}).Bob(), {.size = 700}),
          Body("Unlock every premium reward of the season!"),
-         Button(FIELD(popup._BtnBuy), "", {.width = 420}).Bind(popup._Price));
+         Owned(Button(FIELD(popup._BtnBuy), "", {.width = 420}).Bind(popup._Price), {420, 168})
+             .Bind(popup._Owned, "owned"));
 }
 
 void BP_Popup_BonusBank::Build(BP_Popup_BonusBank& popup) {
@@ -173,30 +199,30 @@ void BP_Popup_BonusBank::Build(BP_Popup_BonusBank& popup) {
                       Button(FIELD(popup.btnCollect), "Collect", {.width = 460}))));
 }
 
-void BP_Popup_End::Build(BP_Popup_End& popup) {
+void BP_Popup_End::Build(BP_Popup_End& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = "Season Over", .ribbon = Tone::Purple},
-         Glow(Picture("battle_pass/ticket", {.width = 440}).Sway(4), {.size = 680}),
+  Dialog(popup, Themed(look, "Season Over", false),
+         Glow(Picture(look.ticket, {.width = 440}).Sway(4), {.size = 680}),
          Body("The Battle Pass season has ended. Rewards you reached and did not claim are yours "
               "now!"),
          Button(FIELD(popup._BtnContinue), "Continue", {.width = 460}));
 }
 
-void BP_Popup_Finished::Build(BP_Popup_Finished& popup) {
+void BP_Popup_Finished::Build(BP_Popup_Finished& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = "Pass Complete!", .ribbon = Tone::Purple},
+  Dialog(popup, Themed(look, "Pass Complete!", false),
          Glow(Icon("icon/trophy", 380).Bob(), {.size = 700}),
          Body("You reached the top of the Battle Pass. Here is everything still waiting for you!"),
          Button(FIELD(popup._BtnContinue), "Continue", {.width = 460}));
 }
 
-void BP_Popup_Info::Build(BP_Popup_Info& popup) {
+void BP_Popup_Info::Build(BP_Popup_Info& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
-  Dialog(popup, {.title = "Battle Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
+  Dialog(popup, Themed(look, look.name),
          Panel({.gap = 28, .padding = Padding::All(32)},
-               Rule("battle_pass/key", "Win levels to earn keys: 1 key, or 2 on a hard level."),
+               Rule(look.key, "Win levels to earn keys: 1 key, or 2 on a hard level."),
                Rule("icon/gift", "Keys climb the pass. Claim a free reward at every step."),
-               Rule("battle_pass/ticket", "Get Premium for a second reward at every step."),
+               Rule(look.ticket, "Get Premium for a second reward at every step."),
                Rule("icon/coin", "Past the last step, keys fill a bank of up to 1000 coins."))
              .FillWidth(),
          Button(ClosesPopup("btnGotIt"), "Got it!", {.width = 400}));

@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_clip.h"
 #include "engine/clip/clip_player.h"
 #include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_look.h"
 #include "features/battle_pass/ui/bp_popup_main.h"
 #include "features/battle_pass/ui/bp_prize.h"
 #include "features/battle_pass/ui/bp_track.h"
@@ -23,26 +24,37 @@ constexpr float kBarWidth = 44;
 constexpr float kFillWidth = 26;
 constexpr Padding kListPadding{0, 0, 0, 24};
 constexpr float kLevelBarWidth = 520;
+// The header's ribbons, their tails and the ticket on the premium one's inner end all stand inside
+// the track, which cuts off whatever passes its edges.
+constexpr float kRibbonWidth = 290, kRibbonHeight = 100;
+constexpr float kRibbonX = kTrackWidth / 2 - kRibbonWidth / 2 - 4;
+constexpr float kHeaderTicketSide = 100;
+constexpr Vec2 kHeaderTicket{kRibbonX - kRibbonWidth / 2 - 10, 20};
 
 Element StepBadge(Tone tone) { return Icon(Toned("round", tone), kBadgeSide); }
 
-Element StepLook(BPScrollItem_Milestone& cell, bool first) {
+Element StepLook(BPScrollItem_Milestone& cell, bool first, const SeasonLook& look) {
   const Element badge = Stack(Vec2(kBadgeSide), StepBadge(Tone::Grey).Bind(cell._Lock),
-                              StepBadge(Tone::Orange).Bind(cell._Unlock),
+                              StepBadge(look.reached).Bind(cell._Unlock),
                               Number("", {.size = 56}).Stretch({.bottom = 6}).Bind(cell._TxtLevel))
                             .Bind(cell._Milestone);
   return Stack({kTrackWidth, BP_Popup_Main::kStepHeight},
                PrizeLook(false, cell._FreePrize).At(anchor::kCenter, {-kPrizeX, 0}),
                Element(badge).At(anchor::kCenter, {0, 0}),
-               (first ? PrizeFirstLook(cell._PremiumPrize) : PrizeLook(true, cell._PremiumPrize))
+               (first ? PrizeFirstLook(cell._PremiumPrize, look.premium)
+                      : PrizeLook(true, cell._PremiumPrize, look.premium))
                    .At(anchor::kCenter, {kPrizeX, 0}));
 }
 
-Element HeaderLook(BPScrollItem_Header&) {
+Element HeaderLook(const SeasonLook& look) {
   return Stack({kTrackWidth, BP_Popup_Main::kHeaderHeight},
-               Ribbon("Free", Tone::Blue, 120).Width(300).At(anchor::kCenter, {-kPrizeX, 0}),
-               Ribbon("Premium", Tone::Purple, 120).Width(300).At(anchor::kCenter, {kPrizeX, 0}),
-               Icon("battle_pass/ticket", 110).At(anchor::kCenter, {kPrizeX + 130, 46}));
+               Ribbon("Free", Tone::Blue, kRibbonHeight)
+                   .Width(kRibbonWidth)
+                   .At(anchor::kCenter, {-kRibbonX, 0}),
+               Ribbon("Premium", look.premium, kRibbonHeight)
+                   .Width(kRibbonWidth)
+                   .At(anchor::kCenter, {kRibbonX, 0}),
+               Icon(look.ticket, kHeaderTicketSide).Rotate(-12).At(anchor::kCenter, kHeaderTicket));
 }
 
 Element BankBar(Ref<UIProgressBarTMP>& field) { return CountingBar(480, Tone::Orange).Bind(field); }
@@ -74,11 +86,11 @@ Element BankLook(BPScrollItem_BonusBank& cell) {
                Element(lock).At(anchor::kCenter, {260, 190}).Bind(cell._Lock));
 }
 
-Element LevelBar(BPProgressLevel& bar) {
+Element LevelBar(BPProgressLevel& bar, const SeasonLook& look) {
   const Element badge =
-      Stack(Vec2(150), Icon("battle_pass/key", 140).Bind(bar._MlsLevel),
+      Stack(Vec2(150), Icon(look.key, 140).Bind(bar._MlsLevel),
             Icon("icon/coin", 130).Hidden().Bind(bar._MlsCoin),
-            Stack(Vec2(76), Icon(Toned("round", Tone::Purple), 76),
+            Stack(Vec2(76), Icon(Toned("round", look.premium), 76),
                   Number("", {.size = 42}).Stretch({.bottom = 4}).Bind(bar._TxtLevel))
                 .At(anchor::kBottomRight, {-30, 30}))
           .Bind(bar._AnimLv);
@@ -125,19 +137,23 @@ NodeBuilder CellBuilder(Look look) {
 
 }  // namespace
 
-NodeBuilder HeaderCell() { return CellBuilder<BPScrollItem_Header>(HeaderLook); }
-NodeBuilder StepCell(bool first) {
+NodeBuilder HeaderCell(const SeasonLook& look) {
+  return CellBuilder<BPScrollItem_Header>(
+      [&look](BPScrollItem_Header&) { return HeaderLook(look); });
+}
+NodeBuilder StepCell(bool first, const SeasonLook& look) {
   if (first) {
     return CellBuilder<BPScrollItem_MilestoneFirst>(
-        [](BPScrollItem_MilestoneFirst& cell) { return StepLook(cell, true); });
+        [&look](BPScrollItem_MilestoneFirst& cell) { return StepLook(cell, true, look); });
   }
   return CellBuilder<BPScrollItem_Milestone>(
-      [](BPScrollItem_Milestone& cell) { return StepLook(cell, false); });
+      [&look](BPScrollItem_Milestone& cell) { return StepLook(cell, false, look); });
 }
-NodeBuilder BankCell() { return CellBuilder<BPScrollItem_BonusBank>(BankLook); }
+NodeBuilder BankCell(const SeasonLook&) { return CellBuilder<BPScrollItem_BonusBank>(BankLook); }
 
-void BP_Popup_Main::Build(BP_Popup_Main& popup) {
+void BP_Popup_Main::Build(BP_Popup_Main& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
+  popup._look = &look;
   const Element list = Element("Track")
                            .Size(kTrackWidth, kTrackHeight)
                            .With<RecyclingList>()
@@ -149,25 +165,30 @@ void BP_Popup_Main::Build(BP_Popup_Main& popup) {
                              popup._ProgressMLS = *bar.Get<BPProgressMilestone>();
                              bar.SetAsFirstSibling();
                            });
-  Dialog(
-      popup, {.title = "Battle Pass", .close = ClosesPopup(), .frame = Tone::Purple, .gap = 20},
-      Row({.gap = 24}, PassTimer(),
-          IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 96, .round = true})),
-      Widget<BPProgressLevel>("ProgressLevel", LevelBar).Bind(popup._ProgressLv),
-      Well({.padding = Padding::All(8)}, list),
-      Stack(
-          {kTrackWidth, 140},
-          Button(FIELD(popup._BtnActivate), "Get Premium",
-                 {.tone = Tone::Purple, .width = 520, .height = 140, .icon = "battle_pass/ticket"})
-              .Bind(popup._OBActivate),
-          Row({.gap = 16}, Icon("battle_pass/ticket", 110),
-              Heading("Premium Active!", {.size = 52}))
-              .Hidden()
-              .Bind(popup._OBActivated)),
-      Widget<BPBonusBankSave>("SaveBank", SaveBankLook)
-          .At(anchor::kCenter, {0, 0})
-          .Hidden()
-          .Bind(popup._SaveBank));
+  Dialog(popup,
+         {.title = look.name,
+          .close = ClosesPopup(),
+          .frame = look.mainFrame,
+          .ribbon = look.mainRibbon,
+          // The track takes the whole height of a short screen: no crest over it.
+          .gap = 20},
+         Row({.gap = 24}, PassTimer(),
+             IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 96, .round = true})),
+         Widget<BPProgressLevel>("ProgressLevel",
+                                 [&look](BPProgressLevel& bar) { return LevelBar(bar, look); })
+             .Bind(popup._ProgressLv),
+         Well({.padding = Padding::All(8)}, list),
+         Stack({kTrackWidth, 140},
+               Button(FIELD(popup._BtnActivate), "Get Premium",
+                      {.tone = look.premium, .width = 520, .height = 140, .icon = look.ticket})
+                   .Bind(popup._OBActivate),
+               Row({.gap = 16}, Icon(look.ticket, 110), Heading("Premium Active!", {.size = 52}))
+                   .Hidden()
+                   .Bind(popup._OBActivated)),
+         Widget<BPBonusBankSave>("SaveBank", SaveBankLook)
+             .At(anchor::kCenter, {0, 0})
+             .Hidden()
+             .Bind(popup._SaveBank));
 }
 
 }  // namespace boltara::BattlePass

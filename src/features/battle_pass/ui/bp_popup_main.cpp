@@ -242,21 +242,21 @@ RecyclingCell& BP_Popup_Main::GetCellView(RecyclingList& list, int dataIndex) {
   };
   BPScrollItem* cell = nullptr;
   if (dynamic_cast<const BPDataScrollView_HeaderState*>(&row)) {
-    cell = &list.TakeCell<BPScrollItem_Header>(HeaderCell(), "header");
+    cell = &list.TakeCell<BPScrollItem_Header>(HeaderCell(*_look), "header");
     cell->GetNode().SetName("[HeaderState]");
   } else if (dynamic_cast<const BPDataScrollView_MileStoneFirst*>(&row)) {
-    auto& first = list.TakeCell<BPScrollItem_MilestoneFirst>(StepCell(true), "first");
+    auto& first = list.TakeCell<BPScrollItem_MilestoneFirst>(StepCell(true, *_look), "first");
     keep(first);
     _MilestoneFirst = first;
     first.GetNode().SetName("[MileStone - First]");
     cell = &first;
   } else if (dynamic_cast<const BPDataScrollView_MileStone*>(&row)) {
-    auto& step = list.TakeCell<BPScrollItem_Milestone>(StepCell(false), "step");
+    auto& step = list.TakeCell<BPScrollItem_Milestone>(StepCell(false, *_look), "step");
     keep(step);
     step.GetNode().SetName("[MileStone]");
     cell = &step;
   } else {
-    auto& bank = list.TakeCell<BPScrollItem_BonusBank>(BankCell(), "bank");
+    auto& bank = list.TakeCell<BPScrollItem_BonusBank>(BankCell(*_look), "bank");
     bank.Init(*this);
     _BonusBank = bank;
     bank.GetNode().SetName("[BonuBank]");

@@ -26,6 +26,7 @@ class BPScrollItem_BonusBank;
 class BPScrollItem_Milestone;
 class BPScrollItem_MilestoneFirst;
 struct BPDataScrollView;
+struct SeasonLook;
 
 // The season's track: a header, a row for each rewarded step with its free and premium prize, and
 // the bank. On entering it plays what happened since it was last shown, one step at a time.
@@ -41,7 +42,7 @@ class BP_Popup_Main final
   static constexpr float distanceBase = 700;
   static constexpr float kDecorAbove = 500;
 
-  static void Build(BP_Popup_Main& popup);
+  static void Build(BP_Popup_Main& popup, const SeasonLook& look);
 
   void Init(IBattlePassService& service, IGameRewardService& rewards, IPopupContainer& popups,
             IToolTipService& toolTip) override {
@@ -91,6 +92,8 @@ class BP_Popup_Main final
   void EndExit() override;
 
  private:
+  // The theme it was built in; its rows are made in it too.
+  const SeasonLook* _look = nullptr;
   void InitData();
   void SetupProgressBarMLS();
   void LoadProgressBP();

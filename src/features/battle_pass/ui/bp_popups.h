@@ -15,11 +15,12 @@ class VButton;
 namespace BattlePass {
 
 class BP_Popup_Main;
+struct SeasonLook;
 
 // A new season: it leads to the track however it is closed.
 class BP_Popup_Start final : public Popup, public Needs<IBattlePassService> {
  public:
-  static void Build(BP_Popup_Start& popup);
+  static void Build(BP_Popup_Start& popup, const SeasonLook& look);
 
   void Init(IBattlePassService& service) override { _Service = &service; }
 

@@ -62,10 +62,15 @@ bool BP_Popup_DovezPassLives::IsSale() const {
 void BP_Popup_DovezPassLives::StartEnter() {
   PopupT::StartEnter();
   FromIn(PopupData().fromShop);
-  const bool sale = IsSale();
+  // Premium is sold once a season: a player who has it is shown so, not offered it again.
+  const bool owned = _Service->IsPremium();
+  const bool sale = IsSale() && !owned;
   UpdatePrice(sale);
   UpdateTimeSale();
   UpdateRewards();
+  _BtnPack1->GetNode().SetActive(!owned);
+  _BtnPack2->GetNode().SetActive(!owned);
+  for (const Ref<Node>& mark : _Owned) mark->SetActive(owned);
   _IWTTimeSale->GetNode().SetActive(sale);
   _Sale->SetActive(sale);
   _IWTPriceOld->GetNode().SetActive(sale);
@@ -107,6 +112,7 @@ void BP_Popup_DovezPassLives::UpdateRewards() {
 }
 
 void BP_Popup_DovezPassLives::BuyDovezPass(int pIndex) {
+  if (_Service->IsPremium()) return;
   const IIapConfig* product = pIndex < 2 ? iapConfig1 : iapConfig2;
   if (product) {
     const Ref<BP_Popup_DovezPassLives> popup = this;
@@ -135,6 +141,9 @@ void BP_Popup_DovezPass::StartEnter() {
   PopupT::StartEnter();
   FromIn(PopupData().fromShop);
   UpdatePrize();
+  const bool owned = _Service->IsPremium();
+  _BtnBuy->GetNode().SetActive(!owned);
+  _Owned->SetActive(owned);
   OpenTracking(_event);
 }
 
@@ -147,6 +156,7 @@ void BP_Popup_DovezPass::EndExit() {
 void BP_Popup_DovezPass::UpdatePrize() { _Price->SetText(Price(*_Iap, _Service->DovezPack())); }
 
 void BP_Popup_DovezPass::BuyDovezPass() {
+  if (_Service->IsPremium()) return;
   if (const IIapConfig* product = _Service->DovezPack()) {
     const Ref<BP_Popup_DovezPass> popup = this;
     const PassOfferData offer{_FrShop, PopupData().onPurchased};

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/battle_pass.h"
 #include "contracts/notifications.h"
@@ -56,6 +57,8 @@ class BP_Popup_DovezPassLives final
   Ref<AvatarFrameUI> avatarFrameUI;
   Ref<Node> _Sale;
   Ref<VButton> _BtnPack1, _BtnPack2;
+  // Stand in the buttons' places for a player who has premium already.
+  std::vector<Ref<Node>> _Owned;
 
  protected:
   void OnAwake() override;
@@ -95,6 +98,7 @@ class BP_Popup_DovezPass final
 
   Ref<Text> _Price;
   Ref<VButton> _BtnBuy;
+  Ref<Node> _Owned;
 
  protected:
   void OnAwake() override;

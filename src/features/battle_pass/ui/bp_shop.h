@@ -90,8 +90,10 @@ class BPOffer final : public Component, public Needs<IBattlePassService> {
 
 Element BattlePassShopHolder();
 Element BattlePassCarouselPage();
-Element BundleLook();
-Element OfferLook();
+struct SeasonLook;
+
+Element BundleLook(const SeasonLook& look);
+Element OfferLook(const SeasonLook& look);
 
 }  // namespace BattlePass
 }  // namespace boltara

@@ -1,4 +1,5 @@
 #include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_look.h"
 #include "features/battle_pass/ui/bp_shop.h"
 #include "features/profile/ui/avatar_frame_ui.h"
 #include "features/shop/ui/pack_cards.h"
@@ -29,25 +30,20 @@ Element BattlePassCarouselPage() {
   });
 }
 
-Element BundleLook() {
-  return Widget<BPBundle>("BPBundle", [](BPBundle& bundle) {
-    return OfferCard({.title = "Battle Pass",
-                      .picture = "battle_pass/ticket",
-                      .tone = Tone::Purple,
-                      .tag = "Premium"},
-                     Goods(bundle.avatarFrameUI),
-                     Button(FIELD(bundle._BtnActivate), "", kCardButton).Bind(bundle._TextPrice));
+Element BundleLook(const SeasonLook& look) {
+  return Widget<BPBundle>("BPBundle", [&look](BPBundle& bundle) {
+    return OfferCard(
+        {.title = look.name, .picture = look.ticket, .tone = look.premium, .tag = "Premium"},
+        Goods(bundle.avatarFrameUI),
+        Button(FIELD(bundle._BtnActivate), "", kCardButton).Bind(bundle._TextPrice));
   });
 }
 
-Element OfferLook() {
-  return Widget<BPOffer>("BPOffer", [](BPOffer& offer) {
-    return OfferCard({.title = "Battle Pass",
-                      .picture = "battle_pass/ticket",
-                      .tone = Tone::Purple,
-                      .tag = "Premium"},
-                     Goods(offer._AvatarFrameUI),
-                     Button(FIELD(offer._BtnActivate), "See", kCardButton));
+Element OfferLook(const SeasonLook& look) {
+  return Widget<BPOffer>("BPOffer", [&look](BPOffer& offer) {
+    return OfferCard(
+        {.title = look.name, .picture = look.ticket, .tone = look.premium, .tag = "Premium"},
+        Goods(offer._AvatarFrameUI), Button(FIELD(offer._BtnActivate), "See", kCardButton));
   });
 }
 

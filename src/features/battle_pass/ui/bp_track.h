@@ -22,6 +22,7 @@ namespace BattlePass {
 class BP_Popup_Main;
 class BP_UI_Prize;
 class BPUILockState;
+struct SeasonLook;
 
 // The rows of the track: a header, step 0, the steps up to the last rewarded one, and the bank.
 struct BPDataScrollView {
@@ -102,9 +103,9 @@ class BPScrollItem_BonusBank final : public BPScrollItem {
 };
 
 // The templates of the rows.
-NodeBuilder HeaderCell();
-NodeBuilder StepCell(bool first);
-NodeBuilder BankCell();
+NodeBuilder HeaderCell(const SeasonLook& look);
+NodeBuilder StepCell(bool first, const SeasonLook& look);
+NodeBuilder BankCell(const SeasonLook& look);
 
 // The keys towards the next step, over the track.
 class BPProgressLevel final : public Component {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "framework/services/needs.h"
 #include "ui/theme/element.h"
+#include "ui/theme/palette.h"
 
 namespace boltara {
 
@@ -36,8 +37,9 @@ class BPTimer final : public Component, public Needs<IBattlePassService> {
 // A pill with the season's time left.
 Element PassTimer(float width = 300);
 // The prize of one step, and step 0's premium avatar and frame.
-Element PrizeLook(bool premium, Ref<BP_UI_Prize>& bind);
-Element PrizeFirstLook(Ref<BP_UI_Prize>& bind);
+// A premium prize's card is in the season's premium tone.
+Element PrizeLook(bool premium, Ref<BP_UI_Prize>& bind, Tone premiumTone = Tone::Purple);
+Element PrizeFirstLook(Ref<BP_UI_Prize>& bind, Tone premiumTone = Tone::Purple);
 // The templates that the UI centre makes: the season's key, and the key that jumps into the home
 // button with "+n".
 void AddTemplates();

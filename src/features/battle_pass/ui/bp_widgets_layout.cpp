@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/clip/clip_player.h"
 #include "engine/text/text.h"
+#include "features/battle_pass/ui/bp_look.h"
 #include "features/battle_pass/ui/bp_prize.h"
 #include "features/battle_pass/ui/bp_shop.h"
 #include "features/battle_pass/ui/bp_ui_center.h"
@@ -22,6 +23,10 @@ constexpr float kChestSide = 170;
 constexpr int kChests = 3;
 constexpr float kLockSide = 96;
 constexpr float kKeySide = 150;
+// The track is drawn a little smaller on a short screen; the button stays a thumb's size there, and
+// takes a touch a little beyond its edges.
+constexpr Vec2 kClaimSize{210, 112};
+constexpr float kClaimReach = 14;
 
 Element Padlock() {
   return Widget<BPUILockState>("_Lock", [](BPUILockState& lock) {
@@ -36,8 +41,7 @@ Element Padlock() {
 }
 
 // What a prize shows, and the marks over it. `picture` is the reward, the chests or the portrait.
-Element PrizeParts(BP_UI_Prize& prize, bool premium, Element picture) {
-  const Tone tone = premium ? Tone::Purple : Tone::Blue;
+Element PrizeParts(BP_UI_Prize& prize, Tone tone, Element picture) {
   return Stack(
       kPrizeSize,
       Rounded(palette::kGold, 44).Stretch(Padding::All(-10)).Hidden().Bind(prize._OBForcus),
@@ -48,8 +52,9 @@ Element PrizeParts(BP_UI_Prize& prize, bool premium, Element picture) {
           .With<CanvasGroup>()
           .Bind(prize._CVGPrize),
       Icon("icon/check", 100).At(anchor::kBottomRight, {-34, 34}).Hidden().Bind(prize._Check),
-      Button(FIELD(prize._BtnClaim), "Claim", {.width = 200, .height = 96})
-          .At(anchor::kBottom, {0, -20})
+      Button(FIELD(prize._BtnClaim), "Claim", {.width = kClaimSize.x, .height = kClaimSize.y})
+          .Add(SolidColor(palette::kClear).Stretch(Padding::All(-kClaimReach)).BlockTouches())
+          .At(anchor::kBottom, {0, -16})
           .Hidden(),
       Padlock().At(anchor::kTopLeft, {30, -30}).Hidden().Bind(prize._Lock));
 }
@@ -62,12 +67,12 @@ Element RewardPicture(BP_UI_Prize& prize) {
                Stack(Vec2(kChestSide), chests).Hidden().Bind(prize._Chest));
 }
 
-Element Key() {
-  return Stack(Vec2(kKeySide), Icon("battle_pass/key", kKeySide).With<GreyscaleImage>());
+Element Key(const SeasonLook& look) {
+  return Stack(Vec2(kKeySide), Icon(look.key, kKeySide).With<GreyscaleImage>());
 }
 
-Element Currency() {
-  return Stack(Vec2(kKeySide), CurrencyPop("battle_pass/key").At(anchor::kCenter, {0, 30}));
+Element Currency(const SeasonLook& look) {
+  return Stack(Vec2(kKeySide), CurrencyPop(look.key).At(anchor::kCenter, {0, 30}));
 }
 
 }  // namespace
@@ -79,36 +84,44 @@ Element PassTimer(float width) {
   });
 }
 
-Element PrizeLook(bool premium, Ref<BP_UI_Prize>& bind) {
+Element PrizeLook(bool premium, Ref<BP_UI_Prize>& bind, Tone premiumTone) {
+  const Tone tone = premium ? premiumTone : Tone::Blue;
   return Widget<BP_UI_Prize>(premium ? "_PremiumPrize" : "_FreePrize",
-                             [premium, &bind](BP_UI_Prize& prize) {
+                             [tone, &bind](BP_UI_Prize& prize) {
                                bind = prize;
-                               return PrizeParts(prize, premium, RewardPicture(prize));
+                               return PrizeParts(prize, tone, RewardPicture(prize));
                              });
 }
 
-Element PrizeFirstLook(Ref<BP_UI_Prize>& bind) {
-  return Widget<BP_UI_PrizeFirstMLS>("_PremiumPrize", [&bind](BP_UI_PrizeFirstMLS& prize) {
-    bind = prize;
-    const Element portrait =
-        Stack(Vec2(kRewardSide), Portrait(kRewardSide).Bind(prize._AvatarFrameUI),
-              RewardWidget(kRewardSide).Hidden().Bind(prize._RewardRd),
-              Stack(Vec2(kChestSide)).Hidden().Bind(prize._Chest))
-            .Name("_RewardTranfs")
-            .Bind(prize._RewardTranfs);
-    return PrizeParts(prize, true, portrait);
-  });
+Element PrizeFirstLook(Ref<BP_UI_Prize>& bind, Tone premiumTone) {
+  return Widget<BP_UI_PrizeFirstMLS>(
+      "_PremiumPrize", [premiumTone, &bind](BP_UI_PrizeFirstMLS& prize) {
+        bind = prize;
+        const Element portrait =
+            Stack(Vec2(kRewardSide), Portrait(kRewardSide).Bind(prize._AvatarFrameUI),
+                  RewardWidget(kRewardSide).Hidden().Bind(prize._RewardRd),
+                  Stack(Vec2(kChestSide)).Hidden().Bind(prize._Chest))
+                .Name("_RewardTranfs")
+                .Bind(prize._RewardTranfs);
+        return PrizeParts(prize, premiumTone, portrait);
+      });
 }
 
 void AddTemplates() {
-  UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kKey,
-                   [](Node& node) { Key().ApplyTo(node); });
-  UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kCurrency,
-                   [](Node& node) { Currency().ApplyTo(node); });
-  UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kBundle,
-                   [](Node& node) { BundleLook().ApplyTo(node); });
-  UiTemplates::Add(std::string(BattlePassUICenter::RESOURCES) + BattlePassUICenter::kOffer,
-                   [](Node& node) { OfferLook().ApplyTo(node); });
+  for (const BattlePassType type : {BattlePassType::Dovez, BattlePassType::Summer}) {
+    const SeasonLook& look = SeasonLook::Of(type);
+    const auto path = [type](const char* name) {
+      return BattlePassUICenter::RESOURCES + GetPath(type, name, false);
+    };
+    UiTemplates::Add(path(BattlePassUICenter::kKey),
+                     [&look](Node& node) { Key(look).ApplyTo(node); });
+    UiTemplates::Add(path(BattlePassUICenter::kCurrency),
+                     [&look](Node& node) { Currency(look).ApplyTo(node); });
+    UiTemplates::Add(path(BattlePassUICenter::kBundle),
+                     [&look](Node& node) { BundleLook(look).ApplyTo(node); });
+    UiTemplates::Add(path(BattlePassUICenter::kOffer),
+                     [&look](Node& node) { OfferLook(look).ApplyTo(node); });
+  }
 }
 
 }  // namespace boltara::BattlePass

@@ -56,7 +56,7 @@ void PopupDailyReward::Build(PopupDailyReward& popup) {
 Element DailyRewardHomeButton() {
   return MedallionButton(ButtonOf<ButtonOpenDailyReward>("btnDailyReward"), "daily_reward/icon",
                          "Reward")
-      .Add(RedDot().Hidden().Name("dot"))
+      .Add(RedDot().At(anchor::kTopRight, {-30, -26}).Hidden().Name("dot"))
       .With<NotificationSeed>()
       .Finally([](Node& node) { node.Get<NotificationSeed>()->seed = *node.Find("dot"); });
 }

@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/core/saturate.h"
 #include "engine/task/wait.h"
+#include "engine/tween/tween.h"
 #include "features/key_collection/keyclt_config.h"
 #include "features/key_collection/ui/keyclt_popups.h"
 #include "features/live_events/event_rewards.h"
@@ -136,7 +137,10 @@ Task<> KeyCLT_Button::ClaimScoreCache() {
           called = true;
         },
         true);
-    while (!called) co_await NextFrame();
+    // A bar set anew meanwhile, as by the start of the next run, kills the fill without calling
+    // back; the bar then shows what holds now, and the animation ends.
+    while (!called && tween::IsTweening(*_PBTEvent)) co_await NextFrame();
+    if (!called) co_return;
   }
 }
 

@@ -10,10 +10,17 @@
 namespace boltara::KeyCollection {
 namespace {
 
-constexpr Vec2 kButtonSize{200, 300};
-constexpr Vec2 kBarSize{170, 46};
+// As wide as the home screen's column, and tall enough for the step bar under the timer.
+constexpr Vec2 kButtonSize{200, 340};
+// The step's reward at the bar's end is drawn large enough for its amount to be read, and is
+// touched in a square a little larger.
+constexpr float kEndSide = 112, kEndTouch = 120;
+constexpr float kRewardLeft = kButtonSize.x - (kEndTouch + kEndSide) / 2;
+// The reward overlaps the track's end this far.
+constexpr float kEndOverlap = 28;
+constexpr Vec2 kBarSize{kRewardLeft + kEndOverlap, 52};
 constexpr float kInset = 6;
-constexpr float kEndSide = 76;
+constexpr float kCountSize = 32;
 // The stars burst out towards the middle of the screen, then fly home.
 constexpr Vec2 kStarSource{380, -520};
 
@@ -22,13 +29,13 @@ constexpr Vec2 kStarSource{380, -520};
 Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
   Element end =
       Tappable(FIELD(bar._BtnRewardInfo),
-               Stack(Vec2(kEndSide),
+               Stack(Vec2(kEndTouch),
                      Stack(Vec2(kEndSide), Icon("shop/chest", kEndSide).Bind(bar._OBChest),
                            RewardWidget(kEndSide).Bind(bar._RewardRd),
                            GrandPrize(bar._RewardGrandPrize, bar._OBGrandPrize, kEndSide))
                          .Bind(bar._OBNFinished),
-                     Icon("icon/check", kEndSide - 6).Bind(bar._OBFinished)));
-  return Stack({kBarSize.x + kEndSide / 2, kEndSide},
+                     Icon("icon/check", kEndSide - 24).Bind(bar._OBFinished)));
+  return Stack({kButtonSize.x, kEndTouch},
                Plate("ui/progress_track")
                    .Size(kBarSize.x, kBarSize.y)
                    .At(anchor::kLeft, {kBarSize.x / 2, 0})
@@ -37,11 +44,11 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
                             .Name("fill")
                             .Dock(anchor::kLeft, {kInset, 0})
                             .StretchY(kInset, kInset + 2),
-                        Label("", {.size = 30})
-                            .Stretch({.right = kEndSide / 2, .bottom = 3})
+                        Label("", {.size = kCountSize})
+                            .Stretch({.left = kInset, .right = kEndOverlap, .bottom = 3})
                             .Name("value"))
                    .Name("track"),
-               end.At(anchor::kRight, {-kEndSide / 2, 0}))
+               end.At(anchor::kRight, {-kEndTouch / 2, 0}))
       .Finally([&bar](Node& node) {
         bar.m_ProgressBar = detail::FindInElement<Image>(node, "track");
         bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
@@ -60,7 +67,7 @@ Element KeyCLT_Button::Look(KeyCLT_Button& button) {
                Pill("", 54).Width(172).At(anchor::kTop, {0, -196}).Bind(button.txtTime),
                Icon("icon/lock", 72).At(anchor::kTop, {62, -140}).Bind(button._OBLock),
                Widget<KeyCLTProgressLvMenu>("Progress", KeyCLTProgressLvMenu::Look)
-                   .At(anchor::kBottom, {0, 38})
+                   .At(anchor::kBottom, {0, kEndTouch / 2})
                    .Bind(button._PBTEvent)
                    .Bind(button._OBUnlock),
                Element("StarSource")

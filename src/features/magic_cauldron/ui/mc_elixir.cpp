@@ -13,6 +13,7 @@
 #include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/clip/clip_player.h"
+#include "engine/core/enum_name.h"
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "engine/tween/node_tweens.h"
@@ -39,10 +40,18 @@ constexpr const char* kRig = "Rig";
 constexpr const char* kJam = "Rig/Jam";
 constexpr const char* kLid = "Rig/Lid";
 constexpr const char* kShine = "Rig/Shine";
+constexpr const char* kMark = "Rig/Mark";
+constexpr float kMarkSide = 64;
+constexpr float kBrokenMarkSide = 58;
 
 // The skins by colour index: strawberry, blueberry, orange, kiwi, lemon, grape, raspberry.
 constexpr std::array<const char*, 7> kSkins = {"Skin_01", "Skin_04", "Skin_02", "Skin_05",
                                                "Skin_03", "Skin_06", "Skin_07"};
+// By colour index, as the skins: each jam wears the mark of the screws nearest its hue, and no two
+// jams share one.
+constexpr std::array<eColorType, 7> kMarks = {
+    eColorType::Red,    eColorType::Blue,   eColorType::Orange, eColorType::Green,
+    eColorType::Yellow, eColorType::Purple, eColorType::Pink};
 struct SkinLook {
   const char* name;
   Rgba jam, lid;
@@ -146,6 +155,18 @@ Node& FindNamed(Node& root, std::string_view name) {
 
 std::string UIMagicCauldronElixir::GetInitSkinName(int index) {
   return index >= 0 && index < static_cast<int>(kSkins.size()) ? kSkins[index] : "default";
+}
+
+eColorType UIMagicCauldronElixir::GetMarkColor(int index) {
+  return index >= 0 && index < static_cast<int>(kMarks.size()) ? kMarks[index] : eColorType::None;
+}
+
+Sprite UIMagicCauldronElixir::GetMarkSprite(int index) {
+  const eColorType color = GetMarkColor(index);
+  if (color == eColorType::None) return {};
+  std::string name = EnumName(color);
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return Sprite("magic_cauldron/mark_" + name);
 }
 
 void UIMagicCauldronElixir::ChangeSkin(ClipPlayer& graphic, int index) {
@@ -294,7 +315,11 @@ void UIMagicCauldronElixirTray::Refresh() {
   jam.SetActive(_isTrueColor);
   brokenImg->GetNode().SetActive(!_isTrueColor);
   UIMagicCauldronElixir::ChangeSkin(*elixirImg, _colorIdx);
-  if (_service) brokenImg->color = _service->GetElixirColor(_colorIdx);
+  brokenMark->SetSprite(UIMagicCauldronElixir::GetMarkSprite(_colorIdx));
+  if (!_service) return;
+  const Rgba color = _service->GetElixirColor(_colorIdx);
+  brokenImg->color = color;
+  fxColor->color = color;
 }
 
 void UIMagicCauldronElixirTray::SetElixir(UIMagicCauldronElixir& bottle) {
@@ -360,10 +385,14 @@ Task<> UIMagicCauldronElixirTray::SetNonInteractable(bool isTrueColor) {
   }
   fxFailed->SetActive(true);
   tween::Scale(*fxFailed, 1.4f, kAnimTime).From(0.4f);
+  Node& splash = fxColor->GetNode();
+  splash.SetActive(true);
+  tween::Scale(splash, 1.6f, kAnimTime).From(0.5f).SetEase(Ease::OutQuad);
   if (auto* audio = IAudioService::TryGet()) audio->PlaySoundUI(soundBreakGlass);
   co_await tween::Scale(jam, 0, kAnimTime).SetEase(Ease::InBack);
   jam.SetActive(false);
   fxFailed->SetActive(false);
+  splash.SetActive(false);
   Node& broken = brokenImg->GetNode();
   broken.SetActive(true);
   broken.SetLocalScale(0);
@@ -467,6 +496,7 @@ Element JamGraphic(float scale) {
                .Add(Picture("magic_cauldron/jam").Name("Jam"),
                     Picture("magic_cauldron/glass").Name("Glass"),
                     Picture("magic_cauldron/lid").Name("Lid").At(anchor::kTop, {0, -30}),
+                    Icon(Sprite(), kMarkSide).Name("Mark").At(anchor::kBottom, {0, 30}),
                     Icon("particle/spark", 90)
                         .Name("Shine")
                         .Hidden()
@@ -474,8 +504,16 @@ Element JamGraphic(float scale) {
       .Finally([](Node& node) {
         ClipPlayer& player = node.Add<ClipPlayer>();
         for (Clip& clip : JamClips()) player.Add(std::move(clip));
-        for (const SkinLook& look : kSkinLooks)
-          player.Add(Skin(look.name).Tint(kJam, look.jam).Tint(kLid, look.lid));
+        for (int i = 0; i < static_cast<int>(std::size(kSkinLooks)); ++i) {
+          const SkinLook& look = kSkinLooks[i];
+          const int colour = static_cast<int>(
+              std::ranges::find(kSkins, std::string_view(look.name)) - kSkins.begin());
+          const Sprite mark = UIMagicCauldronElixir::GetMarkSprite(colour);
+          Skin skin(look.name);
+          skin.Tint(kJam, look.jam).Tint(kLid, look.lid).Show(kMark, !mark.IsEmpty());
+          if (!mark.IsEmpty()) skin.Picture(kMark, mark);
+          player.Add(skin);
+        }
         player.SetSkin("default");
         player.Play();
       });
@@ -499,7 +537,13 @@ Element JamSlot() {
                   Stack(kSlotSize, Rounded(Rgba(0.16f, 0.1f, 0.37f, 0.22f), 34).Stretch(),
                         Element("Holder").Size(kJamSize.x, kJamSize.y).Name("elixirHolder"),
                         JamGraphic().Name("elixirImg"),
-                        Picture("magic_cauldron/broken").Name("brokenImg").Hidden(),
+                        Icon("particle/puff", 170).Name("fxColor").Hidden(),
+                        Picture("magic_cauldron/broken")
+                            .Name("brokenImg")
+                            .Add(Icon(Sprite(), kBrokenMarkSide)
+                                     .Name("brokenMark")
+                                     .At(anchor::kBottom, {0, 12}))
+                            .Hidden(),
                         Icon("particle/spark", 150).Name("fxSuccess").Hidden(),
                         Icon("particle/puff", 150).Name("fxFailed").Hidden(),
                         Icon("icon/check", 58).Name("rightChoose").At(anchor::kTopRight, {-8, -8})))
@@ -508,6 +552,8 @@ Element JamSlot() {
         tray.elixirHolder = FindNamed(node, "elixirHolder");
         tray.elixirImg = *FindNamed(node, "elixirImg").Get<ClipPlayer>();
         tray.brokenImg = *FindNamed(node, "brokenImg").Get<Image>();
+        tray.brokenMark = *FindNamed(node, "brokenMark").Get<Image>();
+        tray.fxColor = *FindNamed(node, "fxColor").Get<Image>();
         tray.fxSuccess = FindNamed(node, "fxSuccess");
         tray.fxFailed = FindNamed(node, "fxFailed");
         tray.rightChoose = FindNamed(node, "rightChoose");

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/board_colors.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -48,6 +50,11 @@ class UIMagicCauldronElixir final : public Component {
 
   // The skin of a colour; "default" for any other index.
   static std::string GetInitSkinName(int index);
+  // The screw colour whose mark a jam colour carries, so that the jams are told apart by shape as
+  // well as by hue; None for any other index.
+  static eColorType GetMarkColor(int index);
+  // That mark's picture; empty for any other index.
+  static Sprite GetMarkSprite(int index);
   static void ChangeSkin(ClipPlayer& graphic, int index);
   static void PlayAnim(ClipPlayer& graphic, EMagicCauldronElixir anim, bool isLoop);
   // The local scale that gives the target the world scale of the source.
@@ -119,7 +126,10 @@ class UIMagicCauldronElixirTray final : public Component {
   bool IsDefaultTray = false;
   Ref<Node> elixirHolder, rightChoose, fxSuccess, fxFailed;
   Ref<ClipPlayer> elixirImg;
-  Ref<Image> brokenImg;
+  // The broken mark carries the mark of its jam's colour too.
+  Ref<Image> brokenImg, brokenMark;
+  // A splash in the jam's colour as a wrong jam breaks.
+  Ref<Image> fxColor;
   SoundClip soundBreakGlass{"cauldron_break_glass"}, soundCorrect{"cauldron_correct"};
 
  private:

@@ -22,10 +22,18 @@ constexpr float kContentWidth = kPuzzleWidth - kDialogMargins;
 constexpr float kRowsHeight = 560;
 // The most stages that a pool of the tables has.
 constexpr int kStageRows = 8;
+constexpr Vec2 kStageRowSize{760, 196};
 constexpr int kColourSlots = 7;
 constexpr float kRewardSide = 110;
+// Tall enough that its count reads at 32 px or more.
+constexpr float kBarHeight = 56;
+constexpr Vec2 kCounterTouch{240, 124};
 constexpr Vec2 kPanelSize{300, 230};
 constexpr float kPanelGap = 40;
+constexpr Vec2 kPotAreaSize{kContentWidth, 330};
+constexpr float kPotScale = 1.25f;
+// Taller than any stage's rows at first; it grows once they reach its end.
+constexpr float kBackdropHeight = 1200;
 // The end's button, whose room is kept while it waits to pop in.
 constexpr Vec2 kCollectSize{420, 168};
 
@@ -37,8 +45,10 @@ Element Rule(Sprite icon, std::string text) {
 
 // The jam counter, which is itself the button of its explanation.
 Element JamCounter(MagicCauldronPopup& popup) {
+  // Its touch reaches a little past the pill, to a fingertip's size.
   return Tappable(FIELD(popup.elixirBtn),
-                  CounterPill("magic_cauldron/jam_0", "0", {.width = 240, .height = 96}))
+                  Stack(kCounterTouch, CounterPill("magic_cauldron/jam_0", "0",
+                                                   {.width = kCounterTouch.x, .height = 96})))
       .Bind(popup.txtPlayerElixir);
 }
 
@@ -51,19 +61,32 @@ Element RewardCard(Ref<Text>& page, Ref<Image>& icon, Ref<Text>& amount) {
       .Size(kPanelSize.x, kPanelSize.y);
 }
 
-// The panel, with its twin beside it that slides in with the next stage's reward; only the
-// panel's own place shows. The tutorial copies the clipped whole, so that the twin stays hidden
-// there too.
+constexpr Vec2 kPotPlace{190, -10};
+constexpr Vec2 kCardPlace{-160, 0};
+
+// The stage's pot and reward, and their twin beside them that slides in with the next stage's;
+// only the panel's own place shows.
 Element RewardPanel(MagicCauldronPopup& popup) {
-  return Stack(kPanelSize + Vec2(0, 20),
-               RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
-                   .Add(RewardCard(popup.botFaketxtPage, popup.botFakerewardIcon,
-                                   popup.botFaketxtReward)
-                            .At(anchor::kCenter, {kPanelSize.x + kPanelGap, 0})
-                            .Bind(popup.botFake))
-                   .Bind(popup.bot))
-      .With<RectClip>()
-      .Bind(popup.tutorialTargets);
+  Element twin =
+      Element("botFake")
+          .Size(kPotAreaSize.x, kPotAreaSize.y)
+          .At(anchor::kCenter, {kPotAreaSize.x + kPanelGap, 0})
+          .Add(PotGraphic(kPotScale).At(anchor::kLeft, kPotPlace).Bind(popup.botFakeImage),
+               RewardCard(popup.botFaketxtPage, popup.botFakerewardIcon, popup.botFaketxtReward)
+                   .At(anchor::kRight, kCardPlace))
+          .Bind(popup.botFake);
+  Element panel = Element("bot")
+                      .Size(kPotAreaSize.x, kPotAreaSize.y)
+                      .At(anchor::kCenter)
+                      .Add(Tappable(FIELD(popup.potBtn), PotGraphic(kPotScale).Bind(popup.potImage))
+                               .At(anchor::kLeft, kPotPlace)
+                               .Bind(popup.potRect),
+                           RewardCard(popup.txtPage, popup.rewardIcon, popup.txtReward)
+                               .At(anchor::kRight, kCardPlace)
+                               .Bind(popup.tutorialTargets),
+                           twin)
+                      .Bind(popup.bot);
+  return Stack(kPotAreaSize, panel).With<RectClip>();
 }
 
 // Covers the reward panel once every stage is solved, so that the last reward does not show
@@ -99,12 +122,8 @@ Element RewardReveal(MagicCauldronPopup& popup) {
 }
 
 Element PotArea(MagicCauldronPopup& popup) {
-  return Stack(Vec2(kContentWidth, 330),
-               Tappable(FIELD(popup.potBtn), PotGraphic(1.25f).Bind(popup.potImage))
-                   .At(anchor::kLeft, {190, -10})
-                   .Bind(popup.potRect),
-               RewardPanel(popup).At(anchor::kRight, {-160, 0}),
-               CompletedStamp().At(anchor::kRight, {-160, 0}).Hidden().Bind(popup.endObject),
+  return Stack(kPotAreaSize, RewardPanel(popup),
+               CompletedStamp().At(anchor::kRight, kCardPlace).Hidden().Bind(popup.endObject),
                RewardReveal(popup).At(anchor::kLeft, {190, 40}));
 }
 
@@ -112,10 +131,11 @@ Element Header(MagicCauldronPopup& popup) {
   return Column(
       {.gap = 16},
       Row({.gap = 20}, JamCounter(popup), CauldronTimer().Bind(popup.timeRect),
-          IconButton(FIELD(popup.btnInfo), "icon/info", {.size = 96, .round = true}),
-          IconButton(FIELD(popup.btnPage), "icon/trophy", {.tone = Tone::Orange, .size = 96})),
+          IconButton(FIELD(popup.btnInfo), "icon/info", {.round = true}),
+          IconButton(FIELD(popup.btnPage), "icon/trophy", {.tone = Tone::Orange})),
       Row({.gap = 16},
-          ProgressBar({.tone = Tone::Purple, .width = 650, .height = 44}).Bind(popup.progressBar),
+          ProgressBar({.tone = Tone::Purple, .width = 650, .height = kBarHeight})
+              .Bind(popup.progressBar),
           Stack(Vec2(130), Tappable(FIELD(popup.chestBtn), Icon("shop/chest", 130)),
                 Tappable(FIELD(popup.chestOpenBtn), Icon("magic_cauldron/chest_open", 130))
                     .Hidden())),
@@ -132,7 +152,12 @@ Element Shelf(MagicCauldronPopup& popup) {
 
 Element Rows(MagicCauldronPopup& popup) {
   return Well({.padding = Padding::All(6)},
-              ScrollList({.gap = 22, .padding = Padding::All(12)}, Spacer(2),
+              ScrollList({.gap = 22, .padding = Padding::All(12)},
+                         Rounded(Rgba(1, 1, 1, 0.07f), 30)
+                             .Size(kContentWidth - 36, kBackdropHeight)
+                             .At(anchor::kTop, {0, -6})
+                             .Name("background")
+                             .Bind(popup.background),
                          Caption("Find the hidden order of the jams", {.size = 36}),
                          TrayRow(true).Bind(popup.selectingTray))
                   .Bind(popup.scrollRect)
@@ -150,10 +175,16 @@ Element StageRow(bool chest) {
           Stack(Vec2(120), Disc(palette::Bright(kFrame), 110), Icon("icon/star", 110).Name("light"),
                 chest ? Icon("magic_cauldron/home_3", 110)
                       : Title("1", {.size = 60}).Name("txtStage")),
-          Spacer(), reward,
+          Column({.gap = 2},
+                 Title(chest ? "Chest" : "Recipe 1", {.size = 44, .align = TextAlign::Left})
+                     .FillWidth()
+                     .Name("txtName"),
+                 Body("", {.size = 34, .align = TextAlign::Left}).FillWidth().Name("txtState"))
+              .FillWidth(),
+          reward,
           Stack(Vec2(90), Icon("icon/lock", 84).Name("lockIcon"),
                 Icon("icon/check", 84).Name("tickIcon")))
-          .Size(660, 160)
+          .Size(kStageRowSize.x, kStageRowSize.y)
           .Add(Rounded(Rgba(0.3f, 0.8f, 0.3f, 0.25f), 30)
                    .Stretch()
                    .Name("backgroundClaim")
@@ -164,6 +195,8 @@ Element StageRow(bool chest) {
     info.tickIcon = FindNamed(node, "tickIcon");
     info.backgroundClaim = FindNamed(node, "backgroundClaim");
     info.currentStageLight.emplace_back(FindNamed(node, "light"));
+    info.txtName = *FindNamed(node, "txtName").GetInChildren<Text>(Inactive::Include);
+    info.txtState = *FindNamed(node, "txtState").GetInChildren<Text>(Inactive::Include);
     if (chest) {
       info.btnChest = *FindNamed(node, "btnChest").Get<VButton>();
       return;
@@ -185,7 +218,12 @@ void MagicCauldronPopup::Build(MagicCauldronPopup& popup) {
           .frame = kFrame,
           .width = kPuzzleWidth,
           .gap = 18},
-         Header(popup).Bind(popup.top), Shelf(popup).Bind(popup.tutorialTargets), Rows(popup));
+         // The header stands in a holder rather than in the dialog's column, so that it can be
+         // lifted on wide screens; the holder grows by the lift, so that nothing is covered.
+         Element("topHolder")
+             .Size(kContentWidth, 0)
+             .Add(Header(popup).Dock(anchor::kBottom).Bind(popup.top)),
+         Shelf(popup).Bind(popup.tutorialTargets), Rows(popup));
   Mount(popup.GetNode(),
         Element("Bottles")
             .Stretch()
@@ -255,7 +293,7 @@ void MagicCauldronPopupStage::Build(MagicCauldronPopupStage& popup) {
                Repeat(kStageRows, [&popup](int) { return StageRow(false).Bind(popup.stageInfo); }))
                .Bind(popup.scrollRect)
                .Bind(popup.list, "content"))
-          .Size(740, 840));
+          .Size(kStageRowSize.x + 60, 900));
 }
 
 Element CauldronHomeButton() {

@@ -80,6 +80,12 @@ Element PotGraphic(float scale) {
       });
 }
 
+Element ProgressLine() {
+  return Stack(Vec2(10, 32), Rounded(palette::kInk, 5).Stretch(),
+               Rounded(palette::kCream, 3).Stretch({.left = 3, .right = 3, .top = 3, .bottom = 3}))
+      .Name("line");
+}
+
 Element CauldronTimer() {
   return TimerPill().Set<Text>([](Text& time) { time.GetNode().Add<UIMagicCauldronTimer>(); });
 }

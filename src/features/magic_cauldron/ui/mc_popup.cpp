@@ -7,6 +7,8 @@
 #include "contracts/game_rewards.h"
 #include "contracts/tracking.h"
 #include "contracts/tutorial.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
@@ -16,6 +18,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
 #include "features/magic_cauldron/mc_config.h"
+#include "features/magic_cauldron/ui/mc_layout_parts.h"
 #include "features/magic_cauldron/ui/mc_popups.h"
 #include "features/rewards/game_reward_config.h"
 #include "ui/app.h"
@@ -61,6 +64,21 @@ float SizeOf(int colours) {
   return MagicCauldronPopup::kSizeConfigs[index];
 }
 
+// The stage's colours as the row has them, within the bottles and shelf places that there are.
+int StageColours(const IMagicCauldronService& service) {
+  return std::clamp(static_cast<int>(service.SelectingElixirs().size()), 0,
+                    static_cast<int>(std::size(MagicCauldronPopup::kSizeConfigs)));
+}
+
+// The pot of the stage, bubbling from its first pose. Without art for the stage's colours it keeps
+// the look it has.
+void DressPot(ClipPlayer& pot, const IMagicCauldronService& service) {
+  const std::string skin = service.GetPotSkinName();
+  if (!skin.empty()) pot.SetSkin(skin);
+  pot.ResetPose();
+  pot.Play("idle_Pot_01", true);
+}
+
 void PlaySound(const SoundClip& clip) {
   if (auto* audio = IAudioService::TryGet()) audio->PlaySoundUI(clip);
 }
@@ -77,15 +95,57 @@ void MagicCauldronPopup::OnAwake() {
   btnClose->RegisterOnClick(*this, [this] { OnClickClose(); });
   btnInfo->RegisterOnClick(*this, [this] { _service->ShowMagicCauldronTutorialPopup(); });
   btnPage->RegisterOnClick(*this, [this] { _service->ShowMagicCauldronStagePopup(); });
-  const float width = GetNode().UiRect().Size().x;
-  top->UiRect().SetAnchoredPosition(
-      {0, std::clamp(width / kReferenceWidth * kTopLiftFrom - kTopLiftFrom, 0.0f, kTopLiftMost)});
+  InitProgressLines();
+  const float lift = std::clamp(Canvas::Size().x / kReferenceWidth * kTopLiftFrom - kTopLiftFrom,
+                                0.0f, kTopLiftMost);
+  Node& header = *top;
+  Layout::Rebuild(header);
+  RectTransform& holder = header.Parent()->UiRect();
+  holder.SetSizeDelta({holder.SizeDelta().x, header.UiRect().Size().y + lift});
+  header.UiRect().SetAnchoredPosition({0, lift});
+}
+
+// A mark between each two stages, over the bar's fill and under its count.
+void MagicCauldronPopup::InitProgressLines() {
+  for (const Ref<Node>& line : lineList) {
+    if (line) line->SetActive(false);
+  }
+  Node& fill = progressBar->fillImage->GetNode();
+  const int stages = _service->MaxConfigStage();
+  for (int i = 0; i + 1 < stages; ++i) {
+    if (i >= static_cast<int>(lineList.size())) {
+      const float along = static_cast<float>(i + 1) / static_cast<float>(stages);
+      lineList.emplace_back(Mount(fill, ProgressLine().At({along, 0.5f})));
+    }
+    lineList[i]->SetActive(true);
+  }
+}
+
+void MagicCauldronPopup::ShowProgress(bool animate) {
+  const int stages = _service->MaxConfigStage();
+  const int done = std::min(_service->PlayerStage(), stages);
+  progressBar->SetValue(static_cast<float>(stages), static_cast<float>(done));
+  if (!animate || stages <= 0) return;
+  Image& fill = *progressBar->fillImage;
+  const float to = fill.FillAmount();
+  // The count says where the bar is going; the fill runs there.
+  fill.SetFillAmount(static_cast<float>(done - 1) / static_cast<float>(stages));
+  tween::FillAmount(fill, to, animationTime);
+}
+
+// The backdrop scrolls with the rows, and is made much longer each time the rows reach its end, so
+// that no row ever stands past it.
+void MagicCauldronPopup::UpdateMaxBackground() {
+  Layout::Rebuild(*contentBot);
+  RectTransform& backdrop = background->UiRect();
+  if (contentBot->UiRect().Size().y < backdrop.Size().y) return;
+  backdrop.SetSizeDelta(backdrop.SizeDelta() + Vec2(0, kBackgroundGrowth));
 }
 
 void MagicCauldronPopup::StartEnter() {
   Popup::StartEnter();
   if (auto* tracking = ILiveOpsEventTracking::TryGet()) tracking->TrackEventOpenPopup(kEventName);
-  maxColor = static_cast<int>(_service->SelectingElixirs().size());
+  maxColor = StageColours(*_service);
   Run(Opening());
 }
 
@@ -121,10 +181,8 @@ Task<> MagicCauldronPopup::InitPopup() {
   chestOpenBtn->GetNode().SetActive(complete);
   endObject->SetActive(complete);
   ShowStageReward(complete ? stages - 1 : _service->PlayerStage());
-  potImage->SetSkin(_service->GetPotSkinName());
-  potImage->ResetPose();
-  potImage->Play("idle_Pot_01", true);
-  progressBar->SetValue(static_cast<float>(stages), static_cast<float>(_service->PlayerStage()));
+  DressPot(*potImage, *_service);
+  ShowProgress(false);
   RefreshUI();
   for (int i = 0; i < static_cast<int>(elixirList.size()); ++i) {
     elixirList[i]->Init(i);
@@ -173,6 +231,7 @@ Task<> MagicCauldronPopup::InitNonInteractableTrays() {
     row.GetNode().SetSiblingIndex(kNewestTriedRowPlace);
     rows.emplace_back(row);
   }
+  UpdateMaxBackground();
   const std::vector<int> result = _service->GetCurrentResult();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     if (rows[i]) rows[i]->SetData(tries[i], result, _service, _tooltip);
@@ -325,6 +384,7 @@ Task<> MagicCauldronPopup::CreateNewInteractableTray() {
   copy.SetSiblingIndex(kSelectingRowPlace);
   old->GetNode().SetSiblingIndex(kNewestTriedRowPlace);
   nonInteractableTrayList.emplace_back(*old);
+  UpdateMaxBackground();
   UIMagicCauldronInteractableTray& fresh = *copy.Get<UIMagicCauldronInteractableTray>();
   fresh.Init(
       *_service, maxColor,
@@ -446,7 +506,7 @@ Task<> MagicCauldronPopup::GetReward() {
   animationTrigger->Play();
   PlaySound(soundClaimReward);
   const int stages = _service->MaxConfigStage();
-  progressBar->SetValue(static_cast<float>(stages), static_cast<float>(_service->PlayerStage()));
+  ShowProgress(true);
   while (waiting) co_await Frames(kFramesBetweenLooks);
   const int stage = _service->PlayerStage();
   const bool complete = stage >= stages;
@@ -457,22 +517,24 @@ Task<> MagicCauldronPopup::GetReward() {
     co_await OpenChest();
     co_return;
   }
-  maxColor = static_cast<int>(_service->SelectingElixirs().size());
+  maxColor = StageColours(*_service);
   co_await NewStageAnim();
   Run(InitPopup());
 }
 
-// The twin beside the panel shows the stage's reward, and slides into the panel's place.
+// The twin beside the panel shows the stage's pot and reward, and slides into the panel's place.
 Task<> MagicCauldronPopup::SlideToStage(int stage) {
   botFaketxtPage->SetText("Reward: " + std::to_string(stage + 1));
   ShowReward(*botFakerewardIcon, *botFaketxtReward, _service->GetStageReward(stage));
+  DressPot(*botFakeImage, *_service);
   Node& panel = *bot;
   const Vec2 home = panel.UiRect().AnchoredPosition();
   const float width = panel.UiRect().Size().x + kPanelGap;
   co_await tween::AnchoredMoveX(panel, home.x - width, botChangeDuration).SetEase(Ease::InOutQuad);
   ShowStageReward(stage);
+  DressPot(*potImage, *_service);
   panel.UiRect().SetAnchoredPosition(home);
-  progressBar->SetValue(static_cast<float>(_service->MaxConfigStage()), static_cast<float>(stage));
+  ShowProgress(false);
 }
 
 // The last stage is solved: the chest opens and pays what was owed with that stage's record.

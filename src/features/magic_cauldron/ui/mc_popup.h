@@ -40,10 +40,12 @@ class MagicCauldronPopup final : public Popup,
   Ref<VButton> btnClose, btnInfo, btnPage, elixirBtn, chestBtn, chestOpenBtn, potBtn;
   Ref<Text> txtPlayerElixir, txtPage, txtReward, txtRewardAnim, botFaketxtPage, botFaketxtReward;
   Ref<CustomProgressBar> progressBar;
-  Ref<Node> top, timeRect, endObject, potRect, bot, botFake, nonClickObj, contentBot, bottles,
-      shelf;
+  Ref<Node> top, timeRect, endObject, potRect, bot, botFake, nonClickObj, contentBot, background,
+      bottles, shelf;
+  // The marks between the stages on the progress bar.
+  std::vector<Ref<Node>> lineList;
   Ref<Image> rewardIcon, rewardAnimIcon, botFakerewardIcon;
-  Ref<ClipPlayer> potImage;
+  Ref<ClipPlayer> potImage, botFakeImage;
   Ref<AnimationTrigger> animationTrigger;
   Ref<ScrollView> scrollRect;
   Ref<UIMagicCauldronInteractableTray> selectingTray;
@@ -52,6 +54,8 @@ class MagicCauldronPopup final : public Popup,
   std::vector<Ref<UIMagicCauldronNonInteractableTray>> nonInteractableTrayList;
   // The reward panel, then the shelf.
   std::vector<Ref<Node>> tutorialTargets;
+  // What the rows' backdrop grows by once the rows reach its end.
+  static constexpr float kBackgroundGrowth = 13800;
   float animationTime = 0.4f;
   float botChangeDuration = 0.35f;
   float middleDuration = 0.45f, endDuration = 0.45f;
@@ -72,6 +76,10 @@ class MagicCauldronPopup final : public Popup,
   void RefreshPopup();
   void RefreshUI();
   void ShowStageReward(int stage);
+  void InitProgressLines();
+  // The bar at the stages solved, at once or over animationTime.
+  void ShowProgress(bool animate);
+  void UpdateMaxBackground();
   Task<> PlayAnimScroll();
   Task<> OnClickElixirDefault(Ref<UIMagicCauldronElixirTray> tray);
   void OnClickElixirSelecting(UIMagicCauldronElixirTray& tray);

@@ -107,6 +107,7 @@ void UIMagicCauldronStageInfo::SetData(int stage, const GameRewardData& reward) 
   if (txtStage) txtStage->SetText(std::to_string(stage));
   if (rewardImg) SetRewardIcon(*rewardImg, reward);
   if (txtReward) txtReward->SetText(reward.GetAmount());
+  if (txtName) txtName->SetText(fmt::format("Recipe {}", stage));
 }
 
 void UIMagicCauldronStageInfo::Refresh(bool unlocked, bool claimed) {
@@ -116,6 +117,9 @@ void UIMagicCauldronStageInfo::Refresh(bool unlocked, bool claimed) {
   if (rewardImg) rewardImg->GetNode().SetActive(!claimed);
   if (btnChest) btnChest->GetNode().SetActive(!claimed);
   for (const Ref<Node>& light : currentStageLight) light->SetActive(unlocked && !claimed);
+  if (!txtState) return;
+  const char* state = claimed ? "Done!" : unlocked ? "Cooking now" : "Locked";
+  txtState->SetText(_recipe.empty() ? std::string(state) : fmt::format("{}<br>{}", _recipe, state));
 }
 
 void MagicCauldronPopupStage::OnAwake() {
@@ -132,8 +136,12 @@ void MagicCauldronPopupStage::StartEnter() {
   stageCount = _service->MaxConfigStage();
   for (int s = 0; s < static_cast<int>(stageInfo.size()); ++s) {
     stageInfo[s]->GetNode().SetActive(s < stageCount);
-    if (s < stageCount) stageInfo[s]->SetData(s + 1, _service->GetStageReward(s));
+    if (s >= stageCount) continue;
+    stageInfo[s]->SetData(s + 1, _service->GetStageReward(s));
+    stageInfo[s]->SetRecipe(fmt::format("{} jams", _service->GetStageColorCount(s)));
   }
+  stageChest->SetRecipe(stageCount == 1 ? "After 1 recipe"
+                                        : fmt::format("After {} recipes", stageCount));
   // The list climbs from the first stage at the bottom to the chest at the top.
   for (int s = 0; s < stageCount && s < static_cast<int>(stageInfo.size()); ++s)
     stageInfo[s]->GetNode().SetAsFirstSibling();

@@ -93,13 +93,19 @@ class MagicCauldronPopupInfo final : public Popup {
 class UIMagicCauldronStageInfo final : public Component {
  public:
   void SetData(int stage, const GameRewardData& reward);
+  // What the recipe asks for: its jams, or for the chest the recipes before it.
+  void SetRecipe(const std::string& recipe) { _recipe = recipe; }
   void Refresh(bool unlocked, bool claimed);
 
   std::vector<Ref<Node>> currentStageLight;
   Ref<Node> line, backgroundClaim, lockIcon, tickIcon;
-  Ref<Text> txtStage, txtReward;
+  // Its name, and what it asks for with how far it has come, in words.
+  Ref<Text> txtStage, txtReward, txtName, txtState;
   Ref<Image> rewardImg;
   Ref<VButton> btnChest;
+
+ private:
+  std::string _recipe;
 };
 
 // The run's stages and their rewards, and the chest.

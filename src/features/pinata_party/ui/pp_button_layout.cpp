@@ -14,9 +14,11 @@ constexpr float kIconSide = 140;
 constexpr Vec2 kIconPlace{0, -84};
 constexpr Vec2 kBannerPlace{0, 78};
 constexpr float kBannerHeight = 58;
-constexpr float kBarWidth = 164;
-// The candy at the bar's start tells what the bar counts, as in the event's popup.
+constexpr float kBarWidth = 150;
+// The candy at the bar's start tells what the bar counts, as in the event's popup. The bar sits a
+// little right of the middle, so that the candy stays inside the button.
 constexpr float kCandySide = 60, kCandyInset = 14;
+constexpr Vec2 kBarPlace{8, 74};
 
 Element Banner(std::string text, Tone tone) {
   return Tag(std::move(text), tone, kBannerHeight).At(anchor::kBottom, kBannerPlace).Hidden();
@@ -40,7 +42,7 @@ Element Look(PinataParty_Button& button, int pinatas) {
             ProgressBar({.tone = Tone::Orange, .width = kBarWidth, .height = 34})
                 .Add(Icon("pinata_party/candy", kCandySide)
                          .At(anchor::kLeft, {kCandySide / 2 - kCandyInset, 0}))
-                .At(anchor::kBottom, kBannerPlace)
+                .At(anchor::kBottom, kBarPlace)
                 .Hidden()
                 .Bind(button._ProgressFill, "fill")
                 .Bind(button._BannerTime),

@@ -22,6 +22,11 @@ void BundlesScrollHZ::OnCreate() {
   };
   IStarterPackService::Service().RegisterOnStartSPack(*this, reload);
   IStarterPackService::Service().RegisterOnEndSPack(*this, reload);
+  // The pass's page goes as soon as premium is bought, wherever it was bought, and with its season.
+  IBattlePassService& pass = IBattlePassService::Service();
+  pass.RegisterOnActivePremiumBP(*this, reload);
+  pass.RegisterOnStart(*this, reload);
+  pass.RegisterOnEnd(*this, reload);
 }
 
 void BundlesScrollHZ::LoadBundles() {

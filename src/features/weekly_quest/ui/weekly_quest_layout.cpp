@@ -156,7 +156,7 @@ void PopupWeeklyQuest_Tutorial::Build(PopupWeeklyQuest_Tutorial& popup) {
 Element WeeklyQuestHomeButton() {
   return MedallionButton(ButtonOf<ButtonOpenWeeklyQuest>("btnWeeklyQuest"), "weekly_quest/icon",
                          "0d 0h")
-      .Add(RedDot().Hidden().Name("dot"))
+      .Add(RedDot().At(anchor::kTopRight, {-30, -26}).Hidden().Name("dot"))
       .With<NotificationSeed>()
       .With<WeeklyQuest_NotificationCondition>()
       .Finally([](Node& node) {

@@ -1,5 +1,6 @@
 #include "features/win_streak/ui/wtk_button.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "engine/core/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
 #include "features/coins/ui/currency_attraction_move_fast.h"
 #include "features/win_streak/ui/wtk_popup_main.h"
@@ -38,6 +40,7 @@ void WTK_Button::OnStart() {
 // Also when a run starts or ends: a run that the end popup starts at once must not show the last
 // one's streak.
 void WTK_Button::Refresh() {
+  _ProgressBar->SetActive(!Service().IsNotEnoughtLv());
   UpdateNoti(Service().GetNumNoti());
   UpdateWinStreak();
   LoadBtnProgress();
@@ -61,6 +64,17 @@ void WTK_Button::UpdateWinStreak() {
   const int score = ButtonScore();
   _IWTStreakVal->GetNode().SetActive(score > 0 && Service().IsActive());
   _IWTStreakVal->SetText(fmt::format("{}", score));
+  ShowCount(score);
+}
+
+// The wins along the stretch to the next rung, as the fill shows them; the last stretch stays full.
+void WTK_Button::ShowCount(int score) {
+  const std::vector<WTKMileStone>& rungs = Service().MileStones();
+  if (rungs.empty()) return _TxtProgress->SetText("");
+  const int next = std::min(Service().CalcLevelAtScore(score), static_cast<int>(rungs.size()) - 1);
+  const int start = next > 0 ? rungs[next - 1].score : 0;
+  const int length = std::max(rungs[next].score - start, 0);
+  _TxtProgress->SetText(fmt::format("{}/{}", std::clamp(score - start, 0, length), length));
 }
 
 void WTK_Button::LoadBtnProgress() {

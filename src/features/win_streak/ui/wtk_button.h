@@ -9,6 +9,7 @@ namespace boltara {
 
 class ImageWithTextTMP;
 class SlicedFilledImage;
+class Text;
 
 namespace WinStreak {
 
@@ -33,6 +34,10 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
   void LoadBtnProgress();
 
   Ref<SlicedFilledImage> _ProgressFill;
+  // The bar that holds the fill; the locked teaser has no way to a rung to show.
+  Ref<Node> _ProgressBar;
+  // The wins along the stretch to the next rung.
+  Ref<Text> _TxtProgress;
   Ref<ImageWithTextTMP> _IWTNoti;
   Ref<ImageWithTextTMP> _IWTStreakVal;
 
@@ -45,6 +50,7 @@ class WTK_Button final : public LiveEventButton, public IWTKButton {
  private:
   // The streak as the button showed it last.
   int ButtonScore() const;
+  void ShowCount(int score);
   void ActiveButton();
   Task<> ConfirmProgress();
 };

@@ -9,8 +9,11 @@
 namespace boltara::WinStreak {
 namespace {
 
-constexpr Vec2 kSize{184, 252};
+constexpr Vec2 kSize{184, 264};
 constexpr float kIconSide = 128;
+// Tall enough for its count to be read, between the icon and the timer.
+constexpr Vec2 kBarSize{164, 54};
+constexpr float kBarPlace = 86;
 
 Element Look(WTK_Button& button) {
   return Tappable(
@@ -22,9 +25,11 @@ Element Look(WTK_Button& button) {
               .At(anchor::kTop, {0, -88})
               .With<GreyscaleImage>()
               .Bind(button.greyIms),
-          ProgressBar({.tone = Tone::Orange, .width = 164, .height = 34})
-              .At(anchor::kBottom, {0, 74})
-              .Bind(button._ProgressFill, "fill"),
+          ProgressBar({.tone = Tone::Orange, .width = kBarSize.x, .height = kBarSize.y})
+              .At(anchor::kBottom, {0, kBarPlace})
+              .Bind(button._ProgressFill, "fill")
+              .Set<Text>([&button](Text& text) { button._TxtProgress = text; })
+              .Bind(button._ProgressBar),
           Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
           Stack(Vec2(92, 72), Picture("win_streak/bubble", {.width = 92}),
                 Number("", {.size = 40}).At(anchor::kCenter, {0, 7}))

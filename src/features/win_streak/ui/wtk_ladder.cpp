@@ -15,6 +15,7 @@
 #include "engine/clip/clip_player.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "engine/tween/node_tweens.h"
 #include "features/live_events/ui/live_event_widgets.h"
 #include "features/rewards/ui/reward_fly_up_container.h"
@@ -78,6 +79,13 @@ void WTK_MilestoneItem::InitItem(const WTKMileStone& milestone) {
   SetStateMls(service.CalcLevelNClaimScore() >= milestone.level);
   SetStateReward(claimed, false);
   _UIFinish->SetState(claimed);
+  _TxtAhead->SetText(milestone.score == 1 ? std::string("1 win")
+                                          : fmt::format("{} wins", milestone.score));
+  ShowAhead();
+}
+
+void WTK_MilestoneItem::ShowAhead() {
+  _OBAhead->SetActive(!_BtnClaim->GetNode().IsActiveSelf() && !Service().IsClaimed(Level()));
 }
 
 void WTK_MilestoneItem::UpdateItem() {
@@ -131,6 +139,7 @@ void WTK_MilestoneItem::OnPassMls() {
       !claim.IsActiveSelf()) {
     claim.SetActive(true);
     tween::Scale(claim, 1, kClaimAppearSeconds).From(0.0f).SetEase(Ease::InOutBack);
+    ShowAhead();
   }
   PlayEventSound(&IAudioService::PlaySoundAppear);
   Run(ShowEffect());

@@ -14,6 +14,7 @@ class ClipPlayer;
 class Image;
 class ImageWithTextTMP;
 class SlicedFilledImage;
+class Text;
 class UIFinish;
 class VButton;
 
@@ -44,6 +45,9 @@ class WTK_MilestoneItem final : public Component {
   Ref<Node> _SingleReward, _GiftReward;
   Ref<Image> _ImSingle, _ImGift;
   Ref<UIFinish> _UIFinish;
+  // Where the claim button will be: the lock, and the streak that the rung needs.
+  Ref<Node> _OBAhead;
+  Ref<Text> _TxtAhead;
   Ref<ImageWithTextTMP> _MLSNPass, _MLSPass;
   Ref<Node> _vfxPass;
 
@@ -52,6 +56,8 @@ class WTK_MilestoneItem final : public Component {
 
  private:
   Image& ImReward() const;
+  // Shown while the rung is neither claimable nor claimed.
+  void ShowAhead();
   void ShowRewardPicture();
   Task<> PulsePlate();
   Task<> ShowEffect();

@@ -73,11 +73,15 @@ Element RowLook(WTK_MilestoneItem& item) {
           .Size(kRowSize.x - kPanelLeft, kRowSize.y)
           .Dock(anchor::kRight)
           .Add(reward.At(anchor::kLeft, {kRewardSide / 2 + 40, 6}),
-               IconButton(FIELD(item._BtnInfo), "icon/info", {.size = 76, .round = true})
-                   .At(anchor::kLeft, {kRewardSide + 86, 8}),
+               IconButton(FIELD(item._BtnInfo), "icon/info", {.size = 96, .round = true})
+                   .At(anchor::kLeft, {kRewardSide + 100, 8}),
                Button(FIELD(item._BtnClaim), "Claim", {.width = 190, .height = 104})
                    .At(anchor::kRight, {-116, 6}),
-               Tick().At(anchor::kRight, {-116, 6}).Bind(item._UIFinish));
+               Tick().At(anchor::kRight, {-116, 6}).Bind(item._UIFinish),
+               Row({.gap = 8}, Icon("icon/lock", 56), Label("", {.size = 36}).Bind(item._TxtAhead))
+                   .At(anchor::kRight, {-106, 6})
+                   .Hidden()
+                   .Bind(item._OBAhead));
   return Stack(
       kRowSize, panel,
       Rays({.size = 340}).At(anchor::kLeft, {kMarkerSide / 2, 0}).Hidden().Bind(item._vfxPass),

@@ -31,6 +31,12 @@ void WTK_Popup_Start::EndExit() {
   App::OpenPopup<WTK_Popup_Main>();
 }
 
+void WTK_Popup_End::StartEnter() {
+  LiveEventEndPopup::StartEnter();
+  // The run is not confirmed yet, so its record still tells how far it climbed.
+  if (PopupData().empty()) _OBEmpty->SetActive(IWTKService::Service().LevelPass() > 0);
+}
+
 std::string WTK_Popup_End::Placement() const { return WTKConst::WTKPlacement; }
 
 Task<> WTK_Popup_End::PushStart() { co_await Popups().Push<WTK_Popup_Start>(); }

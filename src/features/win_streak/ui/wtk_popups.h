@@ -58,6 +58,8 @@ class WTK_Popup_End final : public LiveEventEndPopup {
   static void Build(WTK_Popup_End& popup);
 
  protected:
+  // The line for a run whose every reward was taken is kept from one that reached none.
+  void StartEnter() override;
   ILiveEvent& Event() const override { return IWTKService::Service(); }
   void ConfirmRun() override { IWTKService::Service().ClaimAllRw(); }
   std::string ClaimTitle() const override { return kClaimTitle; }

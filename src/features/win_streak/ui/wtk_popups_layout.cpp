@@ -43,8 +43,9 @@ void WTK_Popup_End::Build(WTK_Popup_End& popup) {
   popup.recyclePopup = false;
   Dialog(
       popup, {.title = "Streak Over"}, Picture("win_streak/end_scene", {.height = 440}),
+      Body("The win streak has ended."),
       Column(
-          {.gap = 24}, Body("The win streak has ended. Here is what you reached:"),
+          {.gap = 24}, Body("Here is what you reached:"),
           Grid({.columns = 3, .cell = Vec2(kRewardSide), .gap = Vec2(24)},
                Repeat(kRewardCells,
                       [&popup](int) { return RewardWidget(kRewardSide).Bind(popup._RewardRd); })))
