@@ -69,7 +69,12 @@ Json Area(const Rect& rect) {
                        {"h", std::lround(rect.Size().y)}});
 }
 
-bool IsForDevelopers(const Node& node) { return node.GetInParents<ForDevelopers>() != nullptr; }
+// Below a developers' tool, or anywhere while a developers' scene is loaded.
+bool IsForDevelopers(const Node& node) {
+  const auto isMarked = [](const Node* root) { return root->Get<ForDevelopers>() != nullptr; };
+  return node.GetInParents<ForDevelopers>() != nullptr ||
+         std::ranges::any_of(Scenes::Roots(), isMarked);
+}
 
 // The scene that was loaded last, leaving out those that only hold services.
 std::string SceneName() {

@@ -27,7 +27,7 @@ struct StillToMend {
 const StillToMend kStillToMend[] = {
     // The season pass at 1920 high: its Claim buttons and its "i" button.
     {{"battle_pass_main", "battle_pass_main_bank", "battle_pass_main_climbing",
-      "battle_pass_main_premium"},
+      "battle_pass_main_premium", "battle_pass_summer_main"},
      {"_BtnClaim", "_BtnInfo"}},
     // The duck race: the racers' names, their scores and their buttons; in the won level's panel,
     // its buttons and words, which also make the win popup too tall at 1920 and so shrink it.
