@@ -25,12 +25,11 @@ struct StillToMend {
   std::vector<std::string> elements;
 };
 const StillToMend kStillToMend[] = {
-    // The season pass at 1920 high: its Claim buttons and its "i" button.
+    // The season pass: its "i" button.
     {{"battle_pass_main", "battle_pass_main_bank", "battle_pass_main_climbing",
       "battle_pass_main_premium", "battle_pass_summer_main"},
-     {"_BtnClaim", "_BtnInfo"}},
-    // The duck race: the racers' names, their scores and their buttons; in the won level's panel,
-    // its buttons and words, which also make the win popup too tall at 1920 and so shrink it.
+     {"_BtnInfo"}},
+    // The duck race: the racers' names, their scores and their buttons, and the won level's panel.
     {{"duck_race_main", "duck_race_main_lost", "duck_race_main_moving", "duck_race_main_six_lanes",
       "duck_race_main_won", "duck_race_mini_join", "duck_race_mini_standings"},
      {"_BtnInfo",
@@ -38,7 +37,6 @@ const StillToMend kStillToMend[] = {
       "_BtnRankTop1",
       "_BtnChestInfo",
       "_BtnJoinRace",
-      "claimButton",
       "You",
       "Ana Silva",
       "Kenji Sato",
@@ -57,17 +55,8 @@ const StillToMend kStillToMend[] = {
       "3/4",
       "Join",
       "Join the race and win the chest!"}},
-    // The key collection: its home button's count and reward, and the popup's "i" button.
-    {{"keys_button", "keys_button_fill", "keys_end", "keys_how", "keys_info_play", "keys_main",
-      "keys_start"},
-     {"_BtnRewardInfo", "_BtnInfo", "0/3", "2/6", "3/4", "20", "30", "40"}},
-    // The magic cauldron: the count in its progress bar, which is too low for readable words.
-    {{"magic_cauldron_completed", "magic_cauldron_cooked", "magic_cauldron_last_chance",
-      "magic_cauldron_pouring", "magic_cauldron_puzzle", "magic_cauldron_puzzle_first",
-      "magic_cauldron_tutorial", "magic_cauldron_tutorial_reward"},
-     {"0/3", "1/3", "2/3", "3/3"}},
-    // The win streak: the rows' "i" buttons.
-    {{"win_streak_main_claimable"}, {"_BtnInfo"}},
+    // The key collection: the popup's "i" button.
+    {{"keys_main"}, {"_BtnInfo"}},
 };
 
 struct Shot {
