@@ -1,5 +1,8 @@
 #include "driver/look.h"
 
+#include <limits>
+#include <unordered_map>
+
 #include "board/boxes/box.h"
 #include "board/boxes/hole.h"
 #include "board/contracts/box_services.h"
@@ -11,7 +14,10 @@
 #include "contracts/level_progress.h"
 #include "contracts/scene_names.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/for_developers.h"
+#include "engine/canvas/pointer.h"
 #include "engine/canvas/view_name.h"
+#include "engine/canvas/visible_graphics.h"
 #include "engine/core/enum_name.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -30,6 +36,44 @@ namespace {
 Json At(Json entry, Vec2 screenPoint) {
   const Vec2 point = FlipY(screenPoint);
   return entry.Set("x", std::lround(point.x)).Set("y", std::lround(point.y));
+}
+
+// How far a length of one unit upwards in the node's own space reaches on the screen.
+float ScreenScale(const Node& node) { return glm::length(Vec2(ToScreen(node) * Vec4(0, 1, 0, 0))); }
+
+Rect BoxAround(const Rect& rect, const Mat4& toScreen) {
+  const Vec2 corners[] = {rect.min, rect.max, {rect.min.x, rect.max.y}, {rect.max.x, rect.min.y}};
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner : corners) {
+    const Vec2 point(toScreen * Vec4(corner, 0, 1));
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+  }
+  return box;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// A rectangle as the driver counts: from the top left.
+Json Area(const Rect& rect) {
+  const Vec2 topLeft = FlipY({rect.min.x, rect.max.y});
+  return Json::Object({{"x", std::lround(topLeft.x)},
+                       {"y", std::lround(topLeft.y)},
+                       {"w", std::lround(rect.Size().x)},
+                       {"h", std::lround(rect.Size().y)}});
+}
+
+// Below a developers' tool, or anywhere while a developers' scene is loaded.
+bool IsForDevelopers(const Node& node) {
+  const auto isMarked = [](const Node* root) { return root->Get<ForDevelopers>() != nullptr; };
+  return node.GetInParents<ForDevelopers>() != nullptr ||
+         std::ranges::any_of(Scenes::Roots(), isMarked);
 }
 
 // The scene that was loaded last, leaving out those that only hold services.
@@ -54,7 +98,10 @@ Json DescribePopups() {
 Json DescribeTexts() {
   Json texts = Json::Array();
   for (const auto& [text, center] : VisibleTexts()) {
-    texts.Push(At(Json::Object({{"text", text->PlainText()}}), center));
+    const float height = text->Geometry().fontSize * ScreenScale(text->GetNode());
+    texts.Push(At(Json::Object({{"text", text->PlainText()}}), center)
+                   .Set("h", std::lround(height))
+                   .Set("developer", IsForDevelopers(text->GetNode())));
   }
   return texts;
 }
@@ -71,6 +118,43 @@ std::string LabelOf(const Node& button) {
     if (!text->PlainText().empty()) label += (label.empty() ? "" : " ") + text->PlainText();
   }
   return label;
+}
+
+const Node* ClickedBy(const Node& touched) {
+  for (const Node* node = &touched; node; node = node->Parent()) {
+    for (const Component* component : node->Components()) {
+      if (component->IsEnabled() && dynamic_cast<const IClickHandler*>(component)) return node;
+    }
+  }
+  return nullptr;
+}
+
+struct TouchArea {
+  // The box around all of the screen that a touch would carry to the button, covered or not.
+  Rect area;
+  // Where it can be seen at all: the screen, or less of it inside a scrolling list.
+  Rect window;
+};
+
+std::unordered_map<const Node*, TouchArea> TouchAreas() {
+  const Rect screen{Vec2(0), Screen::Size()};
+  std::unordered_map<const Node*, TouchArea> areas;
+  for (const VisibleGraphic& graphic : VisibleGraphics()) {
+    const Node* button = graphic.takesTouches ? ClickedBy(graphic.graphic->GetNode()) : nullptr;
+    if (!button) continue;
+    const Rect window = Intersection(graphic.clip, screen);
+    const Rect part = Intersection(graphic.screenRect, window);
+    const auto [found, isNew] = areas.try_emplace(button, TouchArea{part, window});
+    if (!isNew)
+      found->second = {Union(found->second.area, part), Union(found->second.window, window)};
+  }
+  return areas;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  constexpr float kRounding = 0.5f;
+  return glm::all(glm::lessThanEqual(outer.min, inner.min + kRounding)) &&
+         glm::all(glm::greaterThanEqual(outer.max + kRounding, inner.max));
 }
 
 Json DescribeScrews(const Level& level) {
@@ -126,11 +210,20 @@ Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 
 Json DescribeButtons() {
   Json buttons = Json::Array();
+  const std::unordered_map<const Node*, TouchArea> touchAreas = TouchAreas();
   for (const auto& [node, point] : EventSystem::Clickables()) {
+    const Rect drawn = BoxAround(node->UiRect().LocalRect(), ToScreen(*node));
+    const auto found = touchAreas.find(node);
+    const TouchArea touch = found == touchAreas.end() ? TouchArea{} : found->second;
     buttons.Push(
         At(Json::Object(
                {{"name", node->Name()}, {"view", ViewNameOf(*node)}, {"text", LabelOf(*node)}}),
-           point));
+           point)
+            .Set("w", std::lround(drawn.Size().x))
+            .Set("h", std::lround(drawn.Size().y))
+            .Set("touch", Area(touch.area))
+            .Set("clipped", !Encloses(touch.window, drawn))
+            .Set("developer", IsForDevelopers(*node)));
   }
   return buttons;
 }

@@ -4,6 +4,7 @@
 #include "contracts/scene_names.h"
 #include "devtools/console/console_trigger.h"
 #include "devtools/console/options_console.h"
+#include "engine/canvas/for_developers.h"
 #include "engine/scene/scenes.h"
 #include "ui/popups/popups.h"
 #include "ui/sort_order.h"
@@ -42,6 +43,7 @@ void ShowIf(const Ref<Node>& button, bool shown) {
 void ConsoleTrigger::Build(Node& root) {
   auto& trigger = root.Add<ConsoleTrigger>();
   Node& canvas = AddCanvas(root, "ConsoleTriggerCanvas", kSortOrder);
+  canvas.Add<ForDevelopers>();
   Mount(canvas, SafeRoot(TriggerButton(anchor::kTopLeft, kInLevel, trigger.inLevel),
                          TriggerButton(anchor::kBottomRight, kAtHome, trigger.atHome)));
 }

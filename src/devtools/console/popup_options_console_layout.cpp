@@ -1,4 +1,5 @@
 #include "devtools/console/popup_options_console.h"
+#include "engine/canvas/for_developers.h"
 #include "ui/theme/theme.h"
 
 namespace boltara {
@@ -12,6 +13,7 @@ constexpr float kListHeight = 1180;
 
 void BuildOptionsConsole(PopupOptionsConsole& popup) {
   popup.recyclePopup = false;
+  popup.GetNode().Add<ForDevelopers>();
   Dialog(popup,
          {.title = "Options",
           .close = ClosesPopup(),

@@ -4,6 +4,7 @@
 #include "devtools/dev_scene/pla_data_exporter.h"
 #include "devtools/overlays/canvas_dda_stat.h"
 #include "devtools/tool_scenes.h"
+#include "engine/canvas/for_developers.h"
 #include "ui/sort_order.h"
 #include "ui/theme/theme.h"
 #include "ui/toolkit.h"
@@ -19,6 +20,8 @@ constexpr float kToolHeight = 96;
 }  // namespace
 
 void BuildDevScene(Node& scene) {
+  // The level beside it is played with the developers' amounts.
+  scene.Add<ForDevelopers>();
   // Before anything of the scene looks for them.
   Node& early = scene.AddChild("Earliest");
   Services::Set<IDynamicDiffPermission>(early.Add<DynamicDiffPermission_DevScene>());

@@ -1,5 +1,6 @@
 #include "devtools/overlays/canvas_dda_stat.h"
 #include "devtools/overlays/stat_labels.h"
+#include "engine/canvas/for_developers.h"
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 #include "ui/sort_order.h"
@@ -24,6 +25,7 @@ Element StatLabel() {
 void CanvasDDAStat::Build(Node& root) {
   Node& canvas = AddCanvas(root, "Canvas", kSortOrder);
   canvas.UiRect().Stretch();
+  canvas.Add<ForDevelopers>();
   root.Add<CanvasDDAStat>();
   Mount(canvas,
         DarkWell({.gap = 12, .padding = Padding::All(24), .align = ChildAlignment::UpperLeft},

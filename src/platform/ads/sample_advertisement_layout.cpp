@@ -66,10 +66,10 @@ Node& OpenSampleBanner(Action onTap) {
     AddBackdrop(strip, Rgba::Hex(0x241a56), Rgba::Hex(0x140c3c));
     AddPicture(strip, "icon/gift", {{104, 104}, {-450, 0}});
     AddHeading(strip, "Your ad here!", 48, {{520, 62}, {-110, 24}}).format.align = TextAlign::Left;
-    Text& note = AddText(strip, "Sample banner. It sells nothing.", 30, {{520, 44}, {-110, -32}});
+    Text& note = AddText(strip, "Sample banner. It sells nothing.", 32, {{520, 44}, {-110, -32}});
     note.format.align = TextAlign::Left;
     note.color = Rgba::Hex(0xd3ccff);
-    AddButton(strip, "btnExpand", "ui/button_blue", "Look", {{230, 108}, {390, 0}})
+    AddButton(strip, "btnExpand", "ui/button_blue", "Look", {{230, 120}, {390, 0}})
         .onClick.Subscribe(root, std::move(onTap));
   });
 }

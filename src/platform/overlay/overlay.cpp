@@ -1,6 +1,7 @@
 #include "platform/overlay/overlay.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/for_developers.h"
 #include "engine/canvas/view_name.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -74,6 +75,7 @@ TapButton& AddButton(Node& parent, std::string name, Sprite plate, std::string l
 }
 
 Node& AddToolScreen(Node& canvas, std::string title) {
+  canvas.Add<ForDevelopers>();
   CoverGame(canvas, Rgba::Hex(0x3a2f96), Rgba::Hex(0x241a56));
   AddHeading(canvas, std::move(title), 68, {{760, 120}, {0, -130}, {0.5f, 1}});
   AddButton(canvas, "btnClose", "ui/close", "", {{112, 118}, {-100, -130}, {1, 1}})

@@ -22,6 +22,8 @@ constexpr float kPictureShare = 0.78f;
 constexpr float kGlyphShare = 0.66f;
 constexpr float kTabHeight = 112;
 constexpr Vec2 kToggleSize{200, 96};
+// A caption as wide as the medallion, so that a timer such as "23h 59m" keeps its size.
+constexpr Vec2 kMedallionSize{184, 216};
 
 Element ToggleState(bool on) {
   const float side = on ? 1 : -1;
@@ -92,10 +94,12 @@ Element TextButton(const ButtonId& id, std::string text, Rgba color) {
 }
 
 Element MedallionButton(const ButtonId& id, Sprite icon, std::string caption) {
-  return Tappable(
-      id, Stack({184, 216}, Picture("ui/medallion").Dock(anchor::kTop),
-                Icon(std::move(icon), 128).At(anchor::kTop, {0, -88}),
-                Pill(std::move(caption), 56).Width(172).Name("caption").Dock(anchor::kBottom)));
+  return Tappable(id, Stack(kMedallionSize, Picture("ui/medallion").Dock(anchor::kTop),
+                            Icon(std::move(icon), 128).At(anchor::kTop, {0, -88}),
+                            Pill(std::move(caption), 56)
+                                .Width(kMedallionSize.x)
+                                .Name("caption")
+                                .Dock(anchor::kBottom)));
 }
 
 Element Toggle(const ButtonId& id) {

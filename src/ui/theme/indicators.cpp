@@ -1,5 +1,6 @@
 #include "ui/theme/indicators.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/canvas/image.h"
@@ -33,7 +34,7 @@ Element PlainWhite(std::string text, float size) {
 
 Element Pill(std::string text, float height) {
   return Strip("ui/pill", height, {.left = 24, .right = 24, .bottom = 2},
-               PlainWhite(std::move(text), height * 0.6f))
+               PlainWhite(std::move(text), std::max(height * 0.6f, kLeastTextSize)))
       .Name("Pill");
 }
 
@@ -74,7 +75,8 @@ Element RedDot() {
 
 Element Tag(std::string text, Tone tone, float height) {
   return Strip(Toned("tag", tone), height, Padding::Sides(26, 0),
-               Label(std::move(text), {.size = height * 0.56f, .outline = palette::Dark(tone)}))
+               Label(std::move(text), {.size = std::max(height * 0.56f, kLeastTextSize),
+                                       .outline = palette::Dark(tone)}))
       .Name("Tag");
 }
 

@@ -10,6 +10,9 @@
 // MaxWidth stops it; then Body and Caption wrap, and the others shrink.
 namespace boltara {
 
+// Nothing that a player must read is smaller, in units of the canvas 1080 wide.
+constexpr float kLeastTextSize = 32;
+
 // What to change about a style.
 struct TextOptions {
   std::optional<float> size;

@@ -46,7 +46,7 @@ Element Medal(UILevelItem& item, Tone tone, float size) {
 // "LEVEL" round the top of the rim.
 Element Ringed(Element medal, float size) {
   return medal.Add(
-      Label("LEVEL", {.size = size * 0.1f, .wrap = false})
+      Label("LEVEL", {.size = size * 0.125f, .wrap = false})
           .At(anchor::kCenter)
           .Do([size](Node& node) { node.Add<CircularText>().SetRadius(size * 0.385f); }));
 }
@@ -57,7 +57,7 @@ Element Skulled(Element medal) {
 
 // The player's own hard level has its word on the play button instead.
 Element MarkedHard(Element medal) {
-  return Skulled(medal.Add(Tag("HARD", Tone::Purple, 56).At(anchor::kBottom, {0, 14})));
+  return Skulled(medal.Add(Tag("HARD", Tone::Purple).At(anchor::kBottom, {0, 14})));
 }
 
 Element Stop(UILevelItem& item) {

@@ -14,7 +14,7 @@ void BuildSetting(PopupSetting& popup) {
          Button(FIELD(popup.btnGiftCode), "Gift code",
                 {.tone = Tone::Purple, .width = 784, .height = 140, .icon = "icon/gift"}),
          Column({.gap = 28}).Do([](Node& node) { Slots::Fill(kSettingsSlot, node); }),
-         Caption("", {.size = 30, .color = palette::kLightBrown}).With<TextVersion>());
+         Caption("", {.color = palette::kLightBrown}).With<TextVersion>());
 }
 
 }  // namespace boltara

@@ -12,7 +12,8 @@ namespace {
 constexpr Vec2 kSize{184, 252};
 constexpr float kIconSide = 140;
 constexpr Vec2 kIconPlace{0, -84};
-constexpr Vec2 kBannerPlace{0, 74};
+constexpr Vec2 kBannerPlace{0, 78};
+constexpr float kBannerHeight = 58;
 constexpr float kBarWidth = 150;
 // The candy at the bar's start tells what the bar counts, as in the event's popup. The bar sits a
 // little right of the middle, so that the candy stays inside the button.
@@ -20,7 +21,7 @@ constexpr float kCandySide = 60, kCandyInset = 14;
 constexpr Vec2 kBarPlace{8, 74};
 
 Element Banner(std::string text, Tone tone) {
-  return Tag(std::move(text), tone, 50).At(anchor::kBottom, kBannerPlace).Hidden();
+  return Tag(std::move(text), tone, kBannerHeight).At(anchor::kBottom, kBannerPlace).Hidden();
 }
 
 Element Look(PinataParty_Button& button, int pinatas) {

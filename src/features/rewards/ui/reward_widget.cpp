@@ -10,12 +10,14 @@ namespace {
 
 // The look is laid out at this size and shrunk, so that it fits any rectangle.
 constexpr float kFullSize = 400;
+// A third of the reward's side, so that the amount stays readable on the smallest of them.
+constexpr float kAmountSize = 132;
 
 Element Look(GameRewardItemRender& render) {
   return Stack(Vec2(kFullSize),
                Icon("icon/gift", 350).Dock(anchor::kTop).Hidden().Bind(render.imgIcon),
                Stack(Vec2(330)).Dock(anchor::kTop, {0, 10}).Bind(render.avfParent),
-               Number("", {.size = 116})
+               Number("", {.size = kAmountSize})
                    .MaxWidth(kFullSize)
                    .At(anchor::kBottom, {0, 56})
                    .Bind(render.txtAmount))

@@ -13,6 +13,8 @@ namespace boltara {
 namespace {
 
 constexpr float kWhole = 784, kHalf = 380, kHeight = 140;
+// The identifier is copied at a tap, so its line is a button as high as the least of them.
+constexpr float kIdfaHeight = 96;
 
 Element JoinButton(ButtonJoinWithUs& button) {
   button.fbLink = OutsideAddress("community");
@@ -38,11 +40,9 @@ void BuildSupportRows(Node& column) {
         Row({.gap = kWhole - 2 * kHalf},
             half(ButtonOf<SupportButton>("btnSupport"), "Support", "icon/mail"),
             half(ButtonOf<ButtonOpenFeedbackForm>("btnFeedback"), "Feedback", "icon/pencil")));
-  Mount(column, Body("", {.size = 28, .color = palette::kLightBrown, .wrap = false})
-                    .Name("txtIdfa")
-                    .Size(kWhole, 48)
-                    .BlockTouches()
-                    .With<TextIDFA>());
+  Mount(column, Tappable(ButtonOf<TextIDFA>("txtIdfa"),
+                         Body("", {.size = 34, .color = palette::kLightBrown, .wrap = false})
+                             .Size(kWhole, kIdfaHeight)));
 }
 
 void BuildFeedback(PopupFeedback& popup) {

@@ -27,6 +27,7 @@ constexpr Vec2 kStarPlace{-330, -22};
 constexpr float kStarSide = 124;
 constexpr Vec2 kChestSize{130, 260};
 constexpr float kChestIcon = 120;
+constexpr Vec2 kChestCount{104, 56};
 
 Element Badge(WeeklyQuest_UI_RewardStar& star) {
   return Stack(
@@ -46,7 +47,10 @@ Element ChestLook(const std::string& name, WeeklyQuest_UI_ChestItem& chest) {
                       .At(anchor::kTop, {0, -kChestIcon / 2})
                       .Bind(chest.groupCollectable),
                   Icon({}, kChestIcon).At(anchor::kTop, {0, -kChestIcon / 2}).Bind(chest.imgChest),
-                  Pill("", 44).Width(88).At(anchor::kBottom, {0, 40}).Bind(chest.txtStarCount)));
+                  Pill("", kChestCount.y)
+                      .Width(kChestCount.x)
+                      .At(anchor::kBottom, {0, 40})
+                      .Bind(chest.txtStarCount)));
 }
 
 float ChestX(int targetPoint) {
@@ -70,7 +74,7 @@ Element QuestRow(EWeeklyQuestQuestType type) {
                           Body("", {.size = 40, .align = TextAlign::Left, .wrap = false})
                               .FillWidth()
                               .Bind(row.txtDesc),
-                          ProgressBar({.tone = Tone::Green, .width = 440, .height = 52})
+                          ProgressBar({.tone = Tone::Green, .width = 440, .height = 56})
                               .Bind(row.progressBar))
                        .FillWidth(),
                    Widget<WeeklyQuest_UI_RewardStar>("RewardStar", Badge).Bind(row.rewardStar))
