@@ -18,47 +18,6 @@ constexpr int kLeastTouch = 120;
 // A common phone and a short one.
 constexpr int kHeights[] = {2340, 1920};
 
-// STILL TO MEND: scenes of features that are being mended on their own, each with the texts and
-// buttons at fault there. Such a fault is printed and does not fail. Empty it as they are mended.
-struct StillToMend {
-  std::vector<std::string> scenes;
-  std::vector<std::string> elements;
-};
-const StillToMend kStillToMend[] = {
-    // The season pass: its "i" button.
-    {{"battle_pass_main", "battle_pass_main_bank", "battle_pass_main_climbing",
-      "battle_pass_main_premium", "battle_pass_summer_main"},
-     {"_BtnInfo"}},
-    // The duck race: the racers' names, their scores and their buttons, and the won level's panel.
-    {{"duck_race_main", "duck_race_main_lost", "duck_race_main_moving", "duck_race_main_six_lanes",
-      "duck_race_main_won", "duck_race_mini_join", "duck_race_mini_standings"},
-     {"_BtnInfo",
-      "_BtnName",
-      "_BtnRankTop1",
-      "_BtnChestInfo",
-      "_BtnJoinRace",
-      "You",
-      "Ana Silva",
-      "Kenji Sato",
-      "Lucas Moreau",
-      "Mia Keller",
-      "Sofia Rossi",
-      "0",
-      "1",
-      "2",
-      "3",
-      "4",
-      "5",
-      "0/4",
-      "1/4",
-      "2/4",
-      "3/4",
-      "Join",
-      "Join the race and win the chest!"}},
-    // The key collection: the popup's "i" button.
-    {{"keys_main"}, {"_BtnInfo"}},
-};
-
 struct Shot {
   const GalleryScene* scene;
   int height;
@@ -117,13 +76,6 @@ std::vector<Fault> FaultsIn(const Json& look) {
   return faults;
 }
 
-bool IsStillToMend(const std::string& scene, const Fault& fault) {
-  return std::ranges::any_of(kStillToMend, [&](const StillToMend& entry) {
-    return std::ranges::count(entry.scenes, scene) > 0 &&
-           std::ranges::count(entry.elements, fault.element) > 0;
-  });
-}
-
 class FloorsTest : public GameTest, public testing::WithParamInterface<Shot> {};
 
 TEST_P(FloorsTest, HoldForTextAndButtons) {
@@ -133,11 +85,7 @@ TEST_P(FloorsTest, HoldForTextAndButtons) {
   Wait(scene.seconds);
   scene.Check(*this);
   for (const Fault& fault : FaultsIn(Look())) {
-    if (IsStillToMend(scene.name, fault)) {
-      std::printf("still to mend in %s: %s\n", scene.name.c_str(), fault.what.c_str());
-    } else {
-      ADD_FAILURE() << scene.name << " at 1080 x " << GetParam().height << ": " << fault.what;
-    }
+    ADD_FAILURE() << scene.name << " at 1080 x " << GetParam().height << ": " << fault.what;
   }
 }
 

@@ -173,7 +173,7 @@ void BP_Popup_Main::Build(BP_Popup_Main& popup, const SeasonLook& look) {
           // The track takes the whole height of a short screen: no crest over it.
           .gap = 20},
          Row({.gap = 24}, PassTimer(),
-             IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 96, .round = true})),
+             IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 108, .round = true})),
          Widget<BPProgressLevel>("ProgressLevel",
                                  [&look](BPProgressLevel& bar) { return LevelBar(bar, look); })
              .Bind(popup._ProgressLv),

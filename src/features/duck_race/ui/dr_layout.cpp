@@ -47,6 +47,9 @@ Element Rule(Sprite icon, std::string text) {
 // The racers' names come from far and wide, and the player's is typed: every name has the same
 // size, a long one takes a second line and one longer still ends in "...", and the player's reads
 // no markup.
+// The player taps the own name to change it.
+constexpr float kNameButtonHeight = 104;
+
 Element RacerName(Ref<Text>& field) {
   return Label("", {.size = kNameSize, .align = TextAlign::Left, .wrap = true})
       .Size(kNameWidth, kNameSize * 2.2f)
@@ -60,7 +63,7 @@ Element RacerName(Ref<Text>& field) {
 }
 
 Element Crown(DR_Racer& lane) {
-  return Tappable(FIELD(lane._BtnRankTop1), Icon("icon/crown", 64))
+  return Tappable(FIELD(lane._BtnRankTop1), Icon("icon/crown", 104))
       .Rotate(18)
       .At(anchor::kTopLeft, {kPortraitSide + 4, -22})
       .Hidden();
@@ -100,7 +103,9 @@ Element MyLane(DR_Popup_Main& popup) {
              "Me",
              [](DR_RacerMe& lane) {
                return LaneLook(
-                   lane, Tone::Orange, Tappable(FIELD(lane._BtnName), RacerName(lane._TxtName)),
+                   lane, Tone::Orange,
+                   Tappable(FIELD(lane._BtnName),
+                            RacerName(lane._TxtName).Height(kNameButtonHeight)),
                    {StageChests(90, lane._Chests).At(anchor::kRight, {-70, 44}),
                     Tappable(FIELD(lane._BtnDuck), DuckTrack(DuckScale()).Bind(lane._Duck))
                         .Stretch(),
@@ -117,25 +122,25 @@ Element MyLane(DR_Popup_Main& popup) {
 void DR_Popup_Main::Build(DR_Popup_Main& popup) {
   popup.recyclePopup = false;
   popup.sizes.assign(std::begin(kLaneHeights), std::end(kLaneHeights));
-  Dialog(
-      popup,
-      {.title = "Duck Race 1",
-       .close = ClosesPopup(),
-       .frame = kFrame,
-       .width = kMainWidth,
-       .gap = 24,
-       .titleField = &popup._TxtRace},
-      Row({.gap = 24}, Tappable(FIELD(popup._BtnChest), StageChests(kChestSide, popup._Chests)),
-          Column({.gap = 12},
-                 // Heavy lettering, so that its yellow count reads on the cream panel.
-                 Label("", {.size = 38, .wrap = true})
-                     .Width(kLaneWidth - kChestSide - 40)
-                     .Bind(popup._TxtMission),
-                 Row({.gap = 24}, EventTimer(),
-                     IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 88, .round = true})))),
-      Well({.gap = 10, .padding = Padding::All(10)},
-           Repeat(kRivalLanes, [&popup](int) { return RivalLane(popup); }), MyLane(popup)),
-      Confetti().At(anchor::kTop, {0, 100}).Hidden().Bind(popup._ConfettiWin));
+  Dialog(popup,
+         {.title = "Duck Race 1",
+          .close = ClosesPopup(),
+          .frame = kFrame,
+          .width = kMainWidth,
+          .gap = 24,
+          .titleField = &popup._TxtRace},
+         Row({.gap = 24}, Tappable(FIELD(popup._BtnChest), StageChests(kChestSide, popup._Chests)),
+             Column({.gap = 12},
+                    // Heavy lettering, so that its yellow count reads on the cream panel.
+                    Label("", {.size = 38, .wrap = true})
+                        .Width(kLaneWidth - kChestSide - 40)
+                        .Bind(popup._TxtMission),
+                    Row({.gap = 24}, EventTimer(),
+                        IconButton(FIELD(popup._BtnInfo), "icon/info",
+                                   {.size = 104, .round = true})))),
+         Well({.gap = 10, .padding = Padding::All(10)},
+              Repeat(kRivalLanes, [&popup](int) { return RivalLane(popup); }), MyLane(popup)),
+         Confetti().At(anchor::kTop, {0, 100}).Hidden().Bind(popup._ConfettiWin));
 }
 
 void DR_Popup_Start::Build(DR_Popup_Start& popup) {

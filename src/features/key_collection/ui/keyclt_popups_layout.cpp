@@ -79,7 +79,7 @@ Element KeyCLTItem::Look(KeyCLTItem& cell) {
             CellReward(cell).At(anchor::kLeft, {110, 4}),
             Icon("icon/lock", 96).At(anchor::kRight, {-170, 0}).Bind(cell._OBLock),
             Icon("icon/check", 110).At(anchor::kCenter, {0, 0}).Bind(cell._OBFinished),
-            IconButton(FIELD(cell._BtnInfo), "icon/info", {.size = 88, .round = true})
+            IconButton(FIELD(cell._BtnInfo), "icon/info", {.size = 104, .round = true})
                 .At(anchor::kRight, {-70, 0}))
           .At(anchor::kRight, {-kCardSize.x / 2 - 8, 0}));
 }
@@ -89,7 +89,7 @@ void KeyCLT_Popup_Main::Build(KeyCLT_Popup_Main& popup) {
   Dialog(
       popup, {.title = kTitle, .close = ClosesPopup(), .frame = kFrame, .gap = 24},
       Row({.gap = 24}, Timer(),
-          IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 96, .round = true})),
+          IconButton(FIELD(popup._BtnInfo), "icon/info", {.size = 104, .round = true})),
       Widget<KeyCLTProgressLv>("ProgressBarLv", KeyCLTProgressLv::Look).Bind(popup._ProgressBarLv),
       Well({.padding = Padding::All(10)}, Element("Track")
                                               .Size(kTrackWidth, kTrackHeight)
