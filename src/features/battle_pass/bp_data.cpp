@@ -115,7 +115,7 @@ void BattlePassDataHandle::ActiveEvent(BattlePassType type) {
   const DateTime end = DateTime(now.Year(), now.Month(), dayEnd, 0, 0, 0, DateTimeKind::Utc)
                            .AddMinutes(kEndMinuteOfDay);
   BattlePassData& data = RuntimeValue();
-  data.endDate = static_cast<int>(GameHelper::ToUnixTimeSeconds(end));
+  data.endDate = GameHelper::ToUnixTimeSeconds(end);
   data.isActive = true;
   data.isPremium = false;
   data.score = 0;
