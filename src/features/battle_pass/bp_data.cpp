@@ -36,7 +36,8 @@ BattlePassDataHandle::BattlePassDataHandle()
       _dateBoughtBP(Suffixed("_DateBoughtBP")) {}
 
 DateTime BattlePassDataHandle::EndDate() const {
-  return GameHelper::TimeStampToDateTimeUTC(RuntimeValue().endDate).WithKind(DateTimeKind::Utc);
+  return GameHelper::StoredTimeStampToDateTimeUTC(RuntimeValue().endDate)
+      .WithKind(DateTimeKind::Utc);
 }
 
 void BattlePassDataHandle::OnPassStartEvent() {

@@ -82,7 +82,7 @@ void SalePackMgr::OnPurchasedSPack() {
 }
 
 int SalePackMgr::GetTimeRemainSPack() const {
-  const DateTime end = GameHelper::TimeStampToDateTimeUTC(_starter.RuntimeValue().endDate);
+  const DateTime end = GameHelper::StoredTimeStampToDateTimeUTC(_starter.RuntimeValue().endDate);
   return (end - DateTimeExtension::Now()).WholeSeconds();
 }
 
