@@ -163,8 +163,9 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
       ADD_FAILURE() << error.what();
     }
     EraseSave();
-    ExpectNoErrorsBut(
-        {"Error getting data", "Failed to parse raw data", "not found in GameRewardConfig"});
+    // A purchase that the store reports of a product the game does not sell stays with the store.
+    ExpectNoErrorsBut({"Error getting data", "Failed to parse raw data",
+                       "not found in GameRewardConfig", "which is not in the catalogue"});
   }
 
  private:
