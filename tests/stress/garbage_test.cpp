@@ -7,11 +7,13 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "app/features.h"
 #include "contracts/level_data.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/strings.h"
 #include "features/remote_config/sdk_setting.h"
 #include "framework/config/scriptable_variable.h"
+#include "framework/showcase/showcase.h"
 #include "platform/platform.h"
 #include "platform/preferences/preference_file.h"
 #include "platform/remote_values.h"
@@ -29,7 +31,7 @@ constexpr const char* kProviders[] = {"1", "2", "4"};
 constexpr size_t kHands = 3;
 // And one field of a record at a time, in so many fields for each kind where the long form takes
 // every field.
-constexpr size_t kSampledFields = 2;
+constexpr size_t kSampledFields = 1;
 constexpr double kDay = 86400;
 // The home screen's way to each screen that claims, and what claims there.
 constexpr const char* kHomeButtons[] = {"btnWinStreak",   "btnKeyCollection", "btnDuckRace",
@@ -38,6 +40,8 @@ constexpr const char* kHomeButtons[] = {"btnWinStreak",   "btnKeyCollection", "b
 constexpr std::string_view kClaimWords[] = {"Claim", "claim", "Break"};
 constexpr int kMostPresses = 6;
 constexpr double kPressSeconds = 1.5;
+// For the popups of the start to open.
+constexpr double kSettleSeconds = 4;
 
 // Notes which keys the game asks for.
 class SpyOnRemoteValues final : public IRemoteValues {
@@ -182,21 +186,34 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
     return std::nullopt;
   }
 
-  // Opens each screen that the home screen leads to and presses what claims there.
+  void PressClaims() {
+    for (int press = 0; press < kMostPresses; ++press) {
+      const std::optional<Json> claim = AClaim();
+      if (!claim) return;
+      Do("tap", Json::Object({{"name", (*claim)["name"]}, {"view", (*claim)["view"]}}));
+      Wait(kPressSeconds);
+    }
+  }
+
+  // Presses what claims in the popups that open by themselves, such as the end of a run, then
+  // opens each screen that the home screen leads to and does the same there. A way out that ends
+  // in a level is left by a restart.
   void PressEveryClaim() {
-    FindWayOut();
+    Wait(kSettleSeconds);
+    PressClaims();
     for (const char* home : kHomeButtons) {
+      FindWayOut();
+      if (Look()["scene"] != "Menu") {
+        Start();
+        Wait(kSettleSeconds);
+        FindWayOut();
+      }
       if (!HasButton(home)) continue;
       Tap(home);
       Wait(kPressSeconds);
-      for (int press = 0; press < kMostPresses; ++press) {
-        const std::optional<Json> claim = AClaim();
-        if (!claim) break;
-        Do("tap", Json::Object({{"name", (*claim)["name"]}, {"view", (*claim)["view"]}}));
-        Wait(kPressSeconds);
-      }
-      FindWayOut();
+      PressClaims();
     }
+    FindWayOut();
   }
 
   void WinALevel() {
@@ -237,6 +254,10 @@ void GarbageTest::ExpectEachFieldSpoiltAlone(const PreferenceStore::Entries& sou
     for (FieldPath& path : FieldsOf(*text)) fields.emplace_back(key, std::move(path));
   }
   fmt::print("{} fields of records\n", fields.size());
+  // On the day of every event, with the features awake rather than kept quiet, so that each
+  // event's record is read by a running event and its screen can be opened.
+  const Json everyEvent = LiveOnEveryEventDay();
+  latest = now;
   for (size_t turn = 0; const Garbage& garbage : KindsOfCase(GetParam())) {
     const size_t count = IsLongForm() ? fields.size() : std::min(kSampledFields, fields.size());
     for (size_t i = 0; i < count; ++i) {
@@ -248,9 +269,10 @@ void GarbageTest::ExpectEachFieldSpoiltAlone(const PreferenceStore::Entries& sou
       if (!spoilt) continue;
       SCOPED_TRACE(fmt::format("{} in {} of {}", garbage.name, ToString(path), key));
       PreferenceStore::Entries save = sound;
+      for (const auto& [quietKey, quiet] : FeatureShowcase().quiet) save.erase(quietKey);
       save[key] = *spoilt;
       WriteSave(save);
-      ExpectALevelCanBeWon({}, {}, true);
+      ExpectALevelCanBeWon(everyEvent, {}, true);
     }
     ++turn;
   }
