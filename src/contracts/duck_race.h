@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ BOOST_DESCRIBE_STRUCT(DRStage, (), (stage, require, rewards))
 // A rival's level, drawn when the race starts: whether it is won, and the unix second it ends.
 struct DRBotJourney {
   bool isWin = false;
-  int time = 0;
+  std::int64_t time = 0;
 };
 BOOST_DESCRIBE_STRUCT(DRBotJourney, (), (isWin, time))
 

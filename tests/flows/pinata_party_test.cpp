@@ -238,6 +238,22 @@ TEST_F(PinataPartyTest, ASmashedPinataIsPaidOnceAfterAKillBeforeCollect) {
   EXPECT_EQ(Coins(), coins + 60);
 }
 
+// Counts below zero in a damaged save read as none: the first pinata is the one to smash.
+TEST_F(PinataPartyTest, CountsBelowZeroInTheSaveLeaveTheFirstPinataToSmash) {
+  Boot(Saved(30, {.score = 12, .levelPinata = -2, .claimed = -3}));
+  const int coins = Coins();
+  OpenMain();
+  WaitForTheChain();
+  EXPECT_TRUE(Glows(0));
+  Smash();
+  EXPECT_EQ(Service().PinataClaimed(), 1);
+  Wait(1);
+  Tap("btnCollect", kMain);
+  WaitUntil("all closed", [this] { return Look()["popups"].Items().empty(); });
+  EXPECT_EQ(Coins(), coins + 40);
+  EXPECT_EQ(Record()["pinataClaimed"], 1);
+}
+
 // Pinata 0 glows with Claim offered, and new candies reach pinata 1: the chain claims pinata 0
 // by itself, so a Claim that got in before it would pay pinata 0 twice.
 TEST_F(PinataPartyTest, ClaimWaitsUntilTheChainHasClaimedWhatItPassed) {

@@ -47,6 +47,10 @@ TEST(TimeHelpers, OnlyUtcComesBackUnchangedFromUnixTime) {
   EXPECT_EQ(ToUnixTimeSeconds(MillisecondsTimeStampToDateTimeUTC(-500)), -1);
   EXPECT_EQ(ToUnixTimeSeconds(DateTime()), 0);
   EXPECT_THROW(TimeStampToDateTimeUTC(INT64_MAX), std::out_of_range);
+  // What a record holds reads as the nearer end of the calendar instead.
+  EXPECT_EQ(StoredTimeStampToDateTimeUTC(INT64_MAX).Date(), DateTime::MaxValue().Date());
+  EXPECT_EQ(StoredTimeStampToDateTimeUTC(INT64_MIN), DateTime());
+  EXPECT_EQ(StoredTimeStampToDateTimeUTC(2214640800), TimeStampToDateTimeUTC(2214640800));
 }
 
 TEST(TextHelpers, AbbreviatesPadsAndCapitalises) {

@@ -1,6 +1,10 @@
 #include "stress/garbage.h"
 
 #include <climits>
+#include <span>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/date_time.h"
 #include "engine/json/json.h"
@@ -34,7 +38,66 @@ std::string WithNumbers(const std::string& sound, const Json& number, const char
   }
 }
 
+void AddFields(const Json& value, FieldPath& path, std::vector<FieldPath>& fields) {
+  const auto descend = [&](const std::string& step, const Json& member) {
+    path.push_back(step);
+    fields.push_back(path);
+    AddFields(member, path, fields);
+    path.pop_back();
+  };
+  if (value.IsObject()) {
+    for (const auto& [name, member] : value.Members()) descend(name, member);
+  } else if (value.IsArray() && !value.Items().empty()) {
+    descend("[0]", value.Items().front());
+  }
+}
+
+Json Replaced(const Json& value, std::span<const std::string> path, const Json& with) {
+  if (path.empty()) return with;
+  Json copy = value.IsArray() ? Json::Array() : Json::Object();
+  if (value.IsArray()) {
+    for (size_t i = 0; const Json& item : value.Items()) {
+      copy.Push(i++ == 0 ? Replaced(item, path.subspan(1), with) : item);
+    }
+  } else {
+    for (const auto& [name, member] : value.Members()) {
+      copy.Set(name, name == path.front() ? Replaced(member, path.subspan(1), with) : member);
+    }
+  }
+  return copy;
+}
+
+const Json& At(const Json& value, std::span<const std::string> path) {
+  if (path.empty()) return value;
+  return At(value.IsArray() ? value.Items().front() : value[path.front()], path.subspan(1));
+}
+
 }  // namespace
+
+std::vector<FieldPath> FieldsOf(const std::string& sound) {
+  std::vector<FieldPath> fields;
+  try {
+    const Json record = Json::Parse(sound);
+    if (!record.IsObject()) return fields;
+    FieldPath path;
+    AddFields(record, path, fields);
+  } catch (const JsonError&) {
+  }
+  return fields;
+}
+
+std::string ToString(const FieldPath& path) { return fmt::format("{}", fmt::join(path, ".")); }
+
+std::optional<std::string> SpoilField(const std::string& sound, const FieldPath& path,
+                                      const Garbage& garbage) {
+  const Json record = Json::Parse(sound);
+  try {
+    const Json spoilt = Json::Parse(garbage.spoil(At(record, path).Dump()));
+    return Replaced(record, path, spoilt).Dump();
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
 
 std::vector<Garbage> KindsOfGarbage() {
   using Text = const std::string&;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,16 @@ struct Garbage {
 };
 
 std::vector<Garbage> KindsOfGarbage();
+
+// The members of a stored record, and theirs in turn, each as the names on its way ("bots",
+// "[0]", "score"); of a list, its first item stands for the others. None for a text that is no
+// JSON object.
+using FieldPath = std::vector<std::string>;
+std::vector<FieldPath> FieldsOf(const std::string& sound);
+std::string ToString(const FieldPath& path);
+// The record with that one field spoilt, all else sound; nothing where the kind does not make a
+// JSON value (a cut-off text).
+std::optional<std::string> SpoilField(const std::string& sound, const FieldPath& path,
+                                      const Garbage& garbage);
 
 }  // namespace boltara

@@ -1,14 +1,19 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "app/features.h"
 #include "contracts/level_data.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/strings.h"
 #include "features/remote_config/sdk_setting.h"
 #include "framework/config/scriptable_variable.h"
+#include "framework/showcase/showcase.h"
 #include "platform/platform.h"
 #include "platform/preferences/preference_file.h"
 #include "platform/remote_values.h"
@@ -24,7 +29,19 @@ constexpr const char* kProviderKey = "ad_provider_key";
 constexpr const char* kProviders[] = {"1", "2", "4"};
 // The short form spoils one key in so many at once, where the long form takes each by itself.
 constexpr size_t kHands = 3;
+// And one field of a record at a time, in so many fields for each kind where the long form takes
+// every field.
+constexpr size_t kSampledFields = 1;
 constexpr double kDay = 86400;
+// The home screen's way to each screen that claims, and what claims there.
+constexpr const char* kHomeButtons[] = {"btnWinStreak",   "btnKeyCollection", "btnDuckRace",
+                                        "btnPinataParty", "btnMagicCauldron", "btnBattlePass",
+                                        "btnDailyReward", "btnDaily",         "btnWeeklyQuest"};
+constexpr std::string_view kClaimWords[] = {"Claim", "claim", "Break"};
+constexpr int kMostPresses = 6;
+constexpr double kPressSeconds = 1.5;
+// For the popups of the start to open.
+constexpr double kSettleSeconds = 4;
 
 // Notes which keys the game asks for.
 class SpyOnRemoteValues final : public IRemoteValues {
@@ -134,24 +151,71 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
         .Write(KeysOf(entries), entries);
   }
 
+  void ExpectEachFieldSpoiltAlone(const PreferenceStore::Entries& sound);
+
   // The clock of the next start.
   DateTime latest = now;
 
-  void ExpectALevelCanBeWon(const Json& prefs, const Json& services) {
+  void ExpectALevelCanBeWon(const Json& prefs, const Json& services, bool pressClaims = false) {
     // Some errands have clocks of their own; the save must not lie in the future.
     now = latest;
     try {
       Start(prefs, services);
+      if (pressClaims) PressEveryClaim();
       WinALevel();
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
     EraseSave();
-    ExpectNoErrorsBut(
-        {"Error getting data", "Failed to parse raw data", "not found in GameRewardConfig"});
+    // A purchase that the store reports of a product the game does not sell stays with the store.
+    ExpectNoErrorsBut({"Error getting data", "Failed to parse raw data",
+                       "not found in GameRewardConfig", "which is not in the catalogue"});
   }
 
  private:
+  // A claim button of the present screen, but one that first shows an advertisement.
+  std::optional<Json> AClaim() {
+    for (const Json& button : Look()["buttons"].Items()) {
+      const std::string& name = button["name"].AsString();
+      if (name.contains("Ads")) continue;
+      if (std::ranges::any_of(kClaimWords,
+                              [&](std::string_view word) { return name.contains(word); })) {
+        return button;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void PressClaims() {
+    for (int press = 0; press < kMostPresses; ++press) {
+      const std::optional<Json> claim = AClaim();
+      if (!claim) return;
+      Do("tap", Json::Object({{"name", (*claim)["name"]}, {"view", (*claim)["view"]}}));
+      Wait(kPressSeconds);
+    }
+  }
+
+  // Presses what claims in the popups that open by themselves, such as the end of a run, then
+  // opens each screen that the home screen leads to and does the same there. A way out that ends
+  // in a level is left by a restart.
+  void PressEveryClaim() {
+    Wait(kSettleSeconds);
+    PressClaims();
+    for (const char* home : kHomeButtons) {
+      FindWayOut();
+      if (Look()["scene"] != "Menu") {
+        Start();
+        Wait(kSettleSeconds);
+        FindWayOut();
+      }
+      if (!HasButton(home)) continue;
+      Tap(home);
+      Wait(kPressSeconds);
+      PressClaims();
+    }
+    FindWayOut();
+  }
+
   void WinALevel() {
     FindWayOut();
     if (HasButton("btnPlay")) {
@@ -180,6 +244,40 @@ std::vector<Garbage> KindsOfCase(int number) {
   return kinds;
 }
 
+// Each kind in one field of a record, with the rest sound, so that the record is read and its
+// wild value reaches the screens; their claim buttons are pressed.
+void GarbageTest::ExpectEachFieldSpoiltAlone(const PreferenceStore::Entries& sound) {
+  std::vector<std::pair<std::string, FieldPath>> fields;
+  for (const auto& [key, value] : sound) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text) continue;
+    for (FieldPath& path : FieldsOf(*text)) fields.emplace_back(key, std::move(path));
+  }
+  fmt::print("{} fields of records\n", fields.size());
+  // On the day of every event, with the features awake rather than kept quiet, so that each
+  // event's record is read by a running event and its screen can be opened.
+  const Json everyEvent = LiveOnEveryEventDay();
+  latest = now;
+  for (size_t turn = 0; const Garbage& garbage : KindsOfCase(GetParam())) {
+    const size_t count = IsLongForm() ? fields.size() : std::min(kSampledFields, fields.size());
+    for (size_t i = 0; i < count; ++i) {
+      // The short form's sample moves on with each kind, so that the cases cover different fields.
+      const auto& [key, path] =
+          fields[IsLongForm() ? i : (turn * kSampledFields + i) * 7919 % fields.size()];
+      const std::optional<std::string> spoilt =
+          SpoilField(std::get<std::string>(sound.at(key)), path, garbage);
+      if (!spoilt) continue;
+      SCOPED_TRACE(fmt::format("{} in {} of {}", garbage.name, ToString(path), key));
+      PreferenceStore::Entries save = sound;
+      for (const auto& [quietKey, quiet] : FeatureShowcase().quiet) save.erase(quietKey);
+      save[key] = *spoilt;
+      WriteSave(save);
+      ExpectALevelCanBeWon(everyEvent, {}, true);
+    }
+    ++turn;
+  }
+}
+
 TEST_P(GarbageTest, InThePreferences) {
   Keys keys;
   const PreferenceStore::Entries sound = FindPreferences(keys);
@@ -200,6 +298,7 @@ TEST_P(GarbageTest, InThePreferences) {
       ExpectALevelCanBeWon({}, {});
     }
   }
+  ExpectEachFieldSpoiltAlone(sound);
 }
 
 TEST_P(GarbageTest, InTheRemoteValues) {

@@ -36,7 +36,8 @@ BattlePassDataHandle::BattlePassDataHandle()
       _dateBoughtBP(Suffixed("_DateBoughtBP")) {}
 
 DateTime BattlePassDataHandle::EndDate() const {
-  return GameHelper::TimeStampToDateTimeUTC(RuntimeValue().endDate).WithKind(DateTimeKind::Utc);
+  return GameHelper::StoredTimeStampToDateTimeUTC(RuntimeValue().endDate)
+      .WithKind(DateTimeKind::Utc);
 }
 
 void BattlePassDataHandle::OnPassStartEvent() {
@@ -115,7 +116,7 @@ void BattlePassDataHandle::ActiveEvent(BattlePassType type) {
   const DateTime end = DateTime(now.Year(), now.Month(), dayEnd, 0, 0, 0, DateTimeKind::Utc)
                            .AddMinutes(kEndMinuteOfDay);
   BattlePassData& data = RuntimeValue();
-  data.endDate = static_cast<int>(GameHelper::ToUnixTimeSeconds(end));
+  data.endDate = GameHelper::ToUnixTimeSeconds(end);
   data.isActive = true;
   data.isPremium = false;
   data.score = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ struct BattlePassData {
   // The lives boost came with premium this season.
   bool isBoostLives = false;
   bool isConfirmedCompleted = false;
-  // Unix seconds, UTC.
-  int endDate = 0;
+  // Unix seconds, UTC: wide enough for seasons after January 2038.
+  std::int64_t endDate = 0;
   // The keys of this season.
   int score = 0;
   // Step numbers.

@@ -45,7 +45,7 @@ Json Prefs(const ShowcaseSeason& season) {
   data.isBPWorked = true;
   data.isTutorial = season.isTutorial;
   data.isStartEvent = season.isStartEvent;
-  data.endDate = static_cast<int>(GameHelper::ToUnixTimeSeconds(kShowcaseEnd));
+  data.endDate = GameHelper::ToUnixTimeSeconds(kShowcaseEnd);
   data.score = season.score;
   data.claimedRewardLevelsFree = season.claimedFree;
   data.claimedRewardLevelsPremium = season.claimedPremium;

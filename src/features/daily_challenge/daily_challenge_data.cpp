@@ -37,7 +37,7 @@ void DailyChallengeDataHandle::OnAddScore(int score) {
 }
 
 void DailyChallengeDataHandle::OnUpChestIndex() {
-  ++RuntimeValue().chestIndex;
+  RuntimeValue().chestIndex = SaturatedSum(ChestIndex(), 1);
   Save();
 }
 

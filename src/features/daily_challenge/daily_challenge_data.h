@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -57,7 +58,8 @@ class DailyChallengeDataHandle final : public SaveData<DailyChallengeData> {
   int Score() const { return RuntimeValue().score; }
   int Month() const { return RuntimeValue().month; }
   int Year() const { return RuntimeValue().year; }
-  int ChestIndex() const { return RuntimeValue().chestIndex; }
+  // A stored count below 0 reads as none claimed.
+  int ChestIndex() const { return std::max(RuntimeValue().chestIndex, 0); }
   int LevelPlay() const { return RuntimeValue().levelPlay; }
   bool IsWinToday(DateTime localNow) const { return DayIsCompleted(localNow.Day()); }
   bool DayIsCompleted(int day) const;

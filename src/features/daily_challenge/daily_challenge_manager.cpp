@@ -87,14 +87,14 @@ bool DailyChallengeManager::IsToDay(int day) const {
 int DailyChallengeManager::ScoreTarget() const {
   const auto& milestones = MileStones();
   if (milestones.empty()) return 0;
-  const int index = std::min(ChestIndex(), static_cast<int>(milestones.size()) - 1);
+  const int index = std::clamp(ChestIndex(), 0, static_cast<int>(milestones.size()) - 1);
   return milestones[index].score;
 }
 
 float DailyChallengeManager::GetProgress() const {
   const auto& milestones = MileStones();
   if (milestones.empty()) return 1;
-  const int index = std::min(ChestIndex(), static_cast<int>(milestones.size()) - 1);
+  const int index = std::clamp(ChestIndex(), 0, static_cast<int>(milestones.size()) - 1);
   const int previous = index >= 1 ? milestones[index - 1].score : 0;
   const int target = ScoreTarget();
   if (target == previous) return 1;

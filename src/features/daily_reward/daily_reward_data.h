@@ -4,6 +4,7 @@
 
 #include "contracts/game_reward_data.h"
 #include "engine/core/date_time.h"
+#include "engine/json/json.h"
 #include "framework/config/game_config.h"
 #include "framework/prefs/save_data.h"
 
@@ -53,6 +54,12 @@ struct DailyRewardConfig final : GameConfig {
   static constexpr const char* CONFIG_NAME = "DailyRewardConfig";
 
   std::vector<DailyRewardDay> days;
+
+ protected:
+  // The popup draws the last day apart from the others, so it needs one.
+  void OnLoaded() override {
+    if (days.empty()) throw JsonError("days: the list is empty");
+  }
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardConfig, (), (days))
 

@@ -1,6 +1,5 @@
 #include "features/daily_reward/daily_reward_manager.h"
 
-#include "engine/core/saturate.h"
 #include "features/clock/time_detector.h"
 #include "framework/helpers/time_helpers.h"
 
@@ -39,8 +38,9 @@ void DailyRewardManager::InitDailyReward() {
 void DailyRewardManager::CheckDailyReward() {
   const DateTime today = DateTimeExtension::LocalTime().Date();
   if (today <= _data.RuntimeValue().lastClaimDate.Date()) return;
-  const int next = SaturatedSum(CurrentDay(), 1);
-  _data.SetCurrentDay(next > kDays ? 1 : next);
+  // A stored day outside the cycle starts it again.
+  const int stored = CurrentDay();
+  _data.SetCurrentDay(stored >= 0 && stored < kDays ? stored + 1 : 1);
   _data.SetIsClaimToday(false);
   _data.SetLastClaimDate(today);
 }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kPercent = 100;
 
-int UnixNow() { return static_cast<int>(GameHelper::UnixNow()); }
-
 int At(const std::vector<int>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
 }
@@ -104,7 +102,7 @@ void DRDataHandle::StartRaceStage(int stage, int numBots, int require, const DRB
   data.isBWin = false;
   data.isPWin = false;
   data.isStageConfirmed = false;
-  data.sTimeStage = UnixNow();
+  data.sTimeStage = GameHelper::UnixNow();
   _scoreButtonCache.Claim();
   _scorePopupCache.Claim();
   data.bots = CreateBots(numBots, require, config, avatars, frames, badges);
@@ -141,9 +139,11 @@ std::vector<DRBotJourney> DRDataHandle::SimulateBotJourneyPerLevel(int require,
   const int winLow = At(config.timeWin, 0);
   const int winHigh = std::max(At(config.timeWin, 1), winLow + 1);
   std::vector<DRBotJourney> journeys;
-  for (int t = Data().sTimeStage, streak = 0; streak < require;) {
+  std::int64_t t = Data().sTimeStage;
+  for (int streak = 0; streak < require;) {
     const bool isWin = rng.Range(0, kPercent) < rate;
-    t += isWin ? rng.Range(winLow, winHigh) + offset : config.timeLose;
+    t = SaturatedLongSum(
+        t, isWin ? std::int64_t{rng.Range(winLow, winHigh)} + offset : config.timeLose);
     journeys.push_back({isWin, t});
     streak = isWin ? streak + 1 : 0;
   }
@@ -153,7 +153,7 @@ std::vector<DRBotJourney> DRDataHandle::SimulateBotJourneyPerLevel(int require,
 void DRDataHandle::UpdateProgressBots(int target, const std::function<void()>& onUpdate) {
   DRData& data = RuntimeValue();
   if (!data.bots || IsEndStage()) return;
-  const int now = UnixNow();
+  const std::int64_t now = GameHelper::UnixNow();
   std::vector<int> cache = ScoreBotCache();
   bool applied = false;
   for (size_t i = 0; i < data.bots->size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,7 +31,7 @@ struct DRData : EventData {
   // From 1; 0 before the first race of a run.
   int raceStage = 0;
   // The start of the present race, in unix seconds.
-  int sTimeStage = 0;
+  std::int64_t sTimeStage = 0;
   // None before the first race of a run.
   std::optional<std::vector<DRBotData>> bots;
 };

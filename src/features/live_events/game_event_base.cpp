@@ -34,7 +34,7 @@ namespace detail {
 std::int64_t ToEventEndDate(DateTime end) { return GameHelper::ToUnixTimeSeconds(end); }
 
 DateTime FromEventEndDate(std::int64_t endDate) {
-  return GameHelper::TimeStampToDateTimeUTC(endDate);
+  return GameHelper::StoredTimeStampToDateTimeUTC(endDate);
 }
 
 }  // namespace detail

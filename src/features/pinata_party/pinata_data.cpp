@@ -35,13 +35,13 @@ void PinataPartyDataHandle::OnPassStartEvent() {
 
 void PinataPartyDataHandle::OnClaimReward() {
   PinataPartyData& data = RuntimeValue();
-  data.pinataClaimed = SaturatedSum(data.pinataClaimed, 1);
+  data.pinataClaimed = SaturatedSum(PinataClaimed(), 1);
   Save();
 }
 
 void PinataPartyDataHandle::OnUpLevelPinata() {
   PinataPartyData& data = RuntimeValue();
-  data.levelPinata = SaturatedSum(data.levelPinata, 1);
+  data.levelPinata = SaturatedSum(LevelPinata(), 1);
   Save();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "features/live_events/display_cache.h"
 #include "features/live_events/game_event_base.h"
 
@@ -39,8 +41,9 @@ class PinataPartyDataHandle final : public GameEventBase<PinataPartyData> {
 
   bool IsStartEvent() const { return RuntimeValue().isStartEvent; }
   int Score() const { return RuntimeValue().score; }
-  int LevelPinata() const { return RuntimeValue().levelPinata; }
-  int PinataClaimed() const { return RuntimeValue().pinataClaimed; }
+  // Counts from the start of the milestones: a stored one below 0 reads as none.
+  int LevelPinata() const { return std::max(RuntimeValue().levelPinata, 0); }
+  int PinataClaimed() const { return std::max(RuntimeValue().pinataClaimed, 0); }
   int MLSId() const { return RuntimeValue().mlsId; }
   bool IsFirstWin() const { return RuntimeValue().isFirstWin; }
   int ScoreButtonCache() const { return _scoreButtonCache.Value(); }

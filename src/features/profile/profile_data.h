@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "features/profile/catalogue.h"
@@ -10,7 +11,7 @@ namespace boltara {
 struct ItemTemporary {
   int id = 0;
   // When the loan ends, in Unix seconds.
-  int timeUse = 0;
+  std::int64_t timeUse = 0;
 };
 BOOST_DESCRIBE_STRUCT(ItemTemporary, (), (id, timeUse))
 

@@ -31,7 +31,7 @@ ItemTemporary* Wardrobe::FindLoan(int id) const {
 
 int Wardrobe::TimeLeft(int id) const {
   const ItemTemporary* loan = FindLoan(id);
-  return SaturateToInt((loan ? loan->timeUse : 0) - GameHelper::UnixNow());
+  return SaturateToInt(SaturatedLongSum(loan ? loan->timeUse : 0, -GameHelper::UnixNow()));
 }
 
 bool Wardrobe::Select(int id) {
@@ -50,9 +50,9 @@ void Wardrobe::Unlock(int id) {
 
 void Wardrobe::Lend(int id, int seconds) {
   if (ItemTemporary* loan = FindLoan(id)) {
-    loan->timeUse = SaturatedSum(loan->timeUse, seconds);
+    loan->timeUse = SaturatedLongSum(loan->timeUse, seconds);
   } else {
-    _loans.push_back({id, SaturateToInt(GameHelper::UnixNow() + seconds)});
+    _loans.push_back({id, SaturatedLongSum(GameHelper::UnixNow(), seconds)});
   }
   _dataHandle.Save();
 }

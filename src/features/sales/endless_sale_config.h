@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "features/sales/endless_sale.h"
 #include "framework/config/scriptable_variable.h"
 
@@ -30,7 +33,7 @@ struct EndlessSaleRemoteConfig {
   int LevelUnlock = 12;
   std::string name = "Endless Sale";
   // Unix seconds, pair by pair and in order of time.
-  std::vector<int> startWaves, endWaves;
+  std::vector<std::int64_t> startWaves, endWaves;
 };
 BOOST_DESCRIBE_STRUCT(EndlessSaleRemoteConfig, (),
                       (IsEnable, LevelUnlock, name, startWaves, endWaves))
@@ -41,8 +44,8 @@ class IEndlessSaleRemoteConfig {
 
   virtual bool IsEnable() const = 0;
   virtual int LevelUnlock() const = 0;
-  virtual const std::vector<int>& StartWaves() const = 0;
-  virtual const std::vector<int>& EndWaves() const = 0;
+  virtual const std::vector<std::int64_t>& StartWaves() const = 0;
+  virtual const std::vector<std::int64_t>& EndWaves() const = 0;
   virtual std::string Name() const = 0;
 };
 
@@ -53,8 +56,8 @@ class ELSRemoteConfig final : public ScriptableSerializable<EndlessSaleRemoteCon
 
   bool IsEnable() const override { return Value().IsEnable; }
   int LevelUnlock() const override { return Value().LevelUnlock; }
-  const std::vector<int>& StartWaves() const override { return Value().startWaves; }
-  const std::vector<int>& EndWaves() const override { return Value().endWaves; }
+  const std::vector<std::int64_t>& StartWaves() const override { return Value().startWaves; }
+  const std::vector<std::int64_t>& EndWaves() const override { return Value().endWaves; }
   std::string Name() const override { return Value().name; }
 };
 

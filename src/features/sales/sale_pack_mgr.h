@@ -74,7 +74,7 @@ class SalePackMgr final
 
   void LoadELS();
   void CheckActiveELS();
-  std::optional<int> EndOfRunningWave() const;
+  std::optional<std::int64_t> EndOfRunningWave() const;
   void CountDownELS();
 
   Ref<IUpdateListenerService> _updates;

@@ -23,7 +23,7 @@ void SalePackMgr::LoadELS() {
 // Nothing records a finished chain, so it starts again within the same wave.
 void SalePackMgr::CheckActiveELS() {
   if (!IsEnableELS() || _levels->GetCurrentLevel() < _saleRemote->LevelUnlock()) return;
-  const std::optional<int> end = EndOfRunningWave();
+  const std::optional<std::int64_t> end = EndOfRunningWave();
   if (!end) return;
 
   _sale.SetRuntimeValue(
@@ -33,9 +33,9 @@ void SalePackMgr::CheckActiveELS() {
   _onStartELS.Raise();
 }
 
-std::optional<int> SalePackMgr::EndOfRunningWave() const {
-  const std::vector<int>& starts = _saleRemote->StartWaves();
-  const std::vector<int>& ends = _saleRemote->EndWaves();
+std::optional<std::int64_t> SalePackMgr::EndOfRunningWave() const {
+  const std::vector<std::int64_t>& starts = _saleRemote->StartWaves();
+  const std::vector<std::int64_t>& ends = _saleRemote->EndWaves();
   const std::int64_t now = GameHelper::UnixNow();
   for (size_t i = 0; i < std::min(starts.size(), ends.size()); ++i) {
     if (ends[i] > now) return starts[i] <= now ? std::optional(ends[i]) : std::nullopt;
@@ -48,7 +48,7 @@ void SalePackMgr::CountDownELS() {
 }
 
 int SalePackMgr::TimeRemainELS() const {
-  return SaturateToInt(_sale.RuntimeValue().endDate - GameHelper::UnixNow());
+  return SaturateToInt(SaturatedLongSum(_sale.RuntimeValue().endDate, -GameHelper::UnixNow()));
 }
 
 void SalePackMgr::OnClaimPackELS() {

@@ -27,7 +27,7 @@ void SalePackMgr::CheckActiveSPack() {
   if (level > unlockLevel && _spend->TotalIAP() >= kSeasonedSpend) return;
 
   record = {.isActivated = true,
-            .endDate = SaturateToInt(GameHelper::UnixNow() + kOfferSeconds),
+            .endDate = SaturatedLongSum(GameHelper::UnixNow(), kOfferSeconds),
             .packIndex = ChooseTierSPack()};
   _isFirstActive.SetValue(true);
   _sessionFirstActive.SetValue(ISessionStat::Service().SessionCount());
@@ -82,7 +82,7 @@ void SalePackMgr::OnPurchasedSPack() {
 }
 
 int SalePackMgr::GetTimeRemainSPack() const {
-  const DateTime end = GameHelper::TimeStampToDateTimeUTC(_starter.RuntimeValue().endDate);
+  const DateTime end = GameHelper::StoredTimeStampToDateTimeUTC(_starter.RuntimeValue().endDate);
   return (end - DateTimeExtension::Now()).WholeSeconds();
 }
 

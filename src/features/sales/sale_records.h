@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/prefs/save_data.h"
 
 namespace boltara {
 
-// What is saved of each offer. Dates are unix seconds.
+// What is saved of each offer. Dates are unix seconds, in 64 bits for dates after January 2038.
 
 struct StarterPackData {
   // It has been offered; never cleared.
   bool isActivated = false;
-  int endDate = 0;
+  std::int64_t endDate = 0;
   bool purchased = false;
   // The tier.
   int packIndex = 0;
@@ -17,7 +19,7 @@ struct StarterPackData {
 BOOST_DESCRIBE_STRUCT(StarterPackData, (), (isActivated, endDate, purchased, packIndex))
 
 struct EndlessSaleData {
-  int endDate = 0;
+  std::int64_t endDate = 0;
   bool isForceShow = false;
   // The step to take next; one past the last when the chain is finished.
   int packIndex = 1;

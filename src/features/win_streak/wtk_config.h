@@ -41,6 +41,11 @@ struct WTKConfig final : GameConfig, IWTKConfig {
   const std::vector<WTKMileStone>& GetMileStonesEasy() const override { return milestonesEasy; }
 
   std::vector<WTKMileStone> milestonesEasy, milestonesHard;
+
+ protected:
+  // Claims name rungs by number and the bar divides by the step between scores, so each set
+  // numbers its rungs 1, 2, 3... and raises the score at each.
+  void OnLoaded() override;
 };
 BOOST_DESCRIBE_STRUCT(WTKConfig, (), (milestonesEasy, milestonesHard))
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "contracts/level_data.h"
 #include "contracts/update_listener.h"
 #include "contracts/win_streak.h"
@@ -26,7 +28,8 @@ class WTKManager final
   int Score() const override { return _Data.Score(); }
   int ScoreButtonCache() const override { return _Data.ScoreButtonCache(); }
   bool IsWorked() const override { return _Data.IsWorked(); }
-  int LevelPass() const override { return _Data.LevelPass(); }
+  // A stored count is held to the ladder, whatever a damaged save says.
+  int LevelPass() const override { return std::clamp(_Data.LevelPass(), 0, LevelMax()); }
   int ScorePopupCache() const override { return _Data.ScorePopupCache(); }
   const std::vector<WTKMileStone>& MileStones() const override;
   int LevelMax() const override { return static_cast<int>(MileStones().size()); }

@@ -40,7 +40,13 @@ std::shared_ptr<GameConfig> Configs::Load(const std::string& name, const Class& 
   if (!registry.loaded.contains(name)) {
     const auto declared = registry.classes.find(name);
     const auto asset = Read(name, declared == registry.classes.end() ? wanted : declared->second);
-    asset->OnLoaded();
+    // A file that reads but holds what the game cannot use (an empty list that it needs, a zero
+    // that it divides by) is refused there, and is as damaged as one that does not read.
+    try {
+      asset->OnLoaded();
+    } catch (const JsonError& error) {
+      throw AssetError(FileOf(name), error.what());
+    }
     registry.loaded[name] = asset;
     SetClass(name, declared == registry.classes.end() ? wanted : declared->second);
   }

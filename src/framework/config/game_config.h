@@ -8,7 +8,8 @@ namespace boltara {
 // BOOST_DESCRIBE_STRUCT line.
 class GameConfig : public Object {
  protected:
-  // The fields have been read: the place to index or check them.
+  // The fields have been read: the place to index or check them. A JsonError thrown here marks
+  // the file as damaged.
   virtual void OnLoaded() {}
 
  private:

@@ -1,5 +1,6 @@
 #include "framework/helpers/time_helpers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -52,6 +53,12 @@ DateTime GameHelper::TimeStampToDateTime(std::int64_t timeStamp) {
 
 DateTime GameHelper::TimeStampToDateTimeUTC(std::int64_t timeStamp) {
   return DateTime::UnixEpoch().AddSeconds(static_cast<double>(timeStamp));
+}
+
+DateTime GameHelper::StoredTimeStampToDateTimeUTC(std::int64_t timeStamp) {
+  constexpr std::int64_t kFirst = -kUnixEpochTicks / kTicksPerSecond;
+  const std::int64_t last = (DateTime::MaxValue().Ticks() - kUnixEpochTicks) / kTicksPerSecond;
+  return TimeStampToDateTimeUTC(std::clamp(timeStamp, kFirst, last));
 }
 
 DateTime GameHelper::MillisecondsTimeStampToDateTimeUTC(std::int64_t timeStamp) {

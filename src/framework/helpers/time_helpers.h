@@ -29,6 +29,9 @@ std::string SecondToStringShort(int input);
 // The UTC reading, of unspecified kind. All three throw std::out_of_range past the calendar's ends.
 DateTime TimeStampToDateTime(std::int64_t timeStamp);
 DateTime TimeStampToDateTimeUTC(std::int64_t timeStamp);
+// The same for unix seconds read from a record, which may hold any value: one beyond either end of
+// the calendar reads as that end, where the conversion above throws.
+DateTime StoredTimeStampToDateTimeUTC(std::int64_t timeStamp);
 DateTime MillisecondsTimeStampToDateTimeUTC(std::int64_t timeStamp);
 // Any kind but UTC is taken for local time. 0 when that instant is outside the calendar.
 std::int64_t ToUnixTimeSeconds(DateTime date);

@@ -215,6 +215,20 @@ TEST_F(DailyChallengeTest, TheBarFillsTowardsThePresentChestAtTheScoreAlreadySho
   EXPECT_EQ(daily.ScoreTarget(), 25);
 }
 
+// A damaged save's count of chests below zero reads as none claimed.
+TEST_F(DailyChallengeTest, AStoredChestCountBelowZeroIsTheFirstChest) {
+  Preferences().SetString(DailyChallengeDataHandle::kName,
+                          R"({"isActive": true, "month": 3, "year": 2026, "score": 2,
+                              "chestIndex": -4})");
+  DailyChallengeManager& daily = Start();
+  EXPECT_EQ(daily.ChestIndex(), 0);
+  EXPECT_EQ(daily.ScoreTarget(), 3);
+  EXPECT_FLOAT_EQ(daily.GetProgress(), 2.0f / 3);
+  daily.OnUpChestIndex();
+  EXPECT_EQ(daily.ChestIndex(), 1);
+  EXPECT_EQ(daily.ScoreTarget(), 7);
+}
+
 TEST_F(DailyChallengeTest, TheCountdownLooksEveryMinuteThenEverySecondAndEndsAtMidnight) {
   DailyChallengeManager& daily = Start();
   // 12600 s before midnight.

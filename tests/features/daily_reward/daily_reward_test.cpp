@@ -83,6 +83,18 @@ TEST_F(DailyRewardTest, EachLaterDateMovesOneDayAndAClockSetBackNone) {
   EXPECT_EQ(reward->CurrentDay(), 1) << "after the seventh day comes the first";
 }
 
+// A stored day outside the cycle, as a damaged save holds, starts the cycle again on the next date
+// rather than wait for the counter to come round.
+TEST_F(DailyRewardTest, AStoredDayOutsideTheCycleStartsItAgain) {
+  for (const int stored : {-7, 8, 100}) {
+    SCOPED_TRACE(stored);
+    DailyRewardManager& reward = Start();
+    reward.SetCurrentDay(stored);
+    ToNextDay();
+    EXPECT_EQ(reward.CurrentDay(), 1);
+  }
+}
+
 TEST(DailyRewardDoubled, DoublesAmountsButKeepsAvatarsAndFrames) {
   const std::vector<GameRewardData> day{GameRewardFactory::CreateCoinRewardData(100),
                                         {ERewardType::BOOSTER_HAMMER, 1, 0},

@@ -1,3 +1,8 @@
+#include <climits>
+#include <cstdint>
+
+#include <fmt/core.h>
+
 #include "engine/scene/scenes.h"
 #include "features/live_events/display_cache.h"
 #include "features/live_events/event_countdown.h"
@@ -184,6 +189,28 @@ TEST_F(LiveEventCycleTest, ARunAfter2038EndsWithItsWindow) {
   EXPECT_GT(race.handle.EndDate(), far);
   EXPECT_GT(race.GetTimeRemain(), 0);
   EXPECT_LE(race.GetTimeRemain(), 4 * 86400);
+}
+
+// A damaged record's end may lie past either end of the calendar; it reads as that end.
+TEST_F(LiveEventCycleTest, AStoredEndOutsideTheCalendarReadsAsItsEnd) {
+  const struct {
+    std::int64_t stored;
+    DateTime read;
+    bool runs;
+  } cases[] = {{INT64_MAX, DateTime::MaxValue().Date(), true}, {INT64_MIN, DateTime(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Preferences().SetString(
+        "TestRace",
+        fmt::format(R"({{"isActive": true, "isNConfirmedCompleted": true, "endDate": {}}})",
+                    c.stored));
+    Race& race = StartRace();
+    ticks.Tick();
+    EXPECT_EQ(race.handle.EndDate().Date(), c.read);
+    EXPECT_EQ(race.IsActive(), c.runs);
+    race.GetNode().Destroy();
+    Step();
+  }
 }
 
 TEST_F(LiveEventCycleTest, ASwitchedOffEventNeverStarts) {

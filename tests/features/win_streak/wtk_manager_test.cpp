@@ -1,4 +1,9 @@
 #include "features/win_streak/wtk_manager.h"
+
+#include <climits>
+
+#include <fmt/core.h>
+
 #include "engine/scene/scenes.h"
 #include "features/live_events/fake_services.h"
 #include "support/engine_test.h"
@@ -137,6 +142,27 @@ TEST_F(WTKManagerTest, TheEndPaysTheForgottenRungsOnceAndConfirms) {
   EXPECT_FALSE(streak.HasRwsForgotten());
   EXPECT_FALSE(streak.IsNotConfirmedCompleted());
   EXPECT_FALSE(streak.IsActive()) << "a run began outside a window";
+}
+
+// A damaged save may hold any count of rungs reached; those past the ladder's are not there to
+// claim, and counting them one by one would hold the game for seconds at each look.
+TEST_F(WTKManagerTest, AStoredRungCountIsHeldToTheLadder) {
+  const struct {
+    int stored, counted;
+  } cases[] = {{-5, 0}, {INT_MAX, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Preferences().SetString("WinStreak", fmt::format(R"({{"isActive": true,
+        "isNConfirmedCompleted": true, "endDate": 1773014400, "levelPass": {}, "mlsId": {}}})",
+                                                     c.stored, kEasySet));
+    WTKManager& streak = Start();
+    ASSERT_TRUE(streak.IsActive());
+    EXPECT_EQ(streak.LevelPass(), c.counted);
+    EXPECT_EQ(streak.GetNumNoti(), c.counted);
+    EXPECT_EQ(streak.HasRwsForgotten(), c.counted > 0);
+    streak.GetNode().Destroy();
+    Step();
+  }
 }
 
 TEST_F(WTKManagerTest, ARunResumesAfterARestartAndTheTeaserShowsOnlyNearTheUnlock) {

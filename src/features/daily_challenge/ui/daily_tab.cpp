@@ -378,6 +378,8 @@ Task<> DailyChallengeTab::UpdateProgress() {
     if (_Service->ScoreClaimed() < _Service->ScoreTarget()) co_return;
 
     const int index = _Service->ChestIndex();
+    // A table shorter than the month's chests has nothing more to give.
+    if (index >= static_cast<int>(_Service->MileStones().size())) co_return;
     const OwedId owed = IGameRewardService::Service().Owe(
         "Daily Challenge", _Service->MileStones()[index].rewards, kEventName);
     _Service->OnUpChestIndex();

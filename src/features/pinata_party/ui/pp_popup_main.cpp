@@ -141,7 +141,8 @@ Task<> PinataParty_Popup_Main::AutoClaim() {
   IPinataPartyService& service = *_Service;
   const int index = service.PinataClaimed();
   const auto& milestones = service.GetMileStones();
-  if (index >= service.GetLevelPass() - 1 || index >= static_cast<int>(milestones.size()))
+  if (index < 0 || index >= service.GetLevelPass() - 1 ||
+      index >= static_cast<int>(milestones.size()))
     co_return;
   const std::vector<GameRewardData> rewards = milestones[index].rewards;
   service.OnClaimReward(index + 1);
@@ -158,7 +159,8 @@ void PinataParty_Popup_Main::OnClickClaim() {
   IPinataPartyService& service = *_Service;
   const int index = service.PinataClaimed();
   const auto& milestones = service.GetMileStones();
-  if (!service.IsCanClaimPinata() || index >= static_cast<int>(milestones.size())) return;
+  if (!service.IsCanClaimPinata() || index < 0 || index >= static_cast<int>(milestones.size()))
+    return;
   const std::vector<GameRewardData> rewards = milestones[index].rewards;
   LogFailure([&] {
     _PinataBreakUI->ShowPinata(index, rewards, [this, index, rewards] {
