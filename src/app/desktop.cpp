@@ -9,6 +9,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -55,6 +56,8 @@ void Desktop::Run() {
     FollowKeyboardWish();
     _renderer.Prepare();
     _renderer.Draw();
+    // What the time to the first picture is measured by.
+    if (!std::exchange(_hasShownPicture, true)) Log::Info("The first picture is on the screen");
   }
 }
 

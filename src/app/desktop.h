@@ -43,6 +43,7 @@ class Desktop {
   double _nextFrameAt = 0;
   bool _isMouseDown = false;
   bool _quit = false;
+  bool _hasShownPicture = false;
 };
 
 }  // namespace boltara

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Times the real program from its start to its first picture in a window, on a new install each
+# time, and prints each start and the median in milliseconds. Run it under a display, for example
+#   xvfb-run -s '-screen 0 1280x2400x24' tests/window/start_to_first_picture.sh build/release/boltara
+# Wall-clock figures: take them on a quiet machine.
+set -euo pipefail
+program=$(readlink -f "$1")
+starts=${2:-9}
+
+times=()
+for ((i = 0; i < starts; i++)); do
+  data=$(mktemp -d)
+  begun=$(date +%s%N)
+  while IFS= read -r line; do
+    if [[ $line == *"The first picture is on the screen"* ]]; then
+      times+=($((($(date +%s%N) - begun) / 1000000)))
+      break
+    fi
+  done < <(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 60 "$program" --data "$data" --size 540x1170 2>&1)
+  pkill -f -- "--data $data" || true
+  rm -rf "$data"
+done
+printf '%s\n' "${times[@]}"
+echo "median: $(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((${#times[@]} + 1) / 2))p") ms"
