@@ -33,8 +33,12 @@ int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME)
 }  // namespace
 
 AudioDevice::AudioDevice() {
+  // Started here and stopped with the device, so that nothing of the system's sound outlives it.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-    throw std::runtime_error(Mix_GetError());
+    const std::string error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw std::runtime_error(error);
   }
   Mix_AllocateChannels(LastChannel(SoundTrack::Interface) + 1);
   for (const auto track : {SoundTrack::Effects, SoundTrack::Interface}) {
@@ -46,6 +50,7 @@ AudioDevice::~AudioDevice() {
   Mix_HaltChannel(-1);
   _sounds.clear();
   Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Play(const std::string& file, SoundTrack track, float volume) {
@@ -85,5 +90,30 @@ AudioDevice::Loaded& AudioDevice::Load(const std::string& file) {
   }
   return entry->second;
 }
+
+AudioDeviceOpening::AudioDeviceOpening() {
+  _thread = SDL_CreateThread(&AudioDeviceOpening::Open, "sound", this);
+  if (!_thread) _device.set_exception(std::make_exception_ptr(std::runtime_error(SDL_GetError())));
+}
+
+AudioDeviceOpening::~AudioDeviceOpening() {
+  if (_thread) SDL_WaitThread(_thread, nullptr);
+}
+
+int AudioDeviceOpening::Open(void* self) {
+  auto& opening = *static_cast<AudioDeviceOpening*>(self);
+  try {
+    opening._device.set_value(std::make_unique<AudioDevice>());
+  } catch (...) {
+    opening._device.set_exception(std::current_exception());
+  }
+  return 0;
+}
+
+bool AudioDeviceOpening::IsDone() const {
+  return _opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::unique_ptr<AudioDevice> AudioDeviceOpening::Take() { return _opened.get(); }
 
 }  // namespace boltara

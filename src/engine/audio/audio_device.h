@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/audio/sound_manager.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace boltara {
 
@@ -33,6 +35,27 @@ class AudioDevice {
 
   std::map<std::string, Loaded> _sounds;
   int _musicChannel = 0;
+};
+
+// A device that is being opened on a thread of its own. It is one of SDL's threads, since SDL
+// keeps state for each thread that calls it and frees it only as one of its own ends.
+class AudioDeviceOpening {
+ public:
+  AudioDeviceOpening();
+  AudioDeviceOpening(const AudioDeviceOpening&) = delete;
+  // Waits for the thread.
+  ~AudioDeviceOpening();
+
+  bool IsDone() const;
+  // Once it is done: the device, or throws why there is none.
+  std::unique_ptr<AudioDevice> Take();
+
+ private:
+  static int Open(void* self);
+
+  std::promise<std::unique_ptr<AudioDevice>> _device;
+  std::future<std::unique_ptr<AudioDevice>> _opened = _device.get_future();
+  SDL_Thread* _thread = nullptr;
 };
 
 }  // namespace boltara

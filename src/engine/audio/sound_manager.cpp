@@ -29,18 +29,19 @@ void SoundManager::OpenDevice() {
 
 void SoundManager::OpenDeviceAside() {
   // The device touches nothing of the game's until it is taken, on the game's thread.
-  _opening = std::async(std::launch::async, [] { return std::make_unique<AudioDevice>(); });
+  _opening = std::make_unique<AudioDeviceOpening>();
   _waitForOpening = Engine::On(Phase::Update).Subscribe(*this, [this] { TakeOpenedDevice(); });
 }
 
 void SoundManager::TakeOpenedDevice() {
-  if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (!_opening->IsDone()) return;
   _waitForOpening.Cancel();
   try {
-    Adopt(_opening.get());
+    Adopt(_opening->Take());
   } catch (const std::exception& error) {
     Log::Warning("Playing without sound: {}", error.what());
   }
+  _opening.reset();
 }
 
 void SoundManager::Adopt(std::unique_ptr<AudioDevice> device) {

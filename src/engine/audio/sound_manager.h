@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +12,7 @@
 namespace boltara {
 
 class AudioDevice;
+class AudioDeviceOpening;
 
 enum class SoundTrack { Music, Effects, Interface };
 
@@ -51,7 +51,7 @@ class SoundManager : public Object {
   void Adopt(std::unique_ptr<AudioDevice> device);
 
   std::unique_ptr<AudioDevice> _device;
-  std::future<std::unique_ptr<AudioDevice>> _opening;
+  std::unique_ptr<AudioDeviceOpening> _opening;
   Subscription _waitForOpening;
   // What plays, or would, so that a device that comes later takes it up.
   std::string _music;

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "features/magic_cauldron/mc_data.h"
 #include "features/magic_cauldron/ui/mc_elixir.h"
+#include "support/engine_test.h"
 
 namespace boltara::MagicCauldron {
 namespace {
@@ -35,7 +36,10 @@ std::string MarkPicture(const std::vector<Outline>& mark) {
 
 // Each jam carries the mark of a screw colour, drawn from the very outlines of the screws' heads,
 // and no two jams carry the same.
-TEST(JamMarksTest, EachJamCarriesItsOwnScrewMark) {
+// On an engine, for the built assets.
+using JamMarksTest = EngineTest;
+
+TEST_F(JamMarksTest, EachJamCarriesItsOwnScrewMark) {
   std::set<eColorType> worn;
   for (int colour = 0; colour < MagicCauldronDataHandler::kMaxColors; ++colour) {
     const eColorType screws = UIMagicCauldronElixir::GetMarkColor(colour);
