@@ -10,6 +10,7 @@
 
 namespace boltara {
 
+class PicturesAhead;
 class Shine;
 class Sprite;
 class SpriteSource;
@@ -51,6 +52,9 @@ class Painter {
   // Without a picture it is a solid texel; for a missing one there is nothing.
   std::optional<AtlasRegion> Fetch(SpriteSource* source, float scale) const;
   std::optional<AtlasRegion> Fetch(const Sprite& sprite, Vec2 drawnSize) const;
+  // From now on names each picture that it is asked for to `ahead`, at the scale asked, and
+  // fetches none.
+  void NameAhead(PicturesAhead& ahead) { _ahead = &ahead; }
 
   void Add(Rect rect, const AtlasRegion& region, const Brush& brush);
   void Add(const QuadCorners& corners, const AtlasRegion& region, const Brush& brush);
@@ -98,6 +102,7 @@ class Painter {
   std::optional<Gradient> _gradient;
   std::optional<Wedge> _wedge;
   std::optional<Rgba> _invertedColor;
+  PicturesAhead* _ahead = nullptr;
 };
 
 }  // namespace boltara
