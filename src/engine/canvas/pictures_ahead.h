@@ -22,7 +22,8 @@ class PicturesAhead {
   void Add(SpriteSource& source, float pixelScale);
   // Every picture that the graphics under a node will draw once it is shown, as they would draw
   // it now: laid out, at their scale on the screen, each at the copy that it settles on. The node
-  // may still be inactive; what is inactive under it is left out.
+  // may still be inactive; what is inactive under it is left out. Glyphs, which are small, are
+  // made at once.
   void AddDrawnUnder(Node& root);
   // As much as the frame's budget allows, oldest first. Each gathering of the canvases ends with
   // it.
