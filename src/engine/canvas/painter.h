@@ -69,8 +69,12 @@ class Painter {
   void Invert(Rgba color) { _invertedColor = color; }
 
   const VisibleGraphic& Visible() const { return _visible; }
-  // A painter that adds to the same vertices from another space.
-  Painter For(const VisibleGraphic& other) const { return {other, _vertices}; }
+  // A painter that adds to the same vertices from another space, and names ahead as this one does.
+  Painter For(const VisibleGraphic& other) const {
+    Painter painter(other, _vertices);
+    painter._ahead = _ahead;
+    return painter;
+  }
 
  private:
   struct Corner {
