@@ -33,6 +33,8 @@ constexpr float kCharacterScale = 0.6f;
 constexpr Vec2 kRowSize{kViewSize.x - kPoleX + 65 - 16, 150};
 constexpr float kMarkerSide = 130;
 constexpr float kRewardSide = 130;
+// The lock and its count keep this far from the panel's right end, however long the count.
+constexpr float kAheadMargin = 40;
 constexpr Rgba kSkyTop = Rgba::Hex(0x3fa9ff);
 constexpr Rgba kSkyBottom = Rgba::Hex(0xc4f0ff);
 
@@ -79,7 +81,8 @@ Element RowLook(WTK_MilestoneItem& item) {
                    .At(anchor::kRight, {-116, 6}),
                Tick().At(anchor::kRight, {-116, 6}).Bind(item._UIFinish),
                Row({.gap = 8}, Icon("icon/lock", 56), Label("", {.size = 36}).Bind(item._TxtAhead))
-                   .At(anchor::kRight, {-106, 6})
+                   .Pivot(anchor::kRight)
+                   .At(anchor::kRight, {-kAheadMargin, 6})
                    .Hidden()
                    .Bind(item._OBAhead));
   return Stack(
