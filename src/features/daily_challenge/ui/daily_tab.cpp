@@ -41,6 +41,12 @@ constexpr float kShineSeconds = 0.5f;
 constexpr float kRewardRise = 50, kRewardShift = 50;
 // The badge stays inside the bar's rounded ends.
 constexpr float kBadgeInset = 31;
+// A started bar draws its fill at least this far, past the badge that rides on its start, so that
+// the first win shows.
+constexpr float kLeastShownFill = 96;
+// When the days left, all won, no longer reach the next chest.
+constexpr const char* kOutOfReach =
+    "This month's chests are out of reach. A new calendar starts on the 1st!";
 
 void VibrateClick() {
   if (auto* vibration = Services::TryGet<IVibrationService>()) vibration->PlayVibrationClick();
@@ -163,7 +169,8 @@ float DailyChallengeProgress::FillAt(float progress, int indexChest) const {
 
 void DailyChallengeProgress::SetFill(float fill) {
   _fill = fill;
-  _SlicedFilled->SetValue(1, fill);
+  const float least = barWidth > 0 ? kLeastShownFill / barWidth : 0;
+  _SlicedFilled->SetValue(1, fill > 0 ? std::max(fill, least) : fill);
   // The badge tells the score; the bar's own count of it would repeat it.
   if (_SlicedFilled->valueText) _SlicedFilled->valueText->GetNode().SetActive(false);
 }
@@ -284,6 +291,20 @@ void DailyChallengeTab::OnLoadStatePlay() {
 }
 
 // By the score that the bar shows, so that the words and the bar agree while a cash-in waits.
+int DailyChallengeTab::DaysLeft() const {
+  const int days = _Service->TotalDayInMonth();
+  for (int day = 1; day <= days; ++day) {
+    if (_Service->IsToDay(day)) return days - day + (_Service->IsWinToday() ? 0 : 1);
+  }
+  // The calendar is not this month's yet: it is about to start again.
+  return days;
+}
+
+bool DailyChallengeTab::CanReach(int target) const {
+  const int won = std::max(_Service->Score(), _Service->ScoreClaimed());
+  return won + DaysLeft() >= target;
+}
+
 void DailyChallengeTab::ShowNextChest() {
   const auto& milestones = _Service->MileStones();
   const int index = _Service->ChestIndex();
@@ -294,6 +315,11 @@ void DailyChallengeTab::ShowNextChest() {
     return;
   }
   const int left = milestones[index].score - _Service->ScoreClaimed();
+  if (!CanReach(milestones[index].score)) {
+    _ObNextRewards->SetActive(false);
+    _TxtNextChest->SetText(kOutOfReach);
+    return;
+  }
   _TxtNextChest->SetText(
       left == 1 ? std::string("Win 1 more day to open the next chest:")
                 : fmt::format("Win {} more days to open the next chest:", std::max(left, 0)));
