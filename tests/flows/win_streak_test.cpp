@@ -320,6 +320,19 @@ TEST_F(WinStreakTest, ALadderClosedDuringItsReplayGivesTouchBack) {
   EXPECT_TRUE(EventSystem::IsEnabled());
 }
 
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+float RightOf(Node& node) {
+  const Mat4 toScreen = ToScreen(node);
+  const Rect local = node.UiRect().LocalRect();
+  return std::max((toScreen * Vec4(local.min, 0, 1)).x, (toScreen * Vec4(local.max, 0, 1)).x);
+}
+
 TEST_F(WinStreakTest, EveryRungsLockAndCountStandInsideItsPanelAtBothHeights) {
   // The panel's outline, and a little room inside it.
   constexpr float kMargin = 16;
@@ -344,16 +357,19 @@ TEST_F(WinStreakTest, EveryRungsLockAndCountStandInsideItsPanelAtBothHeights) {
       });
       if (drawn == graphics.end()) continue;
       // The rung's first child is its panel.
-      Node& panel = *item->GetNode().Children().front();
-      const Mat4 toScreen = ToScreen(panel);
-      const Rect local = panel.UiRect().LocalRect();
-      const float panelRight =
-          std::max((toScreen * Vec4(local.min, 0, 1)).x, (toScreen * Vec4(local.max, 0, 1)).x);
+      const float panelRight = RightOf(*item->GetNode().Children().front());
       const std::string count = item->_TxtAhead->GetText();
       SCOPED_TRACE(fmt::format("{} ends at {}, the panel at {}", count, drawn->screenRect.max.x,
                                panelRight));
       if (count.size() > std::string("9 wins").size()) ++twoDigits;
       EXPECT_LE(drawn->screenRect.max.x, panelRight - kMargin);
+      // Nor does the lock reach back over the info button.
+      const auto lock = std::ranges::find_if(graphics, [&](const VisibleGraphic& visible) {
+        return IsWithin(visible.graphic->GetNode(), *item->_OBAhead) && visible.IsDrawn();
+      });
+      ASSERT_NE(lock, graphics.end());
+      EXPECT_LT(RightOf(item->_BtnInfo->GetNode()), lock->screenRect.min.x)
+          << "over the info button";
     }
     EXPECT_GT(twoDigits, 0) << "no two-digit count in view";
   }
