@@ -61,6 +61,16 @@ class MagicCauldronTest : public GameTest {
     now = kMonday;
   }
 
+  // Past the unlock level, the first run's start popup played, up to the tutorial.
+  void StartTheFirstRun() {
+    Boot(Json::Object({{"level", 31}}));
+    Wait(1);
+    Tap(kButton);
+    WaitForPopup(kStart);
+    Tap("btnPlay", kStart);
+    WaitForPopup("PopupTutorial");
+  }
+
   static Json Saved(const SavedRun& run) {
     MagicCauldronData data;
     data.isActive = run.active;
@@ -122,12 +132,7 @@ TEST_F(MagicCauldronTest, ARunStartsOnceTheUnlockLevelIsWonWhateverTheTimeZone) 
 }
 
 TEST_F(MagicCauldronTest, TheTutorialWalksThroughAFirstRowThatIsRightInItsFirstSlotOnly) {
-  Boot(Json::Object({{"level", 31}}));
-  Wait(1);
-  Tap(kButton);
-  WaitForPopup(kStart);
-  Tap("btnPlay", kStart);
-  WaitForPopup("PopupTutorial");
+  StartTheFirstRun();
   EXPECT_TRUE(Record()["isPlayedTutorial"].AsBool());
   Wait(1.5);
   // Each highlight follows a jam of the shelf, and goes once its jam has been placed.
@@ -549,12 +554,7 @@ TEST_F(MagicCauldronTest, TheTutorialsBubblesHideNoneOfWhatTheirStepShowsAtBothH
     Stop();
     EraseSave();
     options.size = glm::ivec2(1080, height);
-    Boot(Json::Object({{"level", 31}}));
-    Wait(1);
-    Tap(kButton);
-    WaitForPopup(kStart);
-    Tap("btnPlay", kStart);
-    WaitForPopup("PopupTutorial");
+    StartTheFirstRun();
     Wait(1.5);
     auto& popup = *IPopupContainer::Service().GetPopup<MagicCauldron::MagicCauldronPopup>();
     Node& bubble = *Scenes::Find<PopupTutorial>()->rectText;
