@@ -472,6 +472,7 @@ TEST_F(DailyChallengeTest, TheCardPromisesOnlyAChestThatTheDaysLeftCanReachAndTh
        {Case{lastEvening, 12, 2027, {}, outOfReach.c_str()},
         Case{lastEvening, 12, 2027, {30, 31}, outOfReach.c_str()},
         Case{lastEvening, 12, 2027, {29, 30}, "Win 1 more day to open the next chest:"},
+        Case{threeDaysLeft, 12, 2027, {28}, "Win 2 more days to open the next chest:"},
         Case{threeDaysLeft, 12, 2027, {}, "Win 3 more days to open the next chest:"},
         Case{february, 2, 2027, {}, "Win 3 more days to open the next chest:"}}) {
     for (const int height : {2340, 1920}) {
@@ -499,6 +500,17 @@ TEST_F(DailyChallengeTest, TheCardPromisesOnlyAChestThatTheDaysLeftCanReachAndTh
       const Rect local = progress._SlicedFilled->GetNode().UiRect().LocalRect();
       const float barLeft = (toScreen * Vec4(local.min, 0, 1)).x;
       const float barRight = (toScreen * Vec4(local.max, 0, 1)).x;
+      // A started bar shows lit beside its badge.
+      if (!it.won.empty()) {
+        const float lit =
+            barLeft + (barRight - barLeft) * progress._SlicedFilled->fillImage->FillAmount();
+        const Mat4 badge = ToScreen(*progress._IWTScore);
+        const Rect badgeLocal = progress._IWTScore->UiRect().LocalRect();
+        const float badgeLeft = std::min((badge * Vec4(badgeLocal.min, 0, 1)).x,
+                                         (badge * Vec4(badgeLocal.max, 0, 1)).x);
+        EXPECT_GT(badgeLeft - barLeft, 24) << "no fill shows before the badge";
+        EXPECT_GT(lit, badgeLeft);
+      }
       std::optional<Rect> previous;
       for (const auto& chest : progress._Chests) {
         const std::optional<Rect> box = drawn(chest->_Chest->GetInChildren<Image>()->GetNode());

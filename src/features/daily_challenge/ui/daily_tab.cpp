@@ -41,9 +41,9 @@ constexpr float kShineSeconds = 0.5f;
 constexpr float kRewardRise = 50, kRewardShift = 50;
 // The badge stays inside the bar's rounded ends.
 constexpr float kBadgeInset = 31;
-// A started bar draws its fill at least this far, past the badge that rides on its start, so that
-// the first win shows.
-constexpr float kLeastShownFill = 96;
+// A started bar draws its fill at least this far, so that beside the badge riding on its end the
+// first win shows: the badge's half and a lit stretch before it.
+constexpr float kLeastShownFill = 48 + 36;
 // When the days left, all won, no longer reach the next chest.
 constexpr const char* kOutOfReach =
     "This month's chests are out of reach. A new calendar starts on the 1st!";
@@ -167,10 +167,14 @@ float DailyChallengeProgress::FillAt(float progress, int indexChest) const {
   return base + (_Amounts[index] - base) * progress;
 }
 
+float DailyChallengeProgress::Shown(float fill) const {
+  const float least = barWidth > 0 ? kLeastShownFill / barWidth : 0;
+  return fill > 0 ? std::max(fill, least) : fill;
+}
+
 void DailyChallengeProgress::SetFill(float fill) {
   _fill = fill;
-  const float least = barWidth > 0 ? kLeastShownFill / barWidth : 0;
-  _SlicedFilled->SetValue(1, fill > 0 ? std::max(fill, least) : fill);
+  _SlicedFilled->SetValue(1, Shown(fill));
   // The badge tells the score; the bar's own count of it would repeat it.
   if (_SlicedFilled->valueText) _SlicedFilled->valueText->GetNode().SetActive(false);
 }
@@ -192,7 +196,7 @@ void DailyChallengeProgress::LoadProgress(float progress, int indexChest,
 
 void DailyChallengeProgress::UpdateScore(int newScore, float fill) {
   _TxtScore->SetText(std::to_string(newScore));
-  const float x = std::clamp(barWidth * fill, kBadgeInset, barWidth - kBadgeInset);
+  const float x = std::clamp(barWidth * Shown(fill), kBadgeInset, barWidth - kBadgeInset);
   Vec3 place = _IWTScore->LocalPosition();
   place.x = x - barWidth / 2;
   _IWTScore->SetLocalPosition(place);

@@ -99,6 +99,8 @@ class DailyChallengeProgress final : public Component {
 
  private:
   float FillAt(float progress, int indexChest) const;
+  // What the bar draws for a fill, and where the badge stands.
+  float Shown(float fill) const;
   void SetFill(float fill);
 
   std::vector<DailyChallengeMileStone> mileStones;
