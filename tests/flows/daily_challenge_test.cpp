@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,8 @@
 #include "contracts/level_progress.h"
 #include "contracts/lives.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/visible_graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "features/daily_challenge/daily_level_provider.h"
@@ -21,6 +25,7 @@
 #include "framework/config/configs.h"
 #include "ui/app.h"
 #include "ui/tooltips/tooltip_rewards_info.h"
+#include "ui/widgets/custom_progress_bar.h"
 
 namespace boltara {
 namespace {
@@ -446,6 +451,78 @@ TEST_F(DailyChallengeTest, PastDaysNotWonAreMissedByTheLocalDate) {
     EXPECT_GE(least, 32) << "\"" << words << "\" at " << it.size.y;
     Stop();
     EraseSave();
+  }
+}
+
+// On the last evening of the month the next chest asks more wins than days are left: the card says
+// so rather than promise it. Whatever the month's length, the chests stand apart and over the bar.
+TEST_F(DailyChallengeTest, TheCardPromisesOnlyAChestThatTheDaysLeftCanReachAndTheChestsStandApart) {
+  struct Case {
+    DateTime now;
+    int month, year;
+    std::vector<int> won;
+    const char* card;
+  };
+  const DateTime lastEvening{2028, 1, 1, 4, 0, 0, DateTimeKind::Utc};
+  const DateTime threeDaysLeft{2027, 12, 29, 20, 0, 0, DateTimeKind::Utc};
+  const DateTime february{2027, 2, 26, 20, 0, 0, DateTimeKind::Utc};
+  const std::string outOfReach =
+      "This month's chests are out of reach. A new calendar starts on the 1st!";
+  for (const Case& it :
+       {Case{lastEvening, 12, 2027, {}, outOfReach.c_str()},
+        Case{lastEvening, 12, 2027, {30, 31}, outOfReach.c_str()},
+        Case{lastEvening, 12, 2027, {29, 30}, "Win 1 more day to open the next chest:"},
+        Case{threeDaysLeft, 12, 2027, {28}, "Win 2 more days to open the next chest:"},
+        Case{threeDaysLeft, 12, 2027, {}, "Win 3 more days to open the next chest:"},
+        Case{february, 2, 2027, {}, "Win 3 more days to open the next chest:"}}) {
+    for (const int height : {2340, 1920}) {
+      SCOPED_TRACE(fmt::format("{} {} won, at {}", it.now.ToIso(), it.won.size(), height));
+      now = it.now;
+      LiveIn("America/Los_Angeles");
+      options.size = glm::ivec2(1080, height);
+      Json record = March(it.won);
+      record.Set("month", it.month);
+      record.Set("year", it.year);
+      Boot(Player(20, record));
+      OpenPage();
+      EXPECT_TRUE(HasText(it.card));
+      EXPECT_EQ(Tab()._ObNextRewards->IsActiveInHierarchy(), it.card != outOfReach);
+
+      const std::vector<VisibleGraphic> graphics = VisibleGraphics();
+      const auto drawn = [&](const Node& node) {
+        const auto found = std::ranges::find_if(graphics, [&](const VisibleGraphic& visible) {
+          return &visible.graphic->GetNode() == &node && visible.IsDrawn();
+        });
+        return found == graphics.end() ? std::optional<Rect>() : found->screenRect;
+      };
+      DailyChallenge::DailyChallengeProgress& progress = *Tab()._DCProgress;
+      const Mat4 toScreen = ToScreen(progress._SlicedFilled->GetNode());
+      const Rect local = progress._SlicedFilled->GetNode().UiRect().LocalRect();
+      const float barLeft = (toScreen * Vec4(local.min, 0, 1)).x;
+      const float barRight = (toScreen * Vec4(local.max, 0, 1)).x;
+      // A started bar shows lit beside its badge.
+      if (!it.won.empty()) {
+        const float lit =
+            barLeft + (barRight - barLeft) * progress._SlicedFilled->fillImage->FillAmount();
+        const Mat4 badge = ToScreen(*progress._IWTScore);
+        const Rect badgeLocal = progress._IWTScore->UiRect().LocalRect();
+        const float badgeLeft = std::min((badge * Vec4(badgeLocal.min, 0, 1)).x,
+                                         (badge * Vec4(badgeLocal.max, 0, 1)).x);
+        EXPECT_GT(badgeLeft - barLeft, 24) << "no fill shows before the badge";
+        EXPECT_GT(lit, badgeLeft);
+      }
+      std::optional<Rect> previous;
+      for (const auto& chest : progress._Chests) {
+        const std::optional<Rect> box = drawn(chest->_Chest->GetInChildren<Image>()->GetNode());
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->min.x, barLeft);
+        EXPECT_LE(box->max.x, barRight) << "past the end of the bar";
+        if (previous) EXPECT_LT(previous->max.x, box->min.x) << "touches its neighbour";
+        previous = box;
+      }
+      Stop();
+      EraseSave();
+    }
   }
 }
 

@@ -10,6 +10,8 @@
 #include "contracts/level_data.h"
 #include "engine/assets/files.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/visible_graphics.h"
 #include "engine/clip/clip_player.h"
 #include "engine/json/json_convert.h"
 #include "engine/scene/node.h"
@@ -22,6 +24,7 @@
 #include "flows/game_test.h"
 #include "support/temp_folder.h"
 #include "ui/popups/popups.h"
+#include "ui/tutorial/popup_tutorial.h"
 #include "ui/widgets/custom_progress_bar.h"
 
 namespace boltara {
@@ -56,6 +59,16 @@ class MagicCauldronTest : public GameTest {
   MagicCauldronTest() {
     awake = {"scriptable_magic_cauldron"};
     now = kMonday;
+  }
+
+  // Past the unlock level, the first run's start popup played, up to the tutorial.
+  void StartTheFirstRun() {
+    Boot(Json::Object({{"level", 31}}));
+    Wait(1);
+    Tap(kButton);
+    WaitForPopup(kStart);
+    Tap("btnPlay", kStart);
+    WaitForPopup("PopupTutorial");
   }
 
   static Json Saved(const SavedRun& run) {
@@ -119,12 +132,7 @@ TEST_F(MagicCauldronTest, ARunStartsOnceTheUnlockLevelIsWonWhateverTheTimeZone) 
 }
 
 TEST_F(MagicCauldronTest, TheTutorialWalksThroughAFirstRowThatIsRightInItsFirstSlotOnly) {
-  Boot(Json::Object({{"level", 31}}));
-  Wait(1);
-  Tap(kButton);
-  WaitForPopup(kStart);
-  Tap("btnPlay", kStart);
-  WaitForPopup("PopupTutorial");
+  StartTheFirstRun();
   EXPECT_TRUE(Record()["isPlayedTutorial"].AsBool());
   Wait(1.5);
   // Each highlight follows a jam of the shelf, and goes once its jam has been placed.
@@ -520,6 +528,59 @@ TEST_F(MagicCauldronTest, AWrongJamBreaksIntoItsOwnColourAndMark) {
     EXPECT_EQ(tray.fxColor->color, Service().GetElixirColor(jam)) << slot;
     EXPECT_EQ(tray.brokenMark->GetSprite(), UIMagicCauldronElixir::GetMarkSprite(jam)) << slot;
     EXPECT_FALSE(tray.brokenMark->GetSprite().IsEmpty());
+  }
+}
+
+Rect OnScreen(Node& node) {
+  const Mat4 toScreen = ToScreen(node);
+  const Rect local = node.UiRect().LocalRect();
+  const Vec4 a = toScreen * Vec4(local.min, 0, 1), b = toScreen * Vec4(local.max, 0, 1);
+  return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+         inner.max.y <= outer.max.y;
+}
+
+// Each bubble of the tutorial leaves in sight what its step points at, and stays in the popup.
+TEST_F(MagicCauldronTest, TheTutorialsBubblesHideNoneOfWhatTheirStepShowsAtBothHeights) {
+  for (const int height : {2340, 1920}) {
+    SCOPED_TRACE(height);
+    Stop();
+    EraseSave();
+    options.size = glm::ivec2(1080, height);
+    StartTheFirstRun();
+    Wait(1.5);
+    auto& popup = *IPopupContainer::Service().GetPopup<MagicCauldron::MagicCauldronPopup>();
+    Node& bubble = *Scenes::Find<PopupTutorial>()->rectText;
+    EXPECT_FALSE(Overlap(OnScreen(bubble), OnScreen(popup.selectingTray->GetNode())))
+        << "over the row where the jams land";
+    EXPECT_FALSE(Overlap(OnScreen(bubble), OnScreen(*popup.shelf))) << "over the shelf";
+    for (int jam = 0; jam < 3; ++jam) {
+      for (const Json& button : Look()["buttons"].Items()) {
+        if (button["name"] != "ClickHole") continue;
+        Do("tap", Json::Object({{"x", button["x"]}, {"y", button["y"]}}));
+        break;
+      }
+      Wait(1.2);
+    }
+    const Rect well = OnScreen(*popup.scrollRect->GetNode().Parent());
+    for (const char* verdict : {"Correct place!", "Wrong place!"}) {
+      SCOPED_TRACE(verdict);
+      WaitForText(verdict);
+      Wait(0.7);
+      auto& tried = *popup.nonInteractableTrayList.back();
+      EXPECT_TRUE(Inside(OnScreen(bubble), well)) << "out of the rows";
+      for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(Overlap(OnScreen(bubble), OnScreen(tried.GetTray(slot).GetNode())));
+      }
+      Do("tap", Json::Object({{"x", 540}, {"y", 2200 * height / 2340}}));
+    }
   }
 }
 

@@ -1,9 +1,15 @@
 #include "contracts/win_streak.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "contracts/game_controller.h"
 #include "contracts/level_data.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/visible_graphics.h"
 #include "engine/clip/clip_player.h"
 #include "engine/json/json_convert.h"
 #include "engine/scene/scenes.h"
@@ -312,6 +318,61 @@ TEST_F(WinStreakTest, ALadderClosedDuringItsReplayGivesTouchBack) {
   Main().Close();
   WaitUntilNoPopup();
   EXPECT_TRUE(EventSystem::IsEnabled());
+}
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+float RightOf(Node& node) {
+  const Mat4 toScreen = ToScreen(node);
+  const Rect local = node.UiRect().LocalRect();
+  return std::max((toScreen * Vec4(local.min, 0, 1)).x, (toScreen * Vec4(local.max, 0, 1)).x);
+}
+
+TEST_F(WinStreakTest, EveryRungsLockAndCountStandInsideItsPanelAtBothHeights) {
+  // The panel's outline, and a little room inside it.
+  constexpr float kMargin = 16;
+  for (const int height : {2340, 1920}) {
+    SCOPED_TRACE(height);
+    Stop();
+    EraseSave();
+    options.size = glm::ivec2(1080, height);
+    Boot(Saved(21, {}));
+    Tap("btnWinStreak");
+    WaitForPopup(kMain);
+    Wait(2);
+    // The top of the ladder, where the counts have two digits.
+    Main().GetNode().GetInChildren<ScrollView>()->SetNormalizedPosition(kAxisY, 1);
+    Wait(0.5);
+    const std::vector<VisibleGraphic> graphics = VisibleGraphics();
+    int twoDigits = 0;
+    for (const auto& item : Main()._MlsItems) {
+      if (!item->IsBound() || !item->_OBAhead->IsActiveInHierarchy()) continue;
+      const auto drawn = std::ranges::find_if(graphics, [&](const VisibleGraphic& visible) {
+        return visible.graphic == item->_TxtAhead.Get() && visible.IsDrawn();
+      });
+      if (drawn == graphics.end()) continue;
+      // The rung's first child is its panel.
+      const float panelRight = RightOf(*item->GetNode().Children().front());
+      const std::string count = item->_TxtAhead->GetText();
+      SCOPED_TRACE(fmt::format("{} ends at {}, the panel at {}", count, drawn->screenRect.max.x,
+                               panelRight));
+      if (count.size() > std::string("9 wins").size()) ++twoDigits;
+      EXPECT_LE(drawn->screenRect.max.x, panelRight - kMargin);
+      // Nor does the lock reach back over the info button.
+      const auto lock = std::ranges::find_if(graphics, [&](const VisibleGraphic& visible) {
+        return IsWithin(visible.graphic->GetNode(), *item->_OBAhead) && visible.IsDrawn();
+      });
+      ASSERT_NE(lock, graphics.end());
+      EXPECT_LT(RightOf(item->_BtnInfo->GetNode()), lock->screenRect.min.x)
+          << "over the info button";
+    }
+    EXPECT_GT(twoDigits, 0) << "no two-digit count in view";
+  }
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ void AddPictures(Showcase& showcase) {
        "April 2026",
        {StartIn({.month = 4, .daysWin = {3, 12, 29, 30}, .chestIndex = 1}, 30), openPage}},
       {"daily_challenge_march", "Play March 7", {StartIn(march, 7), openPage}},
+      // One day won: the bar shows it beside the badge.
+      {"daily_challenge_first_win",
+       "Play December 29",
+       {StartIn({.year = 2027, .month = 12, .daysWin = {28}}, 29), openPage}},
+      // The last day, and no chest that it could still reach.
+      {"daily_challenge_out_of_reach",
+       "Play December 31",
+       {StartIn({.year = 2027, .month = 12}, 31), openPage}},
       {"daily_challenge_level", "March 7", {StartIn(march, 7), openPage, Step::Tap(kPlay)}, 4},
       {"daily_challenge_win",
        "PopupWin",

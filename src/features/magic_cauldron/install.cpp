@@ -91,9 +91,9 @@ ShowcaseRun Playing() {
           .solved = 0b0010};
 }
 
-// The first run's tutorial, up to its screen on the stage's reward: the jams go into the row in the
+// The first run's tutorial, up to its word on the row just tried: the jams go into the row in the
 // shelf's order, which is right in the first slot only.
-std::vector<ShowcaseStep> TutorialToTheReward() {
+std::vector<ShowcaseStep> TutorialToTheVerdict() {
   using Step = ShowcaseStep;
   std::vector<Step> steps = {StartWith({.tutorialPlayed = false, .jam = 3, .result = {0, 2, 1}}),
                              Step::Tap(kButton), Step::Await("PopupTutorial"), Step::Wait(1.5)};
@@ -101,11 +101,19 @@ std::vector<ShowcaseStep> TutorialToTheReward() {
     steps.push_back(Step::Tap("ClickHole"));
     steps.push_back(Step::Wait(1.2));
   }
-  for (const char* screen : {"Correct place!", "Wrong place!"}) {
-    steps.push_back(Step::Await(screen));
-    steps.push_back(Step::Wait(0.7));
-    steps.push_back(Step::Tap("btnBackground"));
-  }
+  steps.push_back(Step::Await("Correct place!"));
+  steps.push_back(Step::Wait(0.7));
+  return steps;
+}
+
+// On, to its screen on the stage's reward.
+std::vector<ShowcaseStep> TutorialToTheReward() {
+  using Step = ShowcaseStep;
+  std::vector<Step> steps = TutorialToTheVerdict();
+  steps.push_back(Step::Tap("btnBackground"));
+  steps.push_back(Step::Await("Wrong place!"));
+  steps.push_back(Step::Wait(0.7));
+  steps.push_back(Step::Tap("btnBackground"));
   return steps;
 }
 
@@ -128,6 +136,7 @@ void AddPuzzlePictures(Showcase& showcase) {
        3.5},
       {"magic_cauldron_tutorial_reward", "Find the correct recipe and\nwin amazing rewards",
        TutorialToTheReward(), 1},
+      {"magic_cauldron_tutorial_correct", "Correct place!", TutorialToTheVerdict(), 1},
       {"magic_cauldron_pouring",
        kPuzzle,
        {StartWith(AlmostSolved(1)), open, Step::Await(kPuzzle), Step::Wait(2),

@@ -41,6 +41,12 @@ constexpr float kShineSeconds = 0.5f;
 constexpr float kRewardRise = 50, kRewardShift = 50;
 // The badge stays inside the bar's rounded ends.
 constexpr float kBadgeInset = 31;
+// A started bar draws its fill at least this far, so that beside the badge riding on its end the
+// first win shows: the badge's half and a lit stretch before it.
+constexpr float kLeastShownFill = 48 + 36;
+// When the days left, all won, no longer reach the next chest.
+constexpr const char* kOutOfReach =
+    "This month's chests are out of reach. A new calendar starts on the 1st!";
 
 void VibrateClick() {
   if (auto* vibration = Services::TryGet<IVibrationService>()) vibration->PlayVibrationClick();
@@ -161,9 +167,14 @@ float DailyChallengeProgress::FillAt(float progress, int indexChest) const {
   return base + (_Amounts[index] - base) * progress;
 }
 
+float DailyChallengeProgress::Shown(float fill) const {
+  const float least = barWidth > 0 ? kLeastShownFill / barWidth : 0;
+  return fill > 0 ? std::max(fill, least) : fill;
+}
+
 void DailyChallengeProgress::SetFill(float fill) {
   _fill = fill;
-  _SlicedFilled->SetValue(1, fill);
+  _SlicedFilled->SetValue(1, Shown(fill));
   // The badge tells the score; the bar's own count of it would repeat it.
   if (_SlicedFilled->valueText) _SlicedFilled->valueText->GetNode().SetActive(false);
 }
@@ -185,7 +196,7 @@ void DailyChallengeProgress::LoadProgress(float progress, int indexChest,
 
 void DailyChallengeProgress::UpdateScore(int newScore, float fill) {
   _TxtScore->SetText(std::to_string(newScore));
-  const float x = std::clamp(barWidth * fill, kBadgeInset, barWidth - kBadgeInset);
+  const float x = std::clamp(barWidth * Shown(fill), kBadgeInset, barWidth - kBadgeInset);
   Vec3 place = _IWTScore->LocalPosition();
   place.x = x - barWidth / 2;
   _IWTScore->SetLocalPosition(place);
@@ -284,6 +295,20 @@ void DailyChallengeTab::OnLoadStatePlay() {
 }
 
 // By the score that the bar shows, so that the words and the bar agree while a cash-in waits.
+int DailyChallengeTab::DaysLeft() const {
+  const int days = _Service->TotalDayInMonth();
+  for (int day = 1; day <= days; ++day) {
+    if (_Service->IsToDay(day)) return days - day + (_Service->IsWinToday() ? 0 : 1);
+  }
+  // The calendar is not this month's yet: it is about to start again.
+  return days;
+}
+
+bool DailyChallengeTab::CanReach(int target) const {
+  const int won = std::max(_Service->Score(), _Service->ScoreClaimed());
+  return won + DaysLeft() >= target;
+}
+
 void DailyChallengeTab::ShowNextChest() {
   const auto& milestones = _Service->MileStones();
   const int index = _Service->ChestIndex();
@@ -294,6 +319,11 @@ void DailyChallengeTab::ShowNextChest() {
     return;
   }
   const int left = milestones[index].score - _Service->ScoreClaimed();
+  if (!CanReach(milestones[index].score)) {
+    _ObNextRewards->SetActive(false);
+    _TxtNextChest->SetText(kOutOfReach);
+    return;
+  }
   _TxtNextChest->SetText(
       left == 1 ? std::string("Win 1 more day to open the next chest:")
                 : fmt::format("Win {} more days to open the next chest:", std::max(left, 0)));

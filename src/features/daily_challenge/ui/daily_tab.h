@@ -92,12 +92,15 @@ class DailyChallengeProgress final : public Component {
   Ref<Node> _IWTScore;
   Ref<Text> _TxtScore;
   std::array<Ref<DailyChallengeChest>, kChests> _Chests;
-  // Where each chest sits on the bar, from 0 to 1.
-  std::array<float, kChests> _Amounts{0.12f, 0.28f, 0.48f, 0.72f, 1.0f};
+  // Where each chest sits on the bar, from 0 to 1: evenly, so that neighbours stand apart, and the
+  // last one short of the end, so that it stands over the bar.
+  std::array<float, kChests> _Amounts{0.15f, 0.335f, 0.52f, 0.705f, 0.89f};
   float barWidth = 0;
 
  private:
   float FillAt(float progress, int indexChest) const;
+  // What the bar draws for a fill, and where the badge stands.
+  float Shown(float fill) const;
   void SetFill(float fill);
 
   std::vector<DailyChallengeMileStone> mileStones;
@@ -149,6 +152,10 @@ class DailyChallengeTab final : public Component {
  private:
   void OnLoadStatePlay();
   void ShowNextChest();
+  // The days of the month still to play, today among them until it is won.
+  int DaysLeft() const;
+  // Whether a win on each day left still brings the score to the target.
+  bool CanReach(int target) const;
   bool HasChestWaiting() const;
   Task<> PlayButtonTween();
 

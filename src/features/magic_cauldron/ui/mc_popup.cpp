@@ -13,6 +13,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/clip/clip_player.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "engine/text/text.h"
@@ -24,6 +25,7 @@
 #include "ui/app.h"
 #include "ui/buttons/v_button.h"
 #include "ui/helpers/ui_helpers.h"
+#include "ui/tutorial/popup_tutorial.h"
 #include "ui/widgets/custom_progress_bar.h"
 #include "ui/widgets/small_effects.h"
 
@@ -54,6 +56,11 @@ constexpr float kMiddleHeight = 170;
 constexpr float kRowsAway = 1988;
 constexpr double kTutorialStart = 1;
 constexpr double kTutorialBack = 0.5;
+// Between a tutorial target and its bubble, the room that the target's arrow takes; and the least
+// room between a bubble and the end of the well that it stands in. Both on the reference screen.
+constexpr float kArrowRoom = 130;
+constexpr float kBubbleMargin = 16;
+constexpr Vec2 kPlaceBubble{875, 227}, kVerdictBubble{440, 160};
 constexpr int kFramesBetweenLooks = 3;
 // Between the reward panel and its twin.
 constexpr float kPanelGap = 40;
@@ -86,6 +93,22 @@ void PlaySound(const SoundClip& clip) {
 void ShowReward(Image& icon, Text& amount, const GameRewardData& reward) {
   icon.SetSprite(GameRewardExtension::ConvertToRewardItemConfig(reward.type).icon);
   amount.SetText(reward.GetAmount());
+}
+
+// A node's box on the tutorial's reference screen, from the bottom left as the bubbles are placed.
+Rect OnReference(Node& node) {
+  const Rect world = node.UiRect().WorldRect();
+  const Vec2 scale = PopupTutorial::Base_Screen_Size / Screen::Size();
+  return {world.min * scale, world.max * scale};
+}
+
+Rect Around(const std::vector<Ref<Node>>& nodes) {
+  Rect box = OnReference(*nodes.front());
+  for (const Ref<Node>& node : nodes) {
+    const Rect next = OnReference(*node);
+    box = {glm::min(box.min, next.min), glm::max(box.max, next.max)};
+  }
+  return box;
 }
 
 }  // namespace
@@ -630,11 +653,14 @@ Task<> MagicCauldronPopup::PlayTutorial() {
   _service->SetPlayerTutorial();
   co_await Delay(kTutorialStart);
   tutorial.ShowPopupTutorial();
-  TutorialData place{.isFollowClickHoles = true,
-                     .arrowDirection = Arrow::Top,
-                     .text = "Use your jam to<br>find the correct recipe.",
-                     .txtScreenPoint = {540, 847},
-                     .txtSizeDelta = {875, 227}};
+  // Above the shelf and its arrows, so that the row below, where the jams land, stays in sight.
+  const Rect shelfBox = OnReference(*shelf);
+  TutorialData place{
+      .isFollowClickHoles = true,
+      .arrowDirection = Arrow::Top,
+      .text = "Use your jam to<br>find the correct recipe.",
+      .txtScreenPoint = {shelfBox.Center().x, shelfBox.max.y + kArrowRoom + kPlaceBubble.y / 2},
+      .txtSizeDelta = kPlaceBubble};
   // A jam tapped in the moment before the tutorial began is in the row already.
   for (const auto& bottle : elixirList) {
     if (!bottle || !bottle->Tray() || !bottle->Tray()->IsDefaultTray) continue;
@@ -677,11 +703,23 @@ Task<> MagicCauldronPopup::PlayTutorialScreens() {
   };
   UIMagicCauldronNonInteractableTray* newest =
       nonInteractableTrayList.empty() ? nullptr : nonInteractableTrayList.back().Get();
+  // Under the slots it speaks of, or over them where the rows' well has no room left below.
+  const auto verdict = [&](std::vector<Ref<Node>> slots, std::string text, float x) {
+    const Rect well = OnReference(*scrollRect->GetNode().Parent());
+    const Rect box = Around(slots);
+    const float below = box.min.y - kArrowRoom - kVerdictBubble.y / 2;
+    const bool fitsBelow = below - kVerdictBubble.y / 2 >= well.min.y + kBubbleMargin;
+    // Over the slots it keeps below the well's top, even if it leans on the arrow.
+    const float above = std::min(box.max.y + kArrowRoom + kVerdictBubble.y / 2,
+                                 well.max.y - kBubbleMargin - kVerdictBubble.y / 2);
+    const float y = fitsBelow ? below : above;
+    screen(std::move(slots), fitsBelow ? Arrow::Bot : Arrow::Top, std::move(text), {x, y},
+           kVerdictBubble);
+  };
   if (newest) {
-    screen({newest->GetTray(0).GetNode()}, Arrow::Bot, "Correct place!", {378, 346}, {440, 160});
+    verdict({newest->GetTray(0).GetNode()}, "Correct place!", 378);
     co_await WaitNextTutorial();
-    screen({newest->GetTray(1).GetNode(), newest->GetTray(2).GetNode()}, Arrow::Bot, "Wrong place!",
-           {627, 346}, {440, 160});
+    verdict({newest->GetTray(1).GetNode(), newest->GetTray(2).GetNode()}, "Wrong place!", 627);
     co_await WaitNextTutorial();
   }
   screen({tutorialTargets.at(0)}, Arrow::Bot, "Find the correct recipe and<br>win amazing rewards",

@@ -33,6 +33,11 @@ constexpr float kCharacterScale = 0.6f;
 constexpr Vec2 kRowSize{kViewSize.x - kPoleX + 65 - 16, 150};
 constexpr float kMarkerSide = 130;
 constexpr float kRewardSide = 130;
+// The lock and its count keep this far from the panel's right end, however long the count; sized
+// so that "18 wins" also stays clear of the info button.
+constexpr float kAheadMargin = 28;
+constexpr float kLockSide = 44, kAheadText = 34;
+constexpr float kInfoX = kRewardSide + 88;
 constexpr Rgba kSkyTop = Rgba::Hex(0x3fa9ff);
 constexpr Rgba kSkyBottom = Rgba::Hex(0xc4f0ff);
 
@@ -74,12 +79,14 @@ Element RowLook(WTK_MilestoneItem& item) {
           .Dock(anchor::kRight)
           .Add(reward.At(anchor::kLeft, {kRewardSide / 2 + 40, 6}),
                IconButton(FIELD(item._BtnInfo), "icon/info", {.size = 96, .round = true})
-                   .At(anchor::kLeft, {kRewardSide + 100, 8}),
+                   .At(anchor::kLeft, {kInfoX, 8}),
                Button(FIELD(item._BtnClaim), "Claim", {.width = 190, .height = 104})
                    .At(anchor::kRight, {-116, 6}),
                Tick().At(anchor::kRight, {-116, 6}).Bind(item._UIFinish),
-               Row({.gap = 8}, Icon("icon/lock", 56), Label("", {.size = 36}).Bind(item._TxtAhead))
-                   .At(anchor::kRight, {-106, 6})
+               Row({.gap = 6}, Icon("icon/lock", kLockSide),
+                   Label("", {.size = kAheadText}).Bind(item._TxtAhead))
+                   .Pivot(anchor::kRight)
+                   .At(anchor::kRight, {-kAheadMargin, 6})
                    .Hidden()
                    .Bind(item._OBAhead));
   return Stack(
