@@ -24,12 +24,7 @@ Element Look(BPUIButton& button) {
               .At(anchor::kBottom, {0, 74})
               .Bind(button._ProgressFill, "fill"),
           Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
-          Stack(Vec2(60), Picture("win_streak/badge"),
-                Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
-              .With<ImageWithTextTMP>()
-              .At(anchor::kTopRight, {-24, -20})
-              .Hidden()
-              .Bind(button._IWTNoti),
+          HomeButtonCountBadge().Bind(button._IWTNoti),
           Stack(Vec2(kKeySide)).At(anchor::kCenter, {0, 30}).Bind(button._CurrencyParent)));
 }
 

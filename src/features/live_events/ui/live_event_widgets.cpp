@@ -15,6 +15,7 @@
 #include "ui/buttons/greyscale_image.h"
 #include "ui/popups/popups.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/image_with_text_tmp.h"
 
 namespace boltara {
 
@@ -73,6 +74,14 @@ Element LiveEventTimerPill(LiveEventSource event, std::string finishedText) {
     timer.event = event;
     timer.finishedText = finishedText;
   });
+}
+
+Element HomeButtonCountBadge() {
+  return Stack(Vec2(60), Picture("win_streak/badge"),
+               Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
+      .With<ImageWithTextTMP>()
+      .At(anchor::kTopRight, {-24, -20})
+      .Hidden();
 }
 
 namespace {

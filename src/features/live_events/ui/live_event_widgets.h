@@ -67,6 +67,10 @@ class LiveEventTimer : public Component {
 // A pill with the time left of the event's run, kept by a LiveEventTimer.
 Element LiveEventTimerPill(LiveEventSource event, std::string finishedText = {});
 
+// The round badge with a count at a home button's top right corner, hidden until there is one.
+// Its component is an ImageWithTextTMP.
+Element HomeButtonCountBadge();
+
 // Plays one of the sounds of the audio service, if there is one.
 void PlayEventSound(void (IAudioService::*play)());
 

@@ -37,12 +37,7 @@ Element Look(WTK_Button& button) {
               .At(anchor::kTopLeft, {26, -22})
               .Hidden()
               .Bind(button._IWTStreakVal),
-          Stack(Vec2(60), Picture("win_streak/badge"),
-                Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
-              .With<ImageWithTextTMP>()
-              .At(anchor::kTopRight, {-24, -20})
-              .Hidden()
-              .Bind(button._IWTNoti),
+          HomeButtonCountBadge().Bind(button._IWTNoti),
           CurrencyPop("win_streak/icon").At(anchor::kCenter, {0, 30}).Bind(button.iconAttraction)));
 }
 
