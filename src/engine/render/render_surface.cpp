@@ -18,7 +18,7 @@ RenderSurface::~RenderSurface() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool RenderSurface::Open(const std::string& title, glm::ivec2 size, unsigned flags, int samples) {
+bool RenderSurface::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
   Close();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -28,8 +28,8 @@ bool RenderSurface::Open(const std::string& title, glm::ivec2 size, unsigned fla
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 
   _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_OPENGL | flags);

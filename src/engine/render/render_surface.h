@@ -16,7 +16,8 @@ class DisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Something to draw on, with a multisampled OpenGL ES 3 context that is current while it lives.
+// Something to draw on, with an OpenGL ES 3 context that is current while it lives. The samples
+// that smooth the models' edges are in targets of each kind's own; the context's surface has none.
 class RenderSurface {
  public:
   RenderSurface(const RenderSurface&) = delete;
@@ -29,12 +30,10 @@ class RenderSurface {
   virtual void Present() = 0;
 
  protected:
-  static constexpr int kSamples = 4;
-
   // `driver` names SDL's video driver; null leaves the choice to SDL. Throws DisplayError.
   explicit RenderSurface(const char* driver);
-  // False, with the reason in SDL_GetError, when there is no context with so many samples.
-  bool Open(const std::string& title, glm::ivec2 size, unsigned flags, int samples);
+  // False, with the reason in SDL_GetError, when there is no such context.
+  bool Open(const std::string& title, glm::ivec2 size, unsigned flags);
   [[noreturn]] static void ThrowNoContext();
 
   SDL_Window* _window = nullptr;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/gl.h"
+#include "engine/render/passes/offscreen_surface.h"
 
 namespace boltara {
 namespace {
@@ -43,10 +44,12 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
 
   const glm::ivec2 fitted = FitDesktop(size.value_or(kPhoneSize));
   const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (!Open(title, fitted, flags, kSamples) && !Open(title, fitted, flags, 0)) ThrowNoContext();
+  if (!Open(title, fitted, flags)) ThrowNoContext();
   SDL_SetWindowMinimumSize(_window, kMinSize.x, kMinSize.y);
   SDL_GL_SetSwapInterval(1);
 }
+
+Window::~Window() = default;
 
 glm::ivec2 Window::PixelSize() const {
   glm::ivec2 size;
@@ -65,8 +68,24 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
   return Vec2(share.x, 1 - share.y) * Vec2(PixelSize());
 }
 
-void Window::Begin() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void Window::Begin() {
+  if (!_hasShown) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  const glm::ivec2 size = glm::max(PixelSize(), 1);
+  if (!_targets || _targets->Size() != size) _targets = std::make_unique<OffscreenTargets>(size);
+  _targets->Begin();
+}
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Resolve() {
+  if (_targets) _targets->Resolve();
+}
+
+void Window::Present() {
+  if (_targets) _targets->CopyToWindow();
+  SDL_GL_SwapWindow(_window);
+  _hasShown = true;
+}
 
 }  // namespace boltara

@@ -8,7 +8,7 @@
 namespace boltara {
 namespace {
 
-// As many as the window's own surface asks for.
+// Enough for the models' outlines on a phone's screen.
 constexpr int kSamples = 4;
 
 }  // namespace
@@ -53,8 +53,15 @@ void OffscreenTargets::Resolve() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _buffers->resolved.Id());
 }
 
+void OffscreenTargets::CopyToWindow() const {
+  const glm::ivec2 size = _buffers->size;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _buffers->resolved.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 OffscreenSurface::OffscreenSurface() : RenderSurface("offscreen") {
-  if (!Open("", {1, 1}, 0, 0)) ThrowNoContext();
+  if (!Open("", {1, 1}, 0)) ThrowNoContext();
 }
 
 OffscreenSurface::~OffscreenSurface() = default;

@@ -18,6 +18,8 @@ class OffscreenTargets {
   void Begin() const;
   // Turns them into pixels and leaves those bound for reading.
   void Resolve() const;
+  // Copies the pixels, once resolved, onto the window's own surface.
+  void CopyToWindow() const;
 
  private:
   struct Buffers;
