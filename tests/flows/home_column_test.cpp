@@ -18,8 +18,14 @@
 namespace boltara {
 namespace {
 
-// The scene in which every event, sale and the season pass show a home button at once.
+// The home screen on the day on which every event, sale and the season pass show a button, and
+// each event's button with all the marks it can wear.
 constexpr const char* kEveryEventScene = "home_every_event";
+constexpr int kEveryEventButtons = 11;
+constexpr const char* kScenes[] = {
+    kEveryEventScene,     "win_streak_button",  "win_streak_button_teaser", "keys_button",
+    "keys_button_locked", "duck_race_button",   "pinata_party_button",      "magic_cauldron_button",
+    "battle_pass_button", "weekly_quest_button"};
 constexpr int kHeights[] = {2340, 1920};
 // Rounding of the drawing's edges.
 constexpr float kTolerance = 1;
@@ -105,45 +111,59 @@ std::vector<Drawn> Neighbours() {
   return neighbours;
 }
 
-class HomeColumnTest : public GameTest {};
+struct Shot {
+  std::string scene;
+  int height;
+};
 
-TEST_F(HomeColumnTest, OnTheDayOfEveryEventEachButtonKeepsToItsColumnAndClearOfTheRest) {
+std::vector<Shot> AllShots() {
+  std::vector<Shot> shots;
+  for (const char* scene : kScenes) {
+    for (const int height : kHeights) shots.push_back({scene, height});
+  }
+  return shots;
+}
+
+class HomeColumnTest : public GameTest, public testing::WithParamInterface<Shot> {};
+
+TEST_P(HomeColumnTest, EachButtonKeepsToItsColumnAndClearOfTheRest) {
   const auto& scenes = GalleryScenes();
-  const auto scene = std::ranges::find(scenes, kEveryEventScene, &GalleryScene::name);
+  const auto scene = std::ranges::find(scenes, GetParam().scene, &GalleryScene::name);
   ASSERT_NE(scene, scenes.end());
-  for (const int height : kHeights) {
-    SCOPED_TRACE(height);
-    EraseSave();
-    options.size = glm::ivec2(1080, height);
-    scene->Reach(*this);
-    Wait(scene->seconds);
-    const std::vector<VisibleGraphic> graphics = VisibleGraphics();
-    const std::vector<Drawn> neighbours = Neighbours();
-    size_t shown = 0;
-    for (const char* slot : {kHomeLeftSlot, kHomeRightSlot}) {
-      const Node& column = Named(slot);
-      // The column is as wide as the rings of its buttons.
-      const std::optional<Rect> rings = DrawingOf(column, graphics, "ui/medallion");
-      ASSERT_TRUE(rings) << slot;
-      const std::vector<Drawn> buttons = ButtonsOf(column, graphics);
-      shown += buttons.size();
-      for (size_t i = 0; i < buttons.size(); ++i) {
-        const Drawn& button = buttons[i];
-        SCOPED_TRACE(Describe(button));
-        EXPECT_GE(button.rect.min.x, rings->min.x - kTolerance) << "out of the column";
-        EXPECT_LE(button.rect.max.x, rings->max.x + kTolerance) << "out of the column";
-        if (i + 1 < buttons.size()) {
-          EXPECT_LE(button.rect.max.y, buttons[i + 1].rect.min.y + kTolerance)
-              << "over " << buttons[i + 1].name;
-        }
-        for (const Drawn& neighbour : neighbours) {
-          EXPECT_FALSE(Overlap(button.rect, neighbour.rect)) << "over " << Describe(neighbour);
-        }
+  options.size = glm::ivec2(1080, GetParam().height);
+  scene->Reach(*this);
+  Wait(scene->seconds);
+  const std::vector<VisibleGraphic> graphics = VisibleGraphics();
+  const std::vector<Drawn> neighbours = Neighbours();
+  int shown = 0;
+  for (const char* slot : {kHomeLeftSlot, kHomeRightSlot}) {
+    const Node& column = Named(slot);
+    const std::vector<Drawn> buttons = ButtonsOf(column, graphics);
+    if (buttons.empty()) continue;
+    shown += static_cast<int>(buttons.size());
+    // The column is as wide as the rings of its buttons.
+    const Rect rings = DrawingOf(column, graphics, "ui/medallion").value();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const Drawn& button = buttons[i];
+      SCOPED_TRACE(Describe(button));
+      EXPECT_GE(button.rect.min.x, rings.min.x - kTolerance) << "out of the column";
+      EXPECT_LE(button.rect.max.x, rings.max.x + kTolerance) << "out of the column";
+      if (i + 1 < buttons.size()) {
+        EXPECT_LE(button.rect.max.y, buttons[i + 1].rect.min.y + kTolerance)
+            << "over " << buttons[i + 1].name;
+      }
+      for (const Drawn& neighbour : neighbours) {
+        EXPECT_FALSE(Overlap(button.rect, neighbour.rect)) << "over " << Describe(neighbour);
       }
     }
-    EXPECT_EQ(shown, 11u);
   }
+  if (GetParam().scene == kEveryEventScene) EXPECT_EQ(shown, kEveryEventButtons);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scene, HomeColumnTest, testing::ValuesIn(AllShots()),
+                         [](const testing::TestParamInfo<Shot>& info) {
+                           return info.param.scene + "_" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace boltara

@@ -28,6 +28,9 @@ constexpr float kCountSize = 32;
 // The chest stands a little left of the middle, clear of the reward.
 constexpr Vec2 kChestPlace{-12, -84};
 constexpr float kChestSide = 128;
+// The teaser's lock hangs on the chest, its edge on the ring's.
+constexpr float kLockSide = 72;
+constexpr Vec2 kLockPlace{(kButtonSize.x - kLockSide) / 2, -140};
 // The stars burst out towards the middle of the screen, then fly home.
 constexpr Vec2 kStarSource{380, -520};
 
@@ -72,7 +75,7 @@ Element KeyCLT_Button::Look(KeyCLT_Button& button) {
                    .With<GreyscaleImage>()
                    .Bind(button.greyIms),
                Pill("", kTimerHeight).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
-               Icon("icon/lock", 72).At(anchor::kTop, {62, -140}).Bind(button._OBLock),
+               Icon("icon/lock", kLockSide).At(anchor::kTop, kLockPlace).Bind(button._OBLock),
                Widget<KeyCLTProgressLvMenu>("Progress", KeyCLTProgressLvMenu::Look)
                    .At(anchor::kBottom, {0, kBarRise})
                    .Bind(button._PBTEvent)
