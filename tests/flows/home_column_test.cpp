@@ -7,21 +7,27 @@
 
 #include "contracts/slot_names.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/visible_graphics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "features/home/ui/level_path.h"
 #include "flows/game_test.h"
-#include "ui/theme/shrink_to_parent.h"
+#include "gallery/gallery_scenes.h"
 
 namespace boltara {
 namespace {
 
-// The second day of the events' cycle, when every event, sale and the season pass show a button.
-const DateTime kEveryEventDay{2026, 3, 4, 10, 0, 0, DateTimeKind::Utc};
-constexpr int kPastEveryUnlock = 50;
-constexpr const char* kWinStreakDays =
-    R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})";
-// Rounding of the shrunk column.
+// The home screen on the day on which every event, sale and the season pass show a button, and
+// each event's button with all the marks it can wear.
+constexpr const char* kEveryEventScene = "home_every_event";
+constexpr int kEveryEventButtons = 11;
+constexpr const char* kScenes[] = {
+    kEveryEventScene,     "win_streak_button",  "win_streak_button_teaser", "keys_button",
+    "keys_button_locked", "duck_race_button",   "pinata_party_button",      "magic_cauldron_button",
+    "battle_pass_button", "weekly_quest_button"};
+constexpr int kHeights[] = {2340, 1920};
+// Rounding of the drawing's edges.
 constexpr float kTolerance = 1;
 
 bool IsWithin(const Node& node, const Node& ancestor) {
@@ -31,23 +37,55 @@ bool IsWithin(const Node& node, const Node& ancestor) {
   return false;
 }
 
+// The first active node of that name in any scene.
+Node& Named(std::string_view name) {
+  for (Node* root : Scenes::Roots()) {
+    Node* found = nullptr;
+    root->Visit([&](Node& node) {
+      if (!found && node.Name() == name) found = &node;
+    });
+    if (found) return *found;
+  }
+  throw std::runtime_error(fmt::format("no node {}", name));
+}
+
 struct Drawn {
   std::string name;
   Rect rect;
 };
 
-// What each button of the column draws, on the screen, top to bottom.
+std::string Describe(const Drawn& drawn) {
+  return fmt::format("{} from {},{} to {},{}", drawn.name, drawn.rect.min.x, drawn.rect.min.y,
+                     drawn.rect.max.x, drawn.rect.max.y);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x + kTolerance < b.max.x && b.min.x + kTolerance < a.max.x &&
+         a.min.y + kTolerance < b.max.y && b.min.y + kTolerance < a.max.y;
+}
+
+// The box on the screen around all that a node and its children draw, if they draw anything.
+std::optional<Rect> DrawingOf(const Node& node, const std::vector<VisibleGraphic>& graphics,
+                              const char* sprite = nullptr) {
+  std::optional<Rect> box;
+  for (const VisibleGraphic& visible : graphics) {
+    if (!visible.IsDrawn() || !IsWithin(visible.graphic->GetNode(), node)) continue;
+    const auto* image = dynamic_cast<const Image*>(visible.graphic);
+    if (sprite && (!image || image->GetSprite().Name() != sprite)) continue;
+    const Rect& rect = visible.screenRect;
+    box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
+  }
+  return box;
+}
+
+// What each button of a column draws, top to bottom.
 std::vector<Drawn> ButtonsOf(const Node& column, const std::vector<VisibleGraphic>& graphics) {
   std::vector<Drawn> buttons;
   for (const Node* button : column.Children()) {
     if (!button->IsActiveSelf()) continue;
-    std::optional<Rect> box;
-    for (const VisibleGraphic& visible : graphics) {
-      if (!visible.IsDrawn() || !IsWithin(visible.graphic->GetNode(), *button)) continue;
-      const Rect& rect = visible.screenRect;
-      box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
+    if (const std::optional<Rect> box = DrawingOf(*button, graphics)) {
+      buttons.push_back({button->Name(), *box});
     }
-    if (box) buttons.push_back({button->Name(), *box});
   }
   std::ranges::sort(buttons, {}, [](const Drawn& button) { return button.rect.min.y; });
   return buttons;
@@ -60,47 +98,72 @@ Rect OnScreen(Node& node) {
   return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
 }
 
-class HomeColumnTest : public GameTest {
- protected:
-  HomeColumnTest() {
-    now = kEveryEventDay;
-    withEvents = true;
-    withSales = true;
+// What the home screen has besides its columns and that they must leave clear: the bars, the play
+// button and the stops of the level path, each by its own rectangle, without the glow around it.
+std::vector<Drawn> Neighbours() {
+  std::vector<Drawn> neighbours;
+  for (const char* bar : {"TopBar", "TabBar", "btnPlay"}) {
+    neighbours.push_back({bar, OnScreen(Named(bar))});
   }
+  for (const UILevelItem* stop : Scenes::FindAll<UILevelItem>()) {
+    neighbours.push_back({"stop", OnScreen(stop->GetNode())});
+  }
+  return neighbours;
+}
+
+struct Shot {
+  std::string scene;
+  int height;
 };
 
-TEST_F(HomeColumnTest, OnTheDayOfEveryEventEachButtonKeepsToItsColumnAndClearOfTheNext) {
-  for (const int height : {2340, 1920}) {
-    SCOPED_TRACE(height);
-    Stop();
-    EraseSave();
-    options.size = glm::ivec2(1080, height);
-    Boot(Json::Object({{"level", kPastEveryUnlock}, {"scriptable_wtk", kWinStreakDays}}));
-    Wait(2);
-    const std::vector<VisibleGraphic> graphics = VisibleGraphics();
-    int columns = 0;
-    for (const ShrinkToParent* shrink : Scenes::FindAll<ShrinkToParent>()) {
-      const Node& column = shrink->GetNode();
-      if (column.Name() != kHomeLeftSlot && column.Name() != kHomeRightSlot) continue;
-      ++columns;
-      const Rect room = OnScreen(*column.Parent());
-      const std::vector<Drawn> buttons = ButtonsOf(column, graphics);
-      EXPECT_GE(buttons.size(), 5u) << column.Name();
-      for (size_t i = 0; i < buttons.size(); ++i) {
-        const Drawn& button = buttons[i];
-        SCOPED_TRACE(fmt::format("{} from {},{} to {},{}", button.name, button.rect.min.x,
-                                 button.rect.min.y, button.rect.max.x, button.rect.max.y));
-        EXPECT_GE(button.rect.min.x, room.min.x - kTolerance) << "out of the column";
-        EXPECT_LE(button.rect.max.x, room.max.x + kTolerance) << "out of the column";
-        if (i + 1 < buttons.size()) {
-          EXPECT_LE(button.rect.max.y, buttons[i + 1].rect.min.y + kTolerance)
-              << "over " << buttons[i + 1].name;
-        }
+std::vector<Shot> AllShots() {
+  std::vector<Shot> shots;
+  for (const char* scene : kScenes) {
+    for (const int height : kHeights) shots.push_back({scene, height});
+  }
+  return shots;
+}
+
+class HomeColumnTest : public GameTest, public testing::WithParamInterface<Shot> {};
+
+TEST_P(HomeColumnTest, EachButtonKeepsToItsColumnAndClearOfTheRest) {
+  const auto& scenes = GalleryScenes();
+  const auto scene = std::ranges::find(scenes, GetParam().scene, &GalleryScene::name);
+  ASSERT_NE(scene, scenes.end());
+  options.size = glm::ivec2(1080, GetParam().height);
+  scene->Reach(*this);
+  Wait(scene->seconds);
+  const std::vector<VisibleGraphic> graphics = VisibleGraphics();
+  const std::vector<Drawn> neighbours = Neighbours();
+  int shown = 0;
+  for (const char* slot : {kHomeLeftSlot, kHomeRightSlot}) {
+    const Node& column = Named(slot);
+    const std::vector<Drawn> buttons = ButtonsOf(column, graphics);
+    if (buttons.empty()) continue;
+    shown += static_cast<int>(buttons.size());
+    // The column is as wide as the rings of its buttons.
+    const Rect rings = DrawingOf(column, graphics, "ui/medallion").value();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const Drawn& button = buttons[i];
+      SCOPED_TRACE(Describe(button));
+      EXPECT_GE(button.rect.min.x, rings.min.x - kTolerance) << "out of the column";
+      EXPECT_LE(button.rect.max.x, rings.max.x + kTolerance) << "out of the column";
+      if (i + 1 < buttons.size()) {
+        EXPECT_LE(button.rect.max.y, buttons[i + 1].rect.min.y + kTolerance)
+            << "over " << buttons[i + 1].name;
+      }
+      for (const Drawn& neighbour : neighbours) {
+        EXPECT_FALSE(Overlap(button.rect, neighbour.rect)) << "over " << Describe(neighbour);
       }
     }
-    EXPECT_EQ(columns, 2);
   }
+  if (GetParam().scene == kEveryEventScene) EXPECT_EQ(shown, kEveryEventButtons);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scene, HomeColumnTest, testing::ValuesIn(AllShots()),
+                         [](const testing::TestParamInfo<Shot>& info) {
+                           return info.param.scene + "_" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace boltara

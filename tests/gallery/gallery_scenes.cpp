@@ -101,6 +101,29 @@ void ShowLevelComplete() { App::OpenPopup<PopupLevelComplete>(); }
 
 void ShowAdBreak() { IPopupAdsBreakService::Service().ShowPopup(); }
 
+// The second day of the events' cycle, with the win streak's days moved onto it: every event, sale
+// and the season pass show their home buttons at once. Their greetings are closed one by one, the
+// season pass's by its tutorial.
+Step EveryEventDay() {
+  constexpr int kPastEveryUnlock = 50;
+  constexpr const char* kWinStreakDays =
+      R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})";
+  return [=](GameSession& game) {
+    game.now = DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc);
+    game.withEvents = true;
+    game.withSales = true;
+    Player(kPastEveryUnlock, Json::Object({{"scriptable_wtk", kWinStreakDays}}).Dump())(game);
+    const auto greeted = [&game] { return !game.Look()["popups"].Items().empty(); };
+    while (greeted()) {
+      game.Wait(1);
+      if (greeted()) game.Tap(game.HasButton("tutorialButton") ? "tutorialButton" : "btnClose");
+    }
+    // The daily challenge greets a first visit by turning to its page.
+    game.WaitUntil("the daily page", [&game] { return game.HasButton("_BtnPlay"); });
+    game.Tap("btnHome");
+  };
+}
+
 Table FirstSteps() {
   const Step turned = All({Player(1), TakeScrews(1), Wait(0.5), Swipe(300, 0)});
   return {
@@ -193,6 +216,7 @@ Table HomeScreen() {
   return {
       {"home", "Play", {PlayerWithSales(), Tap("btnClose", kStarter), Tap("btnClose", kEndless)}},
       {"home_hard", "HARD LEVEL", {PlayerAtHardLevel()}},
+      {"home_every_event", "Play", {EveryEventDay()}},
       {"home_banner", "Play", {backWithBanner}},
       {"home_daily", "Coming Soon", {Home(), Tap("btnDaily")}},
       {"home_shop", "Coins", {Home(), Tap("btnShop")}},

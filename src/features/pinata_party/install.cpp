@@ -144,7 +144,8 @@ void Install() {
   });
 
   Popups::Add<PinataParty_Popup_Main>(PinataParty_Popup_Main::Build);
-  Slots::Add(kHomeLeftSlot,
+  // On the right, which has room for it on the shortest screen while every event runs.
+  Slots::Add(kHomeRightSlot,
              [](Node& column) { Mount(column, PinataPartyHomeButton(kPinataSlots)); });
   Scenes::Add(MENU_SCENE, [](Node& scene) {
     Node& node = scene.AddChild("PinataPartyMenu");

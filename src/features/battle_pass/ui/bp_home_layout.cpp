@@ -11,7 +11,8 @@ constexpr Vec2 kSize{184, 252};
 constexpr float kKeySide = 150;
 constexpr float kBarWidth = 164;
 // The gift at the bar's end tells that the bar is the way to the next step's reward.
-constexpr float kGiftSide = 60, kGiftInset = 14;
+// It reaches the ring's edge and no further.
+constexpr float kGiftSide = 60, kGiftInset = 10;
 
 Element Look(BPUIButton& button) {
   return Tappable(

@@ -13,7 +13,8 @@ constexpr float kIconSide = 132;
 constexpr Vec2 kBannerPlace{0, 74};
 constexpr float kBarWidth = 164;
 // The flag at the bar's end tells that the bar is the way to the finish, as in the race's popup.
-constexpr float kFlagSide = 60, kFlagInset = 14;
+// It reaches the ring's edge and no further.
+constexpr float kFlagSide = 60, kFlagInset = 10;
 
 Element Banner(std::string text, Tone tone) {
   return Tag(std::move(text), tone, 50).At(anchor::kBottom, kBannerPlace).Hidden();

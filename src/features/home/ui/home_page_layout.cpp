@@ -36,7 +36,8 @@ Element PlayButton(const ButtonId& id) {
       .At(anchor::kBottom, {0, kPlayHeight});
 }
 
-// Six buttons fit on the shortest screen; more make it shrink.
+// Each column holds its buttons of the day on which every event runs, on the shortest screen, at
+// their full size; more make it shrink.
 Element SideColumn(const char* slot, Vec2 side) {
   const Element buttons = Column({.gap = 14})
                               .Name(slot)

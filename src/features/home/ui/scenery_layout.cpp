@@ -11,6 +11,10 @@ constexpr Rgba kLowSky = Rgba::Hex(0xc4f0ff);
 // The sky is of one colour so far down, which hides the veil on any screen.
 constexpr float kHighSkyDepth = 420;
 constexpr float kHorizon = 900;
+// The balloon floats in the open sky between the left column of buttons and the level path's
+// stops, behind neither.
+constexpr float kBalloonWidth = 96;
+constexpr Vec2 kBalloonPlace{-266, 60};
 
 // Carries its node to the right across its parent, and in again from the left.
 class Drift final : public Component {
@@ -44,7 +48,9 @@ Element Sky() {
       Gradient(kHighSky, kLowSky).Stretch({.top = kHighSkyDepth, .bottom = kHorizon}),
       Overlay(Cloud("home/cloud_low", 210, -470, 0.98f), Cloud("home/cloud_low", 250, 380, 0.42f),
               Cloud("home/cloud_tall", 170, -520, 0.3f),
-              Picture("home/balloon", {.width = 130}).At({0.5f, 0.5f}, {-350, 60}).Bob(22, 7),
+              Picture("home/balloon", {.width = kBalloonWidth})
+                  .At({0.5f, 0.5f}, kBalloonPlace)
+                  .Bob(22, 7),
               Cloud("home/cloud_tall", 280, 250, 0.95f), Cloud("home/cloud_tall", 320, 400, 0.66f))
           .Stretch({.top = kHighSkyDepth, .bottom = kHorizon}));
 }

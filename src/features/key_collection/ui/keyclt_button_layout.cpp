@@ -10,17 +10,27 @@
 namespace boltara::KeyCollection {
 namespace {
 
-// As wide as the home screen's column, and tall enough for the step bar under the timer.
-constexpr Vec2 kButtonSize{200, 340};
+// As wide as the other buttons of the home screen's column. The step bar lies over the ring's foot,
+// above the timer, as the other events' bars do.
+constexpr Vec2 kButtonSize{184, 288};
+constexpr float kTimerHeight = 56;
+// Of the step bar's middle, above the button's foot.
+constexpr float kBarRise = 108;
 // The step's reward at the bar's end is drawn large enough for its amount to be read, and is
-// touched in a square a little larger.
-constexpr float kEndSide = 112, kEndTouch = 120;
-constexpr float kRewardLeft = kButtonSize.x - (kEndTouch + kEndSide) / 2;
+// touched in a square a little larger. It keeps to the button's right edge.
+constexpr float kEndSide = 100, kEndTouch = 120;
+constexpr float kRewardLeft = kButtonSize.x - kEndSide;
 // The reward overlaps the track's end this far.
 constexpr float kEndOverlap = 28;
 constexpr Vec2 kBarSize{kRewardLeft + kEndOverlap, 52};
 constexpr float kInset = 6;
 constexpr float kCountSize = 32;
+// The chest stands a little left of the middle, clear of the reward.
+constexpr Vec2 kChestPlace{-12, -84};
+constexpr float kChestSide = 128;
+// The teaser's lock hangs on the chest, its edge on the ring's.
+constexpr float kLockSide = 72;
+constexpr Vec2 kLockPlace{(kButtonSize.x - kLockSide) / 2, -140};
 // The stars burst out towards the middle of the screen, then fly home.
 constexpr Vec2 kStarSource{380, -520};
 
@@ -48,7 +58,7 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
                             .Stretch({.left = kInset, .right = kEndOverlap, .bottom = 3})
                             .Name("value"))
                    .Name("track"),
-               end.At(anchor::kRight, {-kEndTouch / 2, 0}))
+               end.At(anchor::kRight, {-kEndSide / 2, 0}))
       .Finally([&bar](Node& node) {
         bar.m_ProgressBar = detail::FindInElement<Image>(node, "track");
         bar.m_FillBar = detail::FindInElement<Image>(node, "fill");
@@ -60,14 +70,14 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
 
 Element KeyCLT_Button::Look(KeyCLT_Button& button) {
   return Stack(kButtonSize, Picture("ui/medallion").Dock(anchor::kTop),
-               Icon("key_collection/key_chest", 136)
-                   .At(anchor::kTop, {0, -92})
+               Icon("key_collection/key_chest", kChestSide)
+                   .At(anchor::kTop, kChestPlace)
                    .With<GreyscaleImage>()
                    .Bind(button.greyIms),
-               Pill("", 54).Width(172).At(anchor::kTop, {0, -196}).Bind(button.txtTime),
-               Icon("icon/lock", 72).At(anchor::kTop, {62, -140}).Bind(button._OBLock),
+               Pill("", kTimerHeight).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
+               Icon("icon/lock", kLockSide).At(anchor::kTop, kLockPlace).Bind(button._OBLock),
                Widget<KeyCLTProgressLvMenu>("Progress", KeyCLTProgressLvMenu::Look)
-                   .At(anchor::kBottom, {0, kEndTouch / 2})
+                   .At(anchor::kBottom, {0, kBarRise})
                    .Bind(button._PBTEvent)
                    .Bind(button._OBUnlock),
                Element("StarSource")

@@ -80,7 +80,8 @@ Element HomeButtonCountBadge() {
   return Stack(Vec2(60), Picture("win_streak/badge"),
                Label("", {.size = 34}).At(anchor::kCenter, {0, 2}))
       .With<ImageWithTextTMP>()
-      .At(anchor::kTopRight, {-24, -20})
+      // Its edge meets the ring's, so that it keeps to the column.
+      .At(anchor::kTopRight, {-30, -20})
       .Hidden();
 }
 

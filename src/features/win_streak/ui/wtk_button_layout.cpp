@@ -14,6 +14,9 @@ constexpr float kIconSide = 128;
 // Tall enough for its count to be read, between the icon and the timer.
 constexpr Vec2 kBarSize{164, 54};
 constexpr float kBarPlace = 86;
+// The streak's bubble sits in the ring's top left corner, inside the column.
+constexpr Vec2 kStreakSize{92, 72};
+constexpr Vec2 kStreakPlace{kStreakSize.x / 2, -kStreakSize.y / 2};
 
 Element Look(WTK_Button& button) {
   return Tappable(
@@ -31,10 +34,10 @@ Element Look(WTK_Button& button) {
               .Set<Text>([&button](Text& text) { button._TxtProgress = text; })
               .Bind(button._ProgressBar),
           Pill("", 56).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
-          Stack(Vec2(92, 72), Picture("win_streak/bubble", {.width = 92}),
+          Stack(kStreakSize, Picture("win_streak/bubble", {.width = kStreakSize.x}),
                 Number("", {.size = 40}).At(anchor::kCenter, {0, 7}))
               .With<ImageWithTextTMP>()
-              .At(anchor::kTopLeft, {26, -22})
+              .At(anchor::kTopLeft, kStreakPlace)
               .Hidden()
               .Bind(button._IWTStreakVal),
           HomeButtonCountBadge().Bind(button._IWTNoti),
