@@ -1,6 +1,7 @@
 #include "engine/canvas/painter.h"
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/pictures_ahead.h"
 #include "engine/canvas/shine.h"
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/visible_graphics.h"
@@ -100,6 +101,10 @@ float PixelScaleOf(const Mat4& toScreen) {
 float Painter::PixelScale() const { return PixelScaleOf(_visible.toScreen); }
 
 std::optional<AtlasRegion> Painter::Fetch(SpriteSource* source, float scale) const {
+  if (_ahead) {
+    if (source) _ahead->Add(*source, scale * PixelScale());
+    return {};
+  }
   return source ? source->Region(scale * PixelScale()) : Global<Atlas>().Solid();
 }
 

@@ -18,6 +18,13 @@ class PicturesAhead {
   // A picture to be drawn `drawnSize` large in the space of a node on a canvas, at the scale that
   // the node has on the screen now.
   void Add(const Sprite& sprite, const Node& node, Vec2 drawnSize);
+  // With that many screen pixels to a unit of the picture.
+  void Add(SpriteSource& source, float pixelScale);
+  // Every picture that the graphics under a node will draw once it is shown, as they would draw
+  // it now: laid out, at their scale on the screen, each at the copy that it settles on. The node
+  // may still be inactive; what is inactive under it is left out. Glyphs, which are small, are
+  // made at once.
+  void AddDrawnUnder(Node& root);
   // As much as the frame's budget allows, oldest first. Each gathering of the canvases ends with
   // it.
   void Make();

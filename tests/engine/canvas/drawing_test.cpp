@@ -5,6 +5,7 @@
 #include "engine/canvas/cut_out.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/picture_file.h"
 #include "engine/canvas/pictures_ahead.h"
 #include "engine/canvas/rect_clip.h"
@@ -199,6 +200,40 @@ TEST_F(DrawingTest, APictureMadeAheadWithinTheFrameBudgetIsWholeWhenItIsFirstDra
   list.Gather();
   EXPECT_EQ(TakeUploadedPixels(), 0u) << "it was made again";
   EXPECT_EQ(ColorsAt({{0, 0}, {0, 190}}), "BG");
+}
+
+// A page that enters later, drawing its pictures a little larger than a copy's size for good: a
+// finer copy is made only once one has been drawn so for a while, unless it is made ahead.
+TEST_F(DrawingTest, AHiddenPageNamedAheadDrawsItsSettledCopiesFromItsFirstFrame) {
+  Screen::Resize(1080, 1920);
+  Node& page = AddRect(canvas, {600, 800});
+  page.Add<ColumnLayout>(20);
+  // Sized by the layout alone, which has not yet run.
+  Node& icon = AddRect(page, {});
+  icon.Add<LayoutElement>().preferred = Vec2(140);
+  icon.Add<Image>("disc").type = ImageType::Simple;
+  // Its border, not its rectangle, gives the scale.
+  Node& panel = AddRect(page, {600, 300});
+  panel.Add<Image>("frame").borderScale = 1.4f;
+  page.SetActive(false);
+  Step();
+
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  ahead.AddDrawnUnder(page);
+  DrawList list;
+  for (int frame = 0; !ahead.IsDone(); ++frame) {
+    ASSERT_LT(frame, 60);
+    list.Gather();
+  }
+  EXPECT_GT(TakeUploadedPixels(), 2 * 140 * 140);
+
+  page.SetActive(true);
+  std::size_t uploaded = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    list.Gather();
+    uploaded += TakeUploadedPixels();
+  }
+  EXPECT_EQ(uploaded, 0u) << "a copy was made in view";
 }
 
 TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {
