@@ -6,6 +6,7 @@
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/visible_graphics.h"
 #include "engine/core/global.h"
+#include "engine/text/font.h"
 
 namespace boltara {
 namespace {
@@ -102,10 +103,18 @@ float Painter::PixelScale() const { return PixelScaleOf(_visible.toScreen); }
 
 std::optional<AtlasRegion> Painter::Fetch(SpriteSource* source, float scale) const {
   if (_ahead) {
-    if (source) _ahead->Add(*source, scale * PixelScale());
+    if (source) _ahead->Add(*source, scale * PixelScale(), _visible.graphic->GetNode());
     return {};
   }
   return source ? source->Region(scale * PixelScale()) : Global<Atlas>().Solid();
+}
+
+std::optional<AtlasRegion> Painter::Fetch(Font& font, Glyph& glyph) const {
+  if (_ahead) {
+    _ahead->Add(font, glyph, _visible.graphic->GetNode());
+    return {};
+  }
+  return font.Region(glyph);
 }
 
 std::optional<AtlasRegion> Painter::Fetch(const Sprite& sprite, Vec2 drawnSize) const {

@@ -10,10 +10,12 @@
 
 namespace boltara {
 
+class Font;
 class PicturesAhead;
 class Shine;
 class Sprite;
 class SpriteSource;
+struct Glyph;
 struct VisibleGraphic;
 
 // Bottom left, top left, top right, bottom right.
@@ -52,8 +54,10 @@ class Painter {
   // Without a picture it is a solid texel; for a missing one there is nothing.
   std::optional<AtlasRegion> Fetch(SpriteSource* source, float scale) const;
   std::optional<AtlasRegion> Fetch(const Sprite& sprite, Vec2 drawnSize) const;
-  // From now on names each picture that it is asked for to `ahead`, at the scale asked, and
-  // fetches none.
+  // A glyph's distance field, made when the atlas does not hold it.
+  std::optional<AtlasRegion> Fetch(Font& font, Glyph& glyph) const;
+  // From now on names each picture and glyph that it is asked for to `ahead`, at the scale asked
+  // and for the graphic's node, and fetches none.
   void NameAhead(PicturesAhead& ahead) { _ahead = &ahead; }
 
   void Add(Rect rect, const AtlasRegion& region, const Brush& brush);

@@ -1,5 +1,7 @@
 #include "engine/canvas/pictures_ahead.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
@@ -7,6 +9,7 @@
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/visible_graphics.h"
 #include "engine/scene/node.h"
+#include "engine/text/font.h"
 
 namespace boltara {
 namespace {
@@ -48,11 +51,15 @@ void PicturesAhead::Add(const Sprite& sprite, const Node& node, Vec2 drawnSize) 
   SpriteSource* source = SpriteSource::Of(sprite);
   if (!source) return;
   const Vec2 scale = drawnSize / glm::max(source->Size(), 1.0f);
-  Add(*source, std::max(scale.x, scale.y) * PixelScaleOf(ToScreen(node)));
+  Add(*source, std::max(scale.x, scale.y) * PixelScaleOf(ToScreen(node)), node);
 }
 
-void PicturesAhead::Add(SpriteSource& source, float pixelScale) {
-  _waiting.push_back({&source, pixelScale});
+void PicturesAhead::Add(SpriteSource& source, float pixelScale, const Node& node) {
+  Wait({.source = &source, .pixelScale = pixelScale, .drawnOn = node});
+}
+
+void PicturesAhead::Add(Font& font, Glyph& glyph, const Node& node) {
+  Wait({.font = &font, .glyph = &glyph, .drawnOn = node});
 }
 
 void PicturesAhead::AddDrawnUnder(Node& root) {
@@ -65,10 +72,31 @@ void PicturesAhead::AddDrawnUnder(Node& root) {
 }
 
 void PicturesAhead::Make() {
-  const auto made = std::ranges::find_if_not(_waiting, [](const Waiting& picture) {
-    return picture.source->MakeAhead(picture.pixelScale);
-  });
+  LetGoOfTheGone();
+  const auto made = std::ranges::find_if_not(_waiting, &Waiting::MakeAhead);
   _waiting.erase(_waiting.begin(), made);
+}
+
+// A text names each of its glyphs once for its shadow, its outline and its face.
+void PicturesAhead::Wait(Waiting waiting) {
+  LetGoOfTheGone();
+  if (std::ranges::any_of(_waiting, [&](const Waiting& other) { return other.IsSame(waiting); })) {
+    return;
+  }
+  _waiting.push_back(std::move(waiting));
+}
+
+void PicturesAhead::LetGoOfTheGone() {
+  std::erase_if(_waiting, [](const Waiting& picture) { return !picture.drawnOn; });
+}
+
+bool PicturesAhead::Waiting::IsSame(const Waiting& other) const {
+  return source == other.source && pixelScale == other.pixelScale && glyph == other.glyph &&
+         drawnOn == other.drawnOn;
+}
+
+bool PicturesAhead::Waiting::MakeAhead() const {
+  return source ? source->MakeAhead(pixelScale) : font->MakeAhead(*glyph);
 }
 
 }  // namespace boltara

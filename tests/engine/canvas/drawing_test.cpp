@@ -215,6 +215,7 @@ TEST_F(DrawingTest, AHiddenPageNamedAheadDrawsItsSettledCopiesFromItsFirstFrame)
   // Its border, not its rectangle, gives the scale.
   Node& panel = AddRect(page, {600, 300});
   panel.Add<Image>("frame").borderScale = 1.4f;
+  AddRect(page, {600, 100}).Add<Text>("Level 12", TextFormat{.size = 80});
   page.SetActive(false);
   Step();
 
@@ -234,6 +235,32 @@ TEST_F(DrawingTest, AHiddenPageNamedAheadDrawsItsSettledCopiesFromItsFirstFrame)
     uploaded += TakeUploadedPixels();
   }
   EXPECT_EQ(uploaded, 0u) << "a copy was made in view";
+}
+
+// A level's page, named ahead and left before the frames came to it, as when the player goes back
+// to the menu at once: naming makes nothing, and what was named goes with the page.
+TEST_F(DrawingTest, WhatIsNamedAheadForAPageGoesWithIt) {
+  Screen::Resize(1080, 1920);
+  DrawList list;
+  list.Gather();
+  TakeUploadedPixels();
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  for (int level = 0; level < 2; ++level) {
+    Node& page = AddRect(canvas, {600, 800});
+    AddRect(page, {140, 140}).Add<Image>("disc");
+    AddRect(page, {600, 100}).Add<Text>("Level 12", TextFormat{.size = 80});
+    page.SetActive(false);
+    Step();
+
+    ahead.AddDrawnUnder(page);
+    EXPECT_EQ(TakeUploadedPixels(), 0u) << "made at once";
+    EXPECT_FALSE(ahead.IsDone());
+    page.Destroy();
+    Step();
+  }
+  list.Gather();
+  EXPECT_TRUE(ahead.IsDone());
+  EXPECT_EQ(TakeUploadedPixels(), 0u) << "made for a page that is gone";
 }
 
 TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {
