@@ -10,6 +10,8 @@
 #include "contracts/monetisation.h"
 #include "contracts/scene_flow.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/canvas/atlas.h"
+#include "engine/core/global.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/scenes.h"
 #include "features/level_flow/out_of_hole_checker.h"
@@ -118,6 +120,41 @@ TEST_F(LevelFlowTest, TheLoadingScreenCoversEachSwitchAndEndsAtAHundred) {
   Wait(3);
   EXPECT_FALSE(loading.CanHideLoading());
   EXPECT_EQ(shownPercent(), 0);
+}
+
+// The frames of play rasterise nothing that the level's loading could have made: the in-game
+// page, which enters after the intro, and the holding box, which slides in when play first needs
+// it. Each frame gathers its picture, as a window's would.
+TEST_F(LevelFlowTest, PlayFindsThePageAndTheHoldingBoxAlreadyMade) {
+  Start(Json::Object({{"level", "10"}}));
+  const auto step = [this](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      driver->Step();
+      driver->GetRenderer().Prepare();
+    }
+  };
+  const auto rasterised = [] {
+    std::size_t pixels = 0;
+    for (const auto& upload : Global<Atlas>().TakeUploads()) pixels += upload.pixmap.pixels.size();
+    return pixels;
+  };
+  for (int frame = 0; Look()["state"] != "Playing" || Look()["loading"].AsBool(); ++frame) {
+    ASSERT_LT(frame, 400) << "no play";
+    step(5);
+  }
+  rasterised();
+  // Longer than a picture drawn a little larger than its copy waits for a finer one.
+  step(60);
+  EXPECT_EQ(rasterised(), 0u) << "the page";
+
+  for (const Ref<Dovez>& screw : Services::Get<Level>().Screws()) {
+    if (screw && screw->State() == DovezState::Idle && screw->BlockScrews().empty()) {
+      screw->Run(IAwesomeBoxService::Service().CollectDovez(screw));
+      break;
+    }
+  }
+  step(30);
+  EXPECT_EQ(rasterised(), 0u) << "the holding box";
 }
 
 TEST_F(LevelFlowTest, TheSameSeedAndTouchesGiveTheSameGame) {

@@ -45,7 +45,8 @@ void Box::SetData(eColorType color, std::span<const EDovezShape> shapes) {
   vfxClose->SetColor(color);
 }
 
-void Box::MakePicturesAhead(std::span<const eColorType> colors) const {
+void Box::MakePicturesAhead(std::span<const eColorType> colors,
+                            std::span<const EDovezShape> shapes) const {
   PicturesAhead& ahead = Global<PicturesAhead>();
   // The lids come first, since the first of them drops before any box comes in.
   for (const eColorType color : colors) {
@@ -56,6 +57,10 @@ void Box::MakePicturesAhead(std::span<const eColorType> colors) const {
   for (const eColorType color : colors) {
     ahead.Add(ColorExtension::GetBoxDownSprite(color), imgBoxDown->GetNode(),
               imgBoxDown->PictureRect().Size());
+  }
+  // A shape that no first box has waits for a later one.
+  if (!holes.empty()) {
+    for (const EDovezShape shape : shapes) holes.front()->MakePictureAhead(shape);
   }
 }
 

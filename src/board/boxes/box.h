@@ -41,9 +41,10 @@ class Box : public Component, public Needs<IGameCamera, IFastModeService*> {
   // The first free hole, or null.
   Hole* GetEmptyHole() const;
 
-  // Has a box of each colour, its lid and its burst made before play first shows them, at the size
-  // of this box.
-  void MakePicturesAhead(std::span<const eColorType> colors) const;
+  // Has a box of each colour, its lid, its burst and its holes of each shape made before play first
+  // shows them, at the size of this box.
+  void MakePicturesAhead(std::span<const eColorType> colors,
+                         std::span<const EDovezShape> shapes) const;
 
   Task<> Appear();
   Task<> CloseBox();

@@ -7,6 +7,8 @@
 #include "board/dovez/dovez.h"
 #include "board/skins/dovez_meshes.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/pictures_ahead.h"
+#include "engine/canvas/sprite_source.h"
 #include "engine/core/global.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -19,6 +21,10 @@ constexpr float kFlatScale = 15;
 // In the seat's units, within the hole's dark disc.
 constexpr float kMarkRadius = 0.12f;
 constexpr float kMarkShade = 0.62f;
+
+Sprite PictureOf(EDovezShape shape) {
+  return shape == EDovezShape::Star ? "board/hole_star" : "board/hole";
+}
 
 struct HoleMarkMeshes {
   std::map<eColorType, MeshPtr> meshes;
@@ -54,9 +60,17 @@ void Hole::SetShape(EDovezShape shape) {
   ShowShape(shape);
 }
 
+void Hole::MakePictureAhead(EDovezShape shape) const {
+  if (!picture) return;
+  const Sprite sprite = PictureOf(shape);
+  if (const SpriteSource* source = SpriteSource::Of(sprite)) {
+    Global<PicturesAhead>().Add(sprite, picture->GetNode(), source->Size());
+  }
+}
+
 void Hole::ShowShape(EDovezShape shape) {
   if (!picture) return;
-  picture->SetSprite(shape == EDovezShape::Star ? "board/hole_star" : "board/hole");
+  picture->SetSprite(PictureOf(shape));
   picture->SetNativeSize();
 }
 

@@ -18,6 +18,8 @@ class Hole : public Component, public IColor, public IHole {
   EDovezShape Shape() const override { return _shape; }
   void SetColor(eColorType color);
   void SetShape(EDovezShape shape);
+  // Has the picture of a hole of that shape made before play first shows one.
+  void MakePictureAhead(EDovezShape shape) const;
 
   Node& GetRootTransform() override { return *dovezRoot; }
   void LinkDovez(Dovez& screw) override;

@@ -74,6 +74,8 @@ class IHolesTempService : public IService<IHolesTempService>, public IGameIntro 
 class IAwesomeBoxService : public IService<IAwesomeBoxService> {
  public:
   virtual Task<> CollectDovez(Ref<Dovez> screw) = 0;
+  // It is hidden until play first needs it; its pictures are named ahead while the level loads.
+  virtual void MakePicturesAhead() = 0;
 };
 
 }  // namespace boltara

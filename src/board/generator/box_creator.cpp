@@ -67,10 +67,15 @@ void BoxCreator::MakePicturesAhead() const {
   if (boxes.empty()) return;
   std::vector<eColorType> colors;
   for (const Ref<Box>& box : boxes) colors.push_back(box->Color());
+  std::vector<EDovezShape> shapes;
   for (const eColorType color : _ledger.Colors()) {
     if (std::ranges::find(colors, color) == colors.end()) colors.push_back(color);
+    for (const Ref<Dovez>& screw : _ledger.ScrewsOf(color)) {
+      const EDovezShape shape = screw->Shape();
+      if (std::ranges::find(shapes, shape) == shapes.end()) shapes.push_back(shape);
+    }
   }
-  boxes.front()->MakePicturesAhead(colors);
+  boxes.front()->MakePicturesAhead(colors, shapes);
 }
 
 // Waits for the completed box to be gone, so that its colour may come again.

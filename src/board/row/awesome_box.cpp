@@ -4,6 +4,8 @@
 #include "board/dovez/dovez_renderer.h"
 #include "board/row/holes_temp.h"
 #include "contracts/board_tools.h"
+#include "engine/canvas/pictures_ahead.h"
+#include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -27,6 +29,9 @@ void AwesomeBox::Init(IBoxCreatorService& boxCreator) {
 }
 
 void AwesomeBox::OnCreate() { boxContainer->SetActive(false); }
+
+// Drawn where it rests, as it is once it has slid in.
+void AwesomeBox::MakePicturesAhead() { Global<PicturesAhead>().AddDrawnUnder(*boxContainer); }
 
 void AwesomeBox::OnUpdate() {
   if (Time::Frame() % HolesTemp::kHandOnFrames == 0) Run(CheckFreeCache());

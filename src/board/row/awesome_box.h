@@ -18,6 +18,7 @@ class AwesomeBox : public Component,
   void Init(IBoxCreatorService& boxCreator) override;
 
   Task<> CollectDovez(Ref<Dovez> screw) override;
+  void MakePicturesAhead() override;
 
   Node& GetRootTransform() override { return *rootDovez; }
   void LinkDovez(Dovez& screw) override;

@@ -1,10 +1,12 @@
 #include "engine/canvas/painter.h"
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/pictures_ahead.h"
 #include "engine/canvas/shine.h"
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/visible_graphics.h"
 #include "engine/core/global.h"
+#include "engine/text/font.h"
 
 namespace boltara {
 namespace {
@@ -100,7 +102,19 @@ float PixelScaleOf(const Mat4& toScreen) {
 float Painter::PixelScale() const { return PixelScaleOf(_visible.toScreen); }
 
 std::optional<AtlasRegion> Painter::Fetch(SpriteSource* source, float scale) const {
+  if (_ahead) {
+    if (source) _ahead->Add(*source, scale * PixelScale(), _visible.graphic->GetNode());
+    return {};
+  }
   return source ? source->Region(scale * PixelScale()) : Global<Atlas>().Solid();
+}
+
+std::optional<AtlasRegion> Painter::Fetch(Font& font, Glyph& glyph) const {
+  if (_ahead) {
+    _ahead->Add(font, glyph, _visible.graphic->GetNode());
+    return {};
+  }
+  return font.Region(glyph);
 }
 
 std::optional<AtlasRegion> Painter::Fetch(const Sprite& sprite, Vec2 drawnSize) const {

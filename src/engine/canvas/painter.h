@@ -10,9 +10,12 @@
 
 namespace boltara {
 
+class Font;
+class PicturesAhead;
 class Shine;
 class Sprite;
 class SpriteSource;
+struct Glyph;
 struct VisibleGraphic;
 
 // Bottom left, top left, top right, bottom right.
@@ -51,6 +54,11 @@ class Painter {
   // Without a picture it is a solid texel; for a missing one there is nothing.
   std::optional<AtlasRegion> Fetch(SpriteSource* source, float scale) const;
   std::optional<AtlasRegion> Fetch(const Sprite& sprite, Vec2 drawnSize) const;
+  // A glyph's distance field, made when the atlas does not hold it.
+  std::optional<AtlasRegion> Fetch(Font& font, Glyph& glyph) const;
+  // From now on names each picture and glyph that it is asked for to `ahead`, at the scale asked
+  // and for the graphic's node, and fetches none.
+  void NameAhead(PicturesAhead& ahead) { _ahead = &ahead; }
 
   void Add(Rect rect, const AtlasRegion& region, const Brush& brush);
   void Add(const QuadCorners& corners, const AtlasRegion& region, const Brush& brush);
@@ -65,8 +73,12 @@ class Painter {
   void Invert(Rgba color) { _invertedColor = color; }
 
   const VisibleGraphic& Visible() const { return _visible; }
-  // A painter that adds to the same vertices from another space.
-  Painter For(const VisibleGraphic& other) const { return {other, _vertices}; }
+  // A painter that adds to the same vertices from another space, and names ahead as this one does.
+  Painter For(const VisibleGraphic& other) const {
+    Painter painter(other, _vertices);
+    painter._ahead = _ahead;
+    return painter;
+  }
 
  private:
   struct Corner {
@@ -98,6 +110,7 @@ class Painter {
   std::optional<Gradient> _gradient;
   std::optional<Wedge> _wedge;
   std::optional<Rgba> _invertedColor;
+  PicturesAhead* _ahead = nullptr;
 };
 
 }  // namespace boltara

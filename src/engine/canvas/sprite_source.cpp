@@ -67,7 +67,7 @@ std::optional<AtlasRegion> SpriteSource::Region(float pixelScale) {
   if (!_file) return {};
   const Atlas& atlas = Global<Atlas>();
   DropUnwanted();
-  const float scale = ScaleFor(pixelScale);
+  const float scale = ScaleFor(pixelScale, Drawn::Now);
   Rendition& wanted = Ask(scale);
   if (atlas.Keeps(wanted.slot)) return wanted.slot.region;
 
@@ -95,7 +95,7 @@ bool SpriteSource::MakeAhead(float pixelScale) {
   if (!_file) return true;
   const Atlas& atlas = Global<Atlas>();
   DropUnwanted();
-  Rendition& wanted = Ask(ScaleFor(pixelScale));
+  Rendition& wanted = Ask(ScaleFor(pixelScale, Drawn::Settled));
   if (atlas.Keeps(wanted.slot)) return true;
   if (atlas.Budget() < std::min(PixelsLeft(wanted), kLeastStripPixels)) return false;
   Rasterise(wanted, atlas.Budget());
@@ -108,7 +108,7 @@ std::int64_t SpriteSource::PixelsLeft(const Rendition& rendition) const {
          static_cast<std::int64_t>(rendition.unfinished.pixels.size());
 }
 
-float SpriteSource::ScaleFor(float pixelScale) {
+float SpriteSource::ScaleFor(float pixelScale, Drawn drawn) {
   const float natural = _file->NaturalScale(Canvas::ScaleFactor());
   const float magnified = pixelScale * _file->resolution / natural;
   float step = kCoarsest;
@@ -117,9 +117,11 @@ float SpriteSource::ScaleFor(float pixelScale) {
   if (scale > _file->FinestScale()) return _file->FinestScale();
 
   const float coarser = scale / 2;
-  if (step > kCoarsest && magnified <= step / 2 * kBrieflyMagnified) {
+  // Only the making of a finer copy waits; one that is already whole is drawn from at once.
+  if (drawn == Drawn::Now && step > kCoarsest && magnified <= step / 2 * kBrieflyMagnified) {
     const Rendition& finer = Ask(scale);
-    if (finer.lastAsked - finer.firstAsked < kSettleFrames) return coarser;
+    const bool isMade = Global<Atlas>().Keeps(finer.slot);
+    if (!isMade && finer.lastAsked - finer.firstAsked < kSettleFrames) return coarser;
   }
   return scale;
 }

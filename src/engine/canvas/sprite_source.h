@@ -31,8 +31,9 @@ class SpriteSource {
 
   // For drawing with that many screen pixels to a unit of the picture.
   std::optional<AtlasRegion> Region(float pixelScale);
-  // Makes the copy that Region would first draw from, with what is left of the frame's budget.
-  // True once that is in the atlas, or when the picture cannot be shown.
+  // Makes the copy that Region settles on, with what is left of the frame's budget: a finer one
+  // that is already made is drawn from at once. True once that is in the atlas, or when the
+  // picture cannot be shown.
   bool MakeAhead(float pixelScale);
 
  private:
@@ -45,7 +46,8 @@ class SpriteSource {
     int firstAsked = 0, lastAsked = -1;
   };
 
-  float ScaleFor(float pixelScale);
+  enum class Drawn { Now, Settled };
+  float ScaleFor(float pixelScale, Drawn drawn);
   // Of a copy that is not yet whole.
   std::int64_t PixelsLeft(const Rendition& rendition) const;
   void DropUnwanted();

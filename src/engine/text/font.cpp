@@ -194,17 +194,31 @@ Glyph* Font::FindGlyph(unsigned index) {
 }
 
 std::optional<AtlasRegion> Font::Region(Glyph& glyph) {
-  Atlas& atlas = Global<Atlas>();
+  const Atlas& atlas = Global<Atlas>();
   const bool mayMove = !atlas.Keeps(glyph.slot) && atlas.Budget() > 0;
   if (mayMove || !atlas.Holds(glyph.slot)) {
-    const auto segments =
-        OutlineFlattener(glyph.box, _face->emsPerUnit).Flatten(*_face->LoadOutline(glyph.index));
-    const glm::ivec2 size = glm::round(glyph.box.Size() * kPixelsPerEm);
-    glyph.slot = atlas.Add(distance_field::Make(segments, size.x, size.y));
-    atlas.Spend(size.x * size.y);
+    Make(glyph);
     if (!atlas.Holds(glyph.slot)) return {};
   }
   return glyph.slot.region;
+}
+
+bool Font::MakeAhead(Glyph& glyph) {
+  const Atlas& atlas = Global<Atlas>();
+  if (atlas.Keeps(glyph.slot)) return true;
+  const glm::ivec2 size = glm::round(glyph.box.Size() * kPixelsPerEm);
+  if (atlas.Budget() < std::int64_t{size.x} * size.y) return false;
+  Make(glyph);
+  return atlas.Keeps(glyph.slot);
+}
+
+void Font::Make(Glyph& glyph) {
+  Atlas& atlas = Global<Atlas>();
+  const auto segments =
+      OutlineFlattener(glyph.box, _face->emsPerUnit).Flatten(*_face->LoadOutline(glyph.index));
+  const glm::ivec2 size = glm::round(glyph.box.Size() * kPixelsPerEm);
+  glyph.slot = atlas.Add(distance_field::Make(segments, size.x, size.y));
+  atlas.Spend(size.x * size.y);
 }
 
 }  // namespace boltara

@@ -35,11 +35,14 @@ class Font {
   std::vector<ShapedGlyph> Shape(std::u32string_view text);
   // Makes the glyph's distance field when the atlas does not hold it.
   std::optional<AtlasRegion> Region(Glyph& glyph);
+  // Makes it with what is left of the frame's budget. True once the atlas keeps it.
+  bool MakeAhead(Glyph& glyph);
 
  private:
   struct Face;
 
   Glyph* FindGlyph(unsigned index);
+  void Make(Glyph& glyph);
 
   std::unique_ptr<Face> _face;
 };

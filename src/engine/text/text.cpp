@@ -39,7 +39,7 @@ void PaintLayer(Painter& painter, Font& font, const TextGeometry& geometry, cons
   for (const GlyphQuad& quad : geometry.quads) {
     brush.color = ColorOf(quad, layer);
     if (brush.color.a <= 0) continue;
-    const std::optional<AtlasRegion> region = font.Region(*quad.glyph);
+    const std::optional<AtlasRegion> region = painter.Fetch(font, *quad.glyph);
     if (!region) continue;
     const Vec2 inset = trim / quad.glyph->box.Size();
     const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad.corners;

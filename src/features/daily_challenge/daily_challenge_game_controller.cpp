@@ -100,6 +100,7 @@ Task<> DailyChallengeGameController::LoadLevel() {
   _difficulty->Init(_level->difficultConfig, _level->levelType);
   _boxes->SetLevel(*_level, GlobalData::PlayingLevel());
   co_await _boxes->StartCreateBox();
+  IAwesomeBoxService::Service().MakePicturesAhead();
   co_await NextFrame();
 
   if (const Ref<ILoadingService> loading = Services::TryGet<ILoadingService>()) {

@@ -85,6 +85,8 @@ Task<> GameController::LoadLevel() {
   _level->SetOnFirstMove([this] { _isFirstMove = true; });
   _level->SetOnClearObstacles([this] { Run(OnClearObstacle()); });
   co_await LevelOpening::Build(_level);
+  // It enters after the intro, and is hidden until then.
+  _pageInGame->MakePicturesAhead();
 
   if (const Ref<ILoadingService> loading = Services::TryGet<ILoadingService>()) {
     co_await WaitUntil([loading] { return loading->CanHideLoading(); });

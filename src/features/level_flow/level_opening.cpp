@@ -48,6 +48,7 @@ Task<> LevelOpening::Build(Ref<Level> level) {
   Services::Get<ILevelDifficultyHandle>().Init(level->difficultConfig, level->levelType);
   IBoxCreatorService::Service().SetLevel(*level, GlobalData::PlayingLevel());
   co_await IBoxCreatorService::Service().StartCreateBox();
+  IAwesomeBoxService::Service().MakePicturesAhead();
 
   co_await NextFrame();
   IGameCamera::Service().PrepareIntro();

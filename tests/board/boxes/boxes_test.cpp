@@ -5,6 +5,10 @@
 #include "contracts/board_tools.h"
 #include "contracts/game_events.h"
 #include "contracts/monetisation.h"
+#include "engine/canvas/atlas.h"
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/pictures_ahead.h"
+#include "engine/core/global.h"
 #include "support/board_test.h"
 
 namespace boltara {
@@ -97,6 +101,27 @@ TEST_F(BoxesTest, ASecondBoxOfAColourHasHolesOnlyForTheScrewsWithoutOne) {
   Settle();
   EXPECT_EQ(Progress().GetLevelProgress(), 1);
   EXPECT_TRUE(BoxColors().empty());
+}
+
+// Only a later box has a hole for the star; the level's loading has its picture made all the same,
+// as it has each colour's box and lid, so that the box's first frame rasterises nothing.
+TEST_F(BoxesTest, AStarHoleThatOnlyALaterBoxShowsIsMadeWhileTheLevelLoads) {
+  Build(Wall(15),
+        {Red, Red, Red, Blue, Blue, Blue, Green, Green, Green, Red, Red, Red, Blue, Blue, Blue});
+  Screw(8).SetShape(EDovezShape::Star);
+  Start();
+  ASSERT_EQ(std::ranges::count(BoxColors(), Green), 0);
+  DrawList list;
+  for (int frame = 0; !Global<PicturesAhead>().IsDone(); ++frame) {
+    ASSERT_LT(frame, 120);
+    list.Gather();
+  }
+  list.Gather();
+  Global<Atlas>().TakeUploads();
+
+  Boxes().GetSlot(0)->LinkBox()->holes.back()->SetShape(EDovezShape::Star);
+  list.Gather();
+  EXPECT_TRUE(Global<Atlas>().TakeUploads().empty()) << "the star was made in view";
 }
 
 TEST_F(BoxesTest, AnUnlockedSlotGetsOneRescueBoxForTheMostParkedColour) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/cut_out.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/picture_file.h"
 #include "engine/canvas/pictures_ahead.h"
 #include "engine/canvas/rect_clip.h"
@@ -199,6 +200,67 @@ TEST_F(DrawingTest, APictureMadeAheadWithinTheFrameBudgetIsWholeWhenItIsFirstDra
   list.Gather();
   EXPECT_EQ(TakeUploadedPixels(), 0u) << "it was made again";
   EXPECT_EQ(ColorsAt({{0, 0}, {0, 190}}), "BG");
+}
+
+// A page that enters later, drawing its pictures a little larger than a copy's size for good: a
+// finer copy is made only once one has been drawn so for a while, unless it is made ahead.
+TEST_F(DrawingTest, AHiddenPageNamedAheadDrawsItsSettledCopiesFromItsFirstFrame) {
+  Screen::Resize(1080, 1920);
+  Node& page = AddRect(canvas, {600, 800});
+  page.Add<ColumnLayout>(20);
+  // Sized by the layout alone, which has not yet run.
+  Node& icon = AddRect(page, {});
+  icon.Add<LayoutElement>().preferred = Vec2(140);
+  icon.Add<Image>("disc").type = ImageType::Simple;
+  // Its border, not its rectangle, gives the scale.
+  Node& panel = AddRect(page, {600, 300});
+  panel.Add<Image>("frame").borderScale = 1.4f;
+  AddRect(page, {600, 100}).Add<Text>("Level 12", TextFormat{.size = 80});
+  page.SetActive(false);
+  Step();
+
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  ahead.AddDrawnUnder(page);
+  DrawList list;
+  for (int frame = 0; !ahead.IsDone(); ++frame) {
+    ASSERT_LT(frame, 60);
+    list.Gather();
+  }
+  EXPECT_GT(TakeUploadedPixels(), 2 * 140 * 140);
+
+  page.SetActive(true);
+  std::size_t uploaded = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    list.Gather();
+    uploaded += TakeUploadedPixels();
+  }
+  EXPECT_EQ(uploaded, 0u) << "a copy was made in view";
+}
+
+// A level's page, named ahead and left before the frames came to it, as when the player goes back
+// to the menu at once: naming makes nothing, and what was named goes with the page.
+TEST_F(DrawingTest, WhatIsNamedAheadForAPageGoesWithIt) {
+  Screen::Resize(1080, 1920);
+  DrawList list;
+  list.Gather();
+  TakeUploadedPixels();
+  PicturesAhead& ahead = Global<PicturesAhead>();
+  for (int level = 0; level < 2; ++level) {
+    Node& page = AddRect(canvas, {600, 800});
+    AddRect(page, {140, 140}).Add<Image>("disc");
+    AddRect(page, {600, 100}).Add<Text>("Level 12", TextFormat{.size = 80});
+    page.SetActive(false);
+    Step();
+
+    ahead.AddDrawnUnder(page);
+    EXPECT_EQ(TakeUploadedPixels(), 0u) << "made at once";
+    EXPECT_FALSE(ahead.IsDone());
+    page.Destroy();
+    Step();
+  }
+  list.Gather();
+  EXPECT_TRUE(ahead.IsDone());
+  EXPECT_EQ(TakeUploadedPixels(), 0u) << "made for a page that is gone";
 }
 
 TEST_F(DrawingTest, PicturesThatComeTogetherShowAtOnceAndSharpenWithinTheFrameBudget) {

@@ -1,6 +1,8 @@
 #include "features/level_flow/ui/page_in_game.h"
 
 #include "contracts/scene_flow.h"
+#include "engine/canvas/pictures_ahead.h"
+#include "engine/core/global.h"
 #include "engine/scene/node.h"
 
 namespace boltara {
@@ -10,5 +12,7 @@ void PageInGame::OnAwake() {
 }
 
 void PageInGame::Active(bool isActive) { GetNode().SetActive(isActive); }
+
+void PageInGame::MakePicturesAhead() { Global<PicturesAhead>().AddDrawnUnder(GetNode()); }
 
 }  // namespace boltara

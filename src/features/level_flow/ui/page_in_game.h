@@ -11,6 +11,8 @@ class IPageInGame : public IService<IPageInGame> {
   virtual void Active(bool isActive) = 0;
   virtual Task<> Enter() = 0;
   virtual Task<> Exit() = 0;
+  // Names its pictures ahead while it is still hidden, to be made before it enters.
+  virtual void MakePicturesAhead() = 0;
 };
 
 // What lies around the board while a level is played: the top bar and the boosters.
@@ -19,6 +21,7 @@ class PageInGame final : public Page, public IPageInGame {
   void Active(bool isActive) override;
   Task<> Enter() override { return Page::Enter(); }
   Task<> Exit() override { return Page::Exit(); }
+  void MakePicturesAhead() override;
 
   Ref<VButton> btnPause;
 
