@@ -1,5 +1,6 @@
 #include "ui/theme/button_id.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/canvas/canvas.h"
@@ -14,6 +15,7 @@ namespace {
 // the canvas than this takes touches around its drawing until they reach it.
 constexpr float kLeastTouch = 120;
 constexpr const char* kSlopName = "touchSlop";
+int touchAreaMeasures = 0;
 
 // How long a unit upwards in the node's own space is on the screen.
 float UpwardScale(const Node& node) { return glm::length(Vec2(ToScreen(node) * Vec4(0, 1, 0, 0))); }
@@ -26,12 +28,17 @@ class TouchSlop final : public Graphic {
   bool IsClear() const override { return true; }
 
  protected:
-  // The button grows and shrinks with its words, its layout and the dialog that holds it, so its
-  // reach is checked each frame.
+  // The button grows and shrinks with its words, its layout and the dialog that holds it. Any of
+  // these changes its size or its pose, which a still screen leaves alone, so only then is its
+  // reach measured again.
   void OnLateUpdate() override {
     Node* button = GetNode().Parent();
+    const Measured now{button->PoseVersion(), button->UiRect().Size()};
+    if (now == _measured) return;
     const Canvas* canvas = Canvas::RootOf(*button);
     if (!canvas) return;
+    _measured = now;
+    ++touchAreaMeasures;
     const float scale = UpwardScale(*button) / UpwardScale(canvas->GetNode());
     if (scale <= 0) return;
     const Vec2 least(kLeastTouch / scale);
@@ -42,13 +49,22 @@ class TouchSlop final : public Graphic {
   }
 
  private:
+  struct Measured {
+    unsigned pose = 0;
+    Vec2 size{0};
+    bool operator==(const Measured&) const = default;
+  };
+
   Vec2 _reach{0};
+  std::optional<Measured> _measured;
 };
 
 // Behind the button's own pieces, so that a button inside it keeps its touches.
 Element Slop() { return Element(kSlopName).With<TouchSlop>().Stretch(); }
 
 }  // namespace
+
+int TouchAreaMeasures() { return touchAreaMeasures; }
 
 ButtonId::ButtonId(std::string name)
     : ButtonId(std::move(name), [](Node& node) {

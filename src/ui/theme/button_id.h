@@ -47,4 +47,8 @@ ButtonId ButtonOf(std::string name, Args... args) {
 // Makes any element a button that is touched over its whole rectangle.
 Element Tappable(const ButtonId& id, Element look);
 
+// How often, since the start, a button's touch area has been measured against the least a finger
+// needs. It is measured again only when the button's size or pose has changed.
+int TouchAreaMeasures();
+
 }  // namespace boltara

@@ -96,6 +96,25 @@ TEST_F(ThemeTest, ADialogFollowsItsContentAndShrinksToAShortScreen) {
   EXPECT_TRUE(Encloses({{}, Screen::Size()}, OnScreen(ribbon)));
 }
 
+TEST_F(ThemeTest, ASmallButtonsTouchAreaFollowsItsSizeAndIsLeftAloneOnAStillScreen) {
+  Ref<Node> button;
+  Node& dialog = Show(Stack({400, 400}, Tappable("btnSmall", Stack({60, 60})).Bind(button)));
+  const auto touch = [&] { return OnScreen(Ref<Node>(button->Find("touchSlop"))).Size(); };
+  EXPECT_EQ(touch(), Vec2(120));
+
+  const int measures = TouchAreaMeasures();
+  Step(30);
+  EXPECT_EQ(TouchAreaMeasures(), measures);
+
+  // A dialog that halves the button leaves its touch area as wide as a finger.
+  dialog.SetLocalScale(0.5f);
+  Step();
+  EXPECT_EQ(touch(), Vec2(120));
+  button->UiRect().SetSize({300, 100});
+  Step();
+  EXPECT_EQ(touch(), Vec2(150, 120));
+}
+
 struct PopupNotice : Popup {};
 
 TEST_F(ThemeTest, ADialogKeepsTapsFromTheBackdropAndItsCrossClosesIt) {
