@@ -178,26 +178,26 @@ void CheatLoadBg::OnClick(const std::string& text) {
   }
 }
 
-Ref<PopupCheat> CanvasCheat::_instance;
+Ref<PopupCheat>& CanvasCheat::Kept() { return Global<Ref<PopupCheat>>(); }
 
 PopupCheat* CanvasCheat::Instance() {
   // One opened by other means is the panel too.
-  if (!_instance) _instance = App::PopupContainer().GetPopup<PopupCheat>();
-  return _instance.Get();
+  if (!Kept()) Kept() = App::PopupContainer().GetPopup<PopupCheat>();
+  return Kept().Get();
 }
 
 void CanvasCheat::CheckInstantiate() {
   if (Instance()) return;
   App::OpenPopup<PopupCheat>();
   // The push makes the popup before its first wait.
-  _instance = App::PopupContainer().GetPopup<PopupCheat>();
+  Kept() = App::PopupContainer().GetPopup<PopupCheat>();
 }
 
 void CanvasCheat::Show() {
   const bool made = Instance() != nullptr;
   CheckInstantiate();
   // A closed panel is parked by the container, which brings back the same one.
-  if (made && !_instance->GetNode().IsActiveSelf()) App::OpenPopup<PopupCheat>();
+  if (made && !Kept()->GetNode().IsActiveSelf()) App::OpenPopup<PopupCheat>();
 }
 
 }  // namespace boltara

@@ -77,7 +77,7 @@ class CanvasCheat {
   static PopupCheat* Instance();
 
  private:
-  static Ref<PopupCheat> _instance;
+  static Ref<PopupCheat>& Kept();
 };
 
 }  // namespace boltara
