@@ -25,7 +25,7 @@
 namespace boltara::BattlePass {
 namespace {
 
-const DateTime kJune10{2025, 6, 10, 10, 0, 0, DateTimeKind::Utc};
+const DateTime kJune10{2027, 6, 10, 10, 0, 0, DateTimeKind::Utc};
 constexpr const char* kPurchase = "BP_Popup_DovezPassLives";
 constexpr const char* kVip = "BP_Popup_Vip";
 // The shipped track's step 0 pays the pass's own avatar, and a frame lent for the season.
@@ -116,10 +116,10 @@ TEST_F(BattlePassScreensTest, ASummerSeasonWearsTheSummerLookInItsUtcMonth) {
     DateTime now;
     bool summer;
   } cases[] = {
-      {"UTC", {2025, 7, 10, 10, 0, 0, DateTimeKind::Utc}, true},
-      {"Pacific/Auckland", {2025, 7, 10, 10, 0, 0, DateTimeKind::Utc}, true},
-      {"America/Los_Angeles", {2025, 7, 1, 2, 0, 0, DateTimeKind::Utc}, true},  // June there
-      {"Pacific/Auckland", {2025, 6, 27, 14, 0, 0, DateTimeKind::Utc}, false},  // the 28th
+      {"UTC", {2027, 7, 10, 10, 0, 0, DateTimeKind::Utc}, true},
+      {"Pacific/Auckland", {2027, 7, 10, 10, 0, 0, DateTimeKind::Utc}, true},
+      {"America/Los_Angeles", {2027, 7, 1, 2, 0, 0, DateTimeKind::Utc}, true},  // June there
+      {"Pacific/Auckland", {2027, 6, 27, 14, 0, 0, DateTimeKind::Utc}, false},  // the 28th
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));
@@ -135,6 +135,37 @@ TEST_F(BattlePassScreensTest, ASummerSeasonWearsTheSummerLookInItsUtcMonth) {
       ClosePopup(popup);
     }
   }
+}
+
+// Every popup of a summer season comes in the summer look. One that the theme lacks is asked for
+// under its themed key first, which the popup stack logs, and then shows in the ordinary look.
+TEST_F(BattlePassScreensTest, EveryPopupOfASummerSeasonWearsItsLookOrLogsThatItHasNone) {
+  now = {2027, 7, 10, 10, 0, 0, DateTimeKind::Utc};
+  StartSeason();
+  ASSERT_EQ(Pass().Type(), BattlePassType::Summer);
+  const auto shownUnder = [this](const std::string& type) {
+    WaitForPopup(type);
+    Wait(1);
+    const std::string key = IPopupContainer::Service().ActivePopups().back()->GetNode().Name();
+    IPopupContainer::Service().HideAll();
+    WaitGone(type);
+    return key;
+  };
+  const auto summer = [](const std::string& type) { return "Summer/" + type + "_Summer"; };
+  BattlePassUICenter::Open<BP_Popup_DovezPassLives>({});
+  EXPECT_EQ(shownUnder(kPurchase), summer(kPurchase));
+  BattlePassUICenter::Open<BP_Popup_Vip>();
+  EXPECT_EQ(shownUnder(kVip), summer(kVip));
+  BattlePassUICenter::Open<BP_Popup_BonusBank>({{GameRewardFactory::CreateCoinRewardData(50)}});
+  EXPECT_EQ(shownUnder("BP_Popup_BonusBank"), summer("BP_Popup_BonusBank"));
+  BattlePassUICenter::Open<BP_Popup_WarningLose>({ELosePopupType::Quit, {}});
+  EXPECT_EQ(shownUnder("BP_Popup_WarningLose"), summer("BP_Popup_WarningLose"));
+  EXPECT_TRUE(TakeErrors().empty());
+
+  BattlePassUICenter::Open<BP_Popup_DovezPass>({});
+  EXPECT_EQ(shownUnder("BP_Popup_DovezPass"), "BP_Popup_DovezPass");
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Popup prefab not found key: " +
+                                                   summer("BP_Popup_DovezPass")});
 }
 
 // Premium bought from the shop's bundle takes the pass off both places in the shop, and its popup
@@ -305,12 +336,12 @@ TEST_F(BattlePassScreensTest, AnEndedSeasonPaysItsBankThenWhatWasLeftThenStartsT
   const Json june = Json::Object({{"isActive", true},
                                   {"isPremium", true},
                                   {"isBPWorked", true},
-                                  {"endDate", 1751155140},
+                                  {"endDate", 1814227140},
                                   {"score", kTopScore},
                                   {"claimedRewardLevelsFree", ToJson(free)},
                                   {"claimedRewardLevelsPremium", ToJson(premium)},
                                   {"isTutorial", false}});
-  now = {2025, 7, 1, 10, 0, 0, DateTimeKind::Utc};
+  now = {2027, 7, 1, 10, 0, 0, DateTimeKind::Utc};
   Boot(Json::Object({{"level", 25}, {"coin", 100}, {"BattlePass", june.Dump()}}));
   Wait(2);
   ASSERT_TRUE(Pass().IsNotConfirmedCompleted()) << "June ended at the first look";
@@ -335,7 +366,7 @@ TEST_F(BattlePassScreensTest, AnEndedSeasonPaysItsBankThenWhatWasLeftThenStartsT
   WaitForPopup("BP_Popup_Start");
   EXPECT_EQ(Coins(), 100 + 1000 + 50);
   EXPECT_EQ(Pref("owed_rewards"), "[]");
-  EXPECT_EQ(Json::Parse(Pref("BattlePass"))["endDate"].AsLong(), 1753747140);
+  EXPECT_EQ(Json::Parse(Pref("BattlePass"))["endDate"].AsLong(), 1816819140);
   EXPECT_EQ(Services::Get<IMaxLiveConfig>().GetMaxLive(), 5);
 }
 

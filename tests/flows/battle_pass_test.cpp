@@ -13,11 +13,11 @@
 namespace boltara {
 namespace {
 
-// A day of June 2025 on which seasons start; level 20, the unlock level, is a hard one.
-const DateTime kJune10{2025, 6, 10, 10, 0, 0, DateTimeKind::Utc};
+// A day of June 2027 on which seasons start; level 20, the unlock level, is a hard one.
+const DateTime kJune10{2027, 6, 10, 10, 0, 0, DateTimeKind::Utc};
 // The 28th of June and of July, 23:59 UTC.
-constexpr long kJuneEnd = 1751155140;
-constexpr long kJulyEnd = 1753747140;
+constexpr long kJuneEnd = 1814227140;
+constexpr long kJulyEnd = 1816819140;
 
 class BattlePassTest : public GameTest {
  protected:
@@ -124,7 +124,7 @@ TEST_F(BattlePassTest, AnEndedSeasonIsClosedOnTheHomeScreenAndTheNextMonthsBegin
   Pass().AddScore(7);
   Stop();
 
-  now = DateTime{2025, 7, 1, 10, 0, 0, DateTimeKind::Utc};
+  now = DateTime{2027, 7, 1, 10, 0, 0, DateTimeKind::Utc};
   Boot();
   WaitForPopup("BP_Popup_End");
   EXPECT_FALSE(Pass().IsActive());
@@ -148,10 +148,10 @@ TEST_F(BattlePassTest, SeasonsStartAndEndByTheUtcCalendarInAFarTimeZone) {
     long endDate;
   } cases[] = {
       {"Pacific/Kiritimati",
-       {2025, 6, 28, 20, 0, 0, DateTimeKind::Utc},
+       {2027, 6, 28, 20, 0, 0, DateTimeKind::Utc},
        kJuneEnd},  // the 29th there
-      {"Pacific/Kiritimati", {2025, 6, 29, 5, 0, 0, DateTimeKind::Utc}, 0},
-      {"America/Los_Angeles", {2025, 7, 1, 2, 0, 0, DateTimeKind::Utc}, kJulyEnd},  // June there
+      {"Pacific/Kiritimati", {2027, 6, 29, 5, 0, 0, DateTimeKind::Utc}, 0},
+      {"America/Los_Angeles", {2027, 7, 1, 2, 0, 0, DateTimeKind::Utc}, kJulyEnd},  // June there
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", c.zone, c.now.ToIso()));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/boxes/box.h"
 #include "board/boxes/box_slot.h"
 #include "board/contracts/box_services.h"
@@ -9,8 +11,11 @@
 #include "contracts/scene_flow.h"
 #include "engine/scene/scenes.h"
 #include "features/boosters/game_booster_collector.h"
+#include "features/boosters/ui/button_booster.h"
 #include "features/boosters/ui/purchase_popups.h"
+#include "features/coins/ui/button_coin.h"
 #include "flows/game_test.h"
+#include "framework/prefs/saved_count.h"
 #include "ui/app.h"
 
 namespace boltara {
@@ -187,6 +192,53 @@ TEST_F(BoostersTest, WithNoneInStockItIsSoldForCoinsOrAnAdvertisement) {
   Wait(3);
   EXPECT_EQ(Look()["popups"].Items().size(), 2u) << "the shop, over the offer";
   EXPECT_EQ(Stock("Hammer"), "0");
+}
+
+// A save may hold counts that the game never makes. They read as the nearest that it makes: the
+// counter shows that, a drill is bought from it, and its button shows what was bought.
+TEST_F(BoostersTest, SavedCountsBeyondWhatTheGameMakesReadAsTheNearestItMakes) {
+  const struct {
+    const char* coins;
+    const char* drills;
+    int shown;
+    bool buys;
+  } cases[] = {{"100.0", "-10", 100, true},
+               {"9223372036854775807", "0", kMaxCount, true},
+               {"1e30", "-2147483648", kMaxCount, true},
+               {"-50.0", "0", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} coins, {} drills", c.coins, c.drills));
+    Boot(Json::Object({{"level", "10"},
+                       {"coin", Json::Parse(c.coins)},
+                       {"booster_amount_Drill", Json::Parse(c.drills)},
+                       {"live_system_left", "5"}}));
+    WaitForPlay();
+    const std::vector<ButtonBooster*> buttons = Scenes::FindAll<ButtonBooster>();
+    const auto found = std::ranges::find(buttons, eBoosterType::Drill, &ButtonBooster::boosterType);
+    ASSERT_NE(found, buttons.end());
+    const ButtonBooster& drill = **found;
+    const std::string coins = Pref("coin"), drills = Stock("Drill");
+    EXPECT_EQ(Scenes::Find<ButtonCoin>()->txtCoin->GetText(), std::to_string(c.shown));
+    EXPECT_TRUE(drill.containerPlus->IsActiveSelf()) << "offered for sale";
+    EXPECT_FALSE(drill.containerAmount->IsActiveSelf());
+
+    Tap("btnDrill");
+    WaitForPopup("PopupBooster");
+    const int price =
+        std::stoi(IPopupContainer::Service().GetPopup<PopupBooster>()->txtCoinPrice->GetText());
+    Tap("btnCoin", "PopupBooster");
+    if (!c.buys) {
+      WaitForPopup("PopupShop");
+      EXPECT_EQ(Pref("coin"), coins) << "nothing paid";
+      EXPECT_EQ(Stock("Drill"), drills);
+      continue;
+    }
+    WaitUntil("the landing", [this] { return Stock("Drill") == "1"; });
+    EXPECT_EQ(ICoinService::Service().GetCoin(), c.shown - price);
+    EXPECT_EQ(Pref("coin"), fmt::format("{}.0", c.shown - price));
+    EXPECT_TRUE(drill.containerAmount->IsActiveSelf());
+    EXPECT_EQ(drill.txtAmount->GetText(), "1");
+  }
 }
 
 TEST_F(BoostersTest, APurchaseIsCreditedOnceWhateverCutsItsFlightShort) {

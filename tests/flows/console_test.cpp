@@ -191,7 +191,7 @@ TEST_F(ConsoleTest, CoinsAreWholeAndALevelBelowTheFirstIsRefused) {
   Type("Coin", "12.9");
   EXPECT_EQ(Coins(), 12);
   Type("Coin", "-40");
-  EXPECT_EQ(Coins(), -40);
+  EXPECT_EQ(Coins(), 0) << "a balance below nothing";
   Type("Level", "0");
   EXPECT_EQ(Pref("level"), "12");
   EXPECT_TRUE(HasPopup("PopupOptionsConsole"));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -173,6 +174,38 @@ TEST_F(DevToolsTest, TheUiSwitchHidesAndRestoresAndTheBackgroundStays) {
   EXPECT_EQ(backgroundSprite(), loaded);
   EXPECT_EQ(CheatLoadBg::PathOf("\""), "\"");
   EXPECT_EQ(CheatLoadBg::PathOf("'a b'"), "a b");
+}
+
+// The console's advanced entry opens one panel, made through the popup container the first time
+// and the same one again after it was closed.
+TEST_F(DevToolsTest, TheAdvancedPanelIsMadeOnceAndComesBackFromTheConsole) {
+  Boot(Json::Object({{"level", "2"}, {"CheatActive", "true"}}));
+  WaitForPlay();
+  CanvasCheat::CheckInstantiate();
+  CanvasCheat::CheckInstantiate();
+  WaitForPopup("PopupCheat");
+  const PopupCheat* panel = CanvasCheat::Instance();
+  ASSERT_NE(panel, nullptr);
+  const auto panels = [] {
+    return std::ranges::count_if(IPopupContainer::Service().ActivePopups(), [](Popup* popup) {
+      return dynamic_cast<PopupCheat*>(popup) != nullptr;
+    });
+  };
+  EXPECT_EQ(panels(), 1);
+  Tap("btnCloseCheat");
+  Wait(1);
+  EXPECT_FALSE(HasPopup("PopupCheat"));
+  EXPECT_EQ(CanvasCheat::Instance(), panel) << "kept while it lasts";
+
+  OptionsConsole::TryGet()->Init();
+  Tap("btnOptionsConsole");
+  WaitForPopup("PopupOptionsConsole");
+  Wait(1);
+  OptionsConsole::TryGet()->Find("_Main_", "Creative")->press();
+  OptionsConsole::TryGet()->Find("Creative", "AdvancedCheat")->press();
+  WaitForPopup("PopupCheat");
+  EXPECT_EQ(CanvasCheat::Instance(), panel);
+  EXPECT_EQ(panels(), 1);
 }
 
 TEST_F(DevToolsTest, AScreenshotIsFourTimesTheScreenAndLacksThePanel) {

@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <limits>
+
 #include "framework/prefs/save_data.h"
+#include "framework/prefs/saved_count.h"
 #include "framework/prefs/vprefs_suffixes.h"
 #include "support/engine_test.h"
 
@@ -59,6 +63,44 @@ TEST_F(PrefsTest, ANumberStoredAsANumberIsRead) {
   EXPECT_EQ(PrefsInt("level", 1).Value(), 10);
   EXPECT_EQ(PrefsFloat("coin", 100).Value(), 250.5f);
   EXPECT_EQ(Logged("Cannot read"), 0);
+}
+
+// Whatever a save holds where a count belongs, it reads as a count that the game could have made;
+// a count is written as the number that it replaces, and adds up without passing either end.
+TEST_F(PrefsTest, ACountReadsAsTheGameCouldHaveMadeIt) {
+  const struct {
+    const char* stored;
+    int count;
+  } cases[] = {{"7", 7},
+               {"-10", 0},
+               {"-50.0", 0},
+               {"12.7", 12},
+               {"9999999", kMaxCount},
+               {"9223372036854775807", kMaxCount},
+               {"-9223372036854775808", 0},
+               {"1e300", kMaxCount},
+               {"-1e300", 0},
+               {"\"12\"", 5},
+               {"true", 5},
+               {"NaN", 5},
+               {"", 5}};
+  for (const auto& c : cases) {
+    Preferences().SetString("n", c.stored);
+    EXPECT_EQ(VPrefs<SavedCount>("n", 5).Value(), c.count) << c.stored;
+    EXPECT_EQ(VPrefs<SavedCoins>("n", 5).Value(), c.count) << c.stored;
+  }
+  VPrefs<SavedCount>("lives").SetValue(8);
+  VPrefs<SavedCoins>("coin").SetValue(150);
+  EXPECT_EQ(Preferences().GetString("lives"), "8");
+  EXPECT_EQ(Preferences().GetString("coin"), "150.0");
+
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(AddToCount(kMaxCount, 1), kMaxCount);
+  EXPECT_EQ(AddToCount(kMaxCount - 50, 50), kMaxCount);
+  EXPECT_EQ(AddToCount(kMaxCount, -50), kMaxCount - 50);
+  EXPECT_EQ(AddToCount(-10, 1), 1) << "from what the save reads as";
+  EXPECT_EQ(AddToCount(3, -kMost), 0);
+  EXPECT_EQ(AddToCount(3, kMost), kMaxCount);
 }
 
 TEST_F(PrefsTest, SuffixesMakeOneKeyEach) {

@@ -62,34 +62,26 @@ TEST_F(TooltipTest, ItStandsOnItsItemAndStaysOnTheScreen) {
   }
 }
 
-// A card of steps: the chest's bubble must not hide the button of the step above, that the player
-// is to tap, unless hanging below would hide one too; greyed buttons wait and do not count.
-TEST_F(TooltipTest, ItHangsBelowRatherThanHideAButtonAboveItsItem) {
-  constexpr Vec2 kItem{540, 1000}, kAbove{540, 1160}, kBelow{540, 840};
-  struct Case {
-    bool above, greyAbove, below, greyBelow, hangsBelow;
-  };
-  for (const Case& it :
-       {Case{true, false, false, false, true}, Case{true, true, false, false, false},
-        Case{true, false, true, false, false}, Case{true, false, true, true, true},
-        Case{false, false, true, false, false}}) {
-    std::vector<Node*> buttons;
-    const auto add = [&](bool wanted, bool grey, Vec2 at) {
-      if (!wanted) return;
-      buttons.push_back(&AddItem(at));
-      if (grey) buttons.back()->Add<CanvasGroup>().greyscale = true;
-    };
-    add(it.above, it.greyAbove, kAbove);
-    add(it.below, it.greyBelow, kBelow);
-    Node& item = AddItem(kItem);
-    TooltipInfo& tooltip = Show(kItem, &item);
-    EXPECT_EQ(tooltip._ArrowTop->IsActiveSelf(), it.hangsBelow)
-        << it.above << it.greyAbove << it.below << it.greyBelow;
+// Only the canvas's top sends it below: a button that it covers above its item does not, and a
+// bubble whose top just reaches the edge flips.
+TEST_F(TooltipTest, ItHangsBelowOnlyWhenItsTopWouldPassTheCanvasTop) {
+  constexpr Vec2 kItem{540, 1000};
+  Node& above = AddItem(kItem + Vec2(0, 160));
+  TooltipInfo& tooltip = Show(kItem, &AddItem(kItem));
+  const Rect bubble = tooltip.m_Bubble->UiRect().WorldRect();
+  EXPECT_TRUE(bubble.Contains(above.UiRect().WorldRect().Center()));
+  EXPECT_FALSE(tooltip._ArrowTop->IsActiveSelf()) << "it hid the button above rather than hang";
+  tooltip.HideTooltip();
+  Wait(0.5);
+
+  const IToolTipService& service = IToolTipService::Service();
+  const float height = tooltip.m_Bubble->UiRect().Size().y * service.RatioCV();
+  const float top = service.GetRectCanvas().GetNode().Position().y + service.GetLimit().y;
+  for (const auto& [gap, below] : {std::pair{1.0f, false}, std::pair{0.0f, true}}) {
+    const Vec2 item{540, top - height - gap - kHalfItem.y};
+    EXPECT_EQ(Show(item)._ArrowTop->IsActiveSelf(), below) << "with a gap of " << gap;
     tooltip.HideTooltip();
     Wait(0.5);
-    for (Node* button : buttons) button->Destroy();
-    item.Destroy();
-    Step(1);
   }
 }
 

@@ -178,9 +178,26 @@ void CheatLoadBg::OnClick(const std::string& text) {
   }
 }
 
+Ref<PopupCheat>& CanvasCheat::Kept() { return Global<Ref<PopupCheat>>(); }
+
+PopupCheat* CanvasCheat::Instance() {
+  // One opened by other means is the panel too.
+  if (!Kept()) Kept() = App::PopupContainer().GetPopup<PopupCheat>();
+  return Kept().Get();
+}
+
+void CanvasCheat::CheckInstantiate() {
+  if (Instance()) return;
+  App::OpenPopup<PopupCheat>();
+  // The push makes the popup before its first wait.
+  Kept() = App::PopupContainer().GetPopup<PopupCheat>();
+}
+
 void CanvasCheat::Show() {
-  // The container makes the panel the first time and keeps it for the next.
-  if (!App::PopupContainer().GetPopup<PopupCheat>()) App::OpenPopup<PopupCheat>();
+  const bool made = Instance() != nullptr;
+  CheckInstantiate();
+  // A closed panel is parked by the container, which brings back the same one.
+  if (made && !Kept()->GetNode().IsActiveSelf()) App::OpenPopup<PopupCheat>();
 }
 
 }  // namespace boltara

@@ -65,10 +65,19 @@ class PopupCheat final : public Popup {};
 
 void BuildPopupCheat(PopupCheat& popup);
 
-// Opens the advanced panel; it is made the first time and then reused.
+// The advanced panel: one at a time, made by the popup container the first time and then reused
+// while it lasts.
 class CanvasCheat {
  public:
+  // Makes the panel, which opens as it is made, unless there is one already.
+  static void CheckInstantiate();
+  // Makes the panel if need be, and opens it again if it was closed.
   static void Show();
+  // The panel, or null.
+  static PopupCheat* Instance();
+
+ private:
+  static Ref<PopupCheat>& Kept();
 };
 
 }  // namespace boltara

@@ -7,6 +7,7 @@
 #include "contracts/battle_pass.h"
 #include "features/live_events/display_cache.h"
 #include "framework/prefs/save_data.h"
+#include "framework/prefs/saved_count.h"
 
 namespace boltara::BattlePass {
 
@@ -28,7 +29,7 @@ struct BattlePassData {
   // Unix seconds, UTC: wide enough for seasons after January 2038.
   std::int64_t endDate = 0;
   // The keys of this season.
-  int score = 0;
+  SavedCount score;
   // Step numbers.
   std::vector<int> claimedRewardLevelsFree;
   std::vector<int> claimedRewardLevelsPremium;

@@ -54,11 +54,11 @@ void Install() {
   AddTemplates();
   AddThemed<BP_Popup_Main>(BP_Popup_Main::Build);
   AddThemed<BP_Popup_Start>(BP_Popup_Start::Build);
-  Popups::Add<BP_Popup_Vip>(BP_Popup_Vip::Build);
-  Popups::Add<BP_Popup_WarningLose>(BP_Popup_WarningLose::Build);
-  Popups::Add<BP_Popup_DovezPassLives>(BP_Popup_DovezPassLives::Build);
+  AddThemed<BP_Popup_Vip>(BP_Popup_Vip::Build);
+  AddThemed<BP_Popup_WarningLose>(BP_Popup_WarningLose::Build);
+  AddThemed<BP_Popup_DovezPassLives>(BP_Popup_DovezPassLives::Build);
   Popups::Add<BP_Popup_DovezPass>(BP_Popup_DovezPass::Build);
-  Popups::Add<BP_Popup_BonusBank>(BP_Popup_BonusBank::Build);
+  AddThemed<BP_Popup_BonusBank>(BP_Popup_BonusBank::Build);
   AddThemed<BP_Popup_End>(BP_Popup_End::Build);
   AddThemed<BP_Popup_Finished>(BP_Popup_Finished::Build);
   AddThemed<BP_Popup_Info>(BP_Popup_Info::Build);

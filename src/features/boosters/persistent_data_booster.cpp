@@ -7,9 +7,13 @@
 
 namespace boltara {
 
+int PersistentDataBooster::GetBoosterAmount(eBoosterType type) const {
+  return VPrefs<SavedCount>(_amounts.GetPrefKey(type)).Value();
+}
+
 void PersistentDataBooster::AddBoosterAmount(eBoosterType type, int value,
                                              const std::string& placement) {
-  _amounts.SetValue(type, SaturatedSum(GetBoosterAmount(type), value));
+  _amounts.SetValue(type, AddToCount(GetBoosterAmount(type), value));
   if (auto* tracking = IBoosterTracking::TryGet()) {
     tracking->TrackBoosterQuantityChange(type, value, placement);
   }

@@ -10,6 +10,7 @@
 #include "features/duck_race/dr_config.h"
 #include "features/live_events/display_cache.h"
 #include "features/live_events/game_event_base.h"
+#include "framework/prefs/saved_count.h"
 
 namespace boltara::DuckRace {
 
@@ -25,7 +26,8 @@ struct DRData : EventData {
   bool isGetStartBonus = false;
   // The result of the present race has been acknowledged.
   bool isStageConfirmed = false;
-  int score = 0;
+  // The player's points in the present race.
+  SavedCount score;
   bool isBWin = false;
   bool isPWin = false;
   // From 1; 0 before the first race of a run.

@@ -4,12 +4,13 @@
 
 #include "features/live_events/display_cache.h"
 #include "features/live_events/game_event_base.h"
+#include "framework/prefs/saved_count.h"
 
 namespace boltara::KeyCollection {
 
 struct KeyCLTData : EventData {
   // Keys brought home in this run.
-  int score = 0;
+  SavedCount score;
   // Step numbers, in the order of claiming.
   std::vector<int> claimedRewardLevel;
   // The start popup has not yet been shown for this run.

@@ -4,6 +4,7 @@
 
 #include "features/live_events/display_cache.h"
 #include "features/live_events/game_event_base.h"
+#include "framework/prefs/saved_count.h"
 
 namespace boltara::PinataParty {
 
@@ -15,7 +16,8 @@ inline constexpr int kMediumSet = 3;
 inline constexpr int kHighSet = 4;
 
 struct PinataPartyData : EventData {
-  int score = 0;
+  // The candies of this run.
+  SavedCount score;
   // The milestones whose reaching the main popup has shown.
   int levelPinata = 0;
   // Pinatas are smashed in order, so this is also the index of the next one.

@@ -1,36 +1,26 @@
 #include "features/player/persistent_data.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "contracts/records/event_hard_currency.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
 
 namespace boltara {
-namespace {
-
-// A stored number may be anything, and must not wrap round.
-int ToInt(double value) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
-}  // namespace
 
 PersistentData::PersistentData() {
   ostra::IGlobalService<ostra::IRemoveAdsStatus>::Register(*this);
   ostra::IGlobalService<ostra::IAdInterstitialLoadPermission>::Register(*this);
 }
 
-int PersistentData::GetCoin() const { return ToInt(_coin.Value()); }
+int PersistentData::GetCoin() const { return _coin.Value(); }
 
 void PersistentData::ConsumeCoin(int amount, const std::string& placement) {
   AddCoin(SaturateToInt(-std::int64_t{amount}), placement);
 }
 
 void PersistentData::AddCoin(int amount, const std::string& placement) {
-  _coin.SetValue(_coin.Value() + static_cast<float>(amount));
+  _coin.SetValue(AddToCount(GetCoin(), amount));
   Event_HARD_CURRENCY::Create("coin", amount).SetPlacement(placement).Track();
   _onCoinChange.Raise(amount, GetCoin());
 }
@@ -105,9 +95,9 @@ Subscription PersistentData::RegisterOnVibrationChange(const Object& owner,
   return _vibration.RegisterOnValueChange(owner, std::move(listener));
 }
 
-int PersistentData::LiveLeft() const { return std::max(_liveLeft.Value(), 0); }
+int PersistentData::LiveLeft() const { return _liveLeft.Value(); }
 
-void PersistentData::IncreaseLive(int amount) { SetLive(SaturatedSum(LiveLeft(), amount)); }
+void PersistentData::IncreaseLive(int amount) { SetLive(AddToCount(LiveLeft(), amount)); }
 
 Subscription PersistentData::RegisterOnLiveChange(const Object& owner, Listener<int> listener) {
   return _liveLeft.RegisterOnValueChange(owner, std::move(listener));

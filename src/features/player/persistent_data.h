@@ -6,13 +6,14 @@
 #include "contracts/level_data.h"
 #include "contracts/lives.h"
 #include "contracts/vibration.h"
+#include "framework/prefs/saved_count.h"
 #include "framework/prefs/vprefs.h"
 #include "ostra/bridges/permissions.h"
 
 namespace boltara {
 
-// The player's core progress and settings in the preference store. It keeps no rules: a caller may
-// spend more than there is.
+// The player's core progress and settings in the preference store. It keeps no rules beyond what a
+// count can be: coins and lives read and add up as counts, whatever the save holds.
 class PersistentData : public Object,
                        public ICoinService,
                        public ILevelPersistentDataService,
@@ -29,7 +30,7 @@ class PersistentData : public Object,
   PersistentData();
 
   bool IsFirstTimeCoinChange() const override { return _coin.HasKey(); }
-  void SetCoin(int value) override { _coin.SetValue(static_cast<float>(value)); }
+  void SetCoin(int value) override { _coin.SetValue(value); }
   int GetCoin() const override;
   void ConsumeCoin(int amount, const std::string& placement) override;
   void AddCoin(int amount, const std::string& placement) override;
@@ -78,9 +79,9 @@ class PersistentData : public Object,
   TimeSpan InfinityLiveTimeLeft() const override;
 
  private:
-  static constexpr float kStartCoins = 100;
+  static constexpr int kStartCoins = 100;
 
-  PrefsFloat _coin{"coin", kStartCoins};
+  VPrefs<SavedCoins> _coin{"coin", kStartCoins};
   PrefsInt _level{"level", 1};
   // False while the last attempt at the current level was a loss.
   PrefsBool _finalGameState{"final_game_state", true};
@@ -90,7 +91,7 @@ class PersistentData : public Object,
   PrefsBool _sound{"sound", true};
   PrefsBool _music{"music", true};
   PrefsBool _vibration{"vibration", true};
-  PrefsInt _liveLeft{"live_system_left", ILiveService::MaxLife};
+  VPrefs<SavedCount> _liveLeft{"live_system_left", ILiveService::MaxLife};
   // Both in the device's local time.
   PrefsDateTime _infinityTime{"live_system_infinity_time"};
   PrefsDateTime _lastAutoRefillTime{"live_system_last_auto_refill_time"};

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/canvas/canvas_group.h"
-#include "engine/canvas/event_system.h"
 #include "engine/canvas/layout.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
@@ -17,26 +15,6 @@ constexpr float kLeastPivot = 0.28f;
 constexpr float kGreatestPivot = 0.67f;
 constexpr float kEdgeMargin = 8;
 constexpr float kDragAwayPixels = 20;
-
-bool IsWithin(const Node& node, const Node* root) {
-  for (const Node* part = &node; part; part = part->Parent()) {
-    if (part == root) return true;
-  }
-  return false;
-}
-
-// A greyed button is one that waits for something else first.
-bool IsGreyed(const Node& node) {
-  for (const Node* part = &node; part; part = part->Parent()) {
-    if (const auto* group = part->Get<CanvasGroup>(); group && group->greyscale) return true;
-  }
-  return false;
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-         outer.max.y >= inner.max.y;
-}
 
 }  // namespace
 
@@ -66,14 +44,14 @@ void TooltipInfo::HideTooltip() {
 Task<> TooltipInfo::Appear(Vec2 pPosT, Vec2 pPosB, Ref<Node> board) {
   co_await NextFrame();
   Layout::Rebuild(GetNode());
-  SetPosition(pPosT, pPosB, board.Get());
+  SetPosition(pPosT, pPosB);
   PlayAnimations(Show);
   co_await HideOnTouchElsewhere(board);
 }
 
-// Above its point unless there is no room there, or unless it would hide there a button that the
-// player may want next and would hide none below.
-void TooltipInfo::SetPosition(Vec2 pPosT, Vec2 pPosB, const Node* board) {
+// Above its point, slid sideways to stay on the canvas; below it when its top would pass the
+// canvas's top.
+void TooltipInfo::SetPosition(Vec2 pPosT, Vec2 pPosB) {
   const Vec2 center = _service->GetRectCanvas().GetNode().Position();
   const Rect canvas{center - _service->GetLimit(), center + _service->GetLimit()};
   const Vec2 size = m_Bubble->UiRect().Size() * _service->RatioCV();
@@ -84,15 +62,7 @@ void TooltipInfo::SetPosition(Vec2 pPosT, Vec2 pPosB, const Node* board) {
   } else if (pPosT.x + size.x / 2 >= canvas.max.x) {
     pivot = std::min(1 - (canvas.max.x - pPosT.x) / size.x, kGreatestPivot);
   }
-  const auto span = [&](Vec2 point, bool below) {
-    const Vec2 min{point.x - size.x * pivot, below ? point.y - size.y : point.y};
-    return Rect{min, min + size};
-  };
-  const Rect above = span(pPosT, false), under = span(pPosB, true);
-  const bool roomAbove = above.max.y < canvas.max.y;
-  const bool roomBelow = under.min.y > canvas.min.y;
-  const bool hangsBelow =
-      !roomAbove || (roomBelow && HidesAButton(above, board) && !HidesAButton(under, board));
+  const bool hangsBelow = pPosT.y + size.y >= canvas.max.y;
   const Vec2 point = hangsBelow ? pPosB : pPosT;
 
   GetNode().SetPosition({point, 0});
@@ -100,16 +70,6 @@ void TooltipInfo::SetPosition(Vec2 pPosT, Vec2 pPosB, const Node* board) {
   _ArrowTop->SetActive(hangsBelow);
   _ArrowDown->SetActive(!hangsBelow);
   KeepPlateOnCanvas(point.x - size.x * pivot, point.x + size.x * (1 - pivot), canvas);
-}
-
-// Backdrops and cards that the bubble lies within are not hidden by it.
-bool TooltipInfo::HidesAButton(const Rect& bubble, const Node* board) const {
-  return std::ranges::any_of(EventSystem::Clickables(), [&](const EventSystem::Clickable& button) {
-    Node& node = *button.node;
-    return bubble.Contains(button.screenPoint) && !IsWithin(node, &GetNode()) &&
-           !IsWithin(node, board) && !IsGreyed(node) &&
-           !Encloses(node.UiRect().WorldRect(), bubble);
-  });
 }
 
 // Next to an edge the pivot's limits leave some of the bubble outside.

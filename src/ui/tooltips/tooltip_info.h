@@ -34,8 +34,7 @@ class TooltipInfo : public Component, public Needs<IToolTipService> {
 
  private:
   Task<> Appear(Vec2 pPosT, Vec2 pPosB, Ref<Node> board);
-  void SetPosition(Vec2 pPosT, Vec2 pPosB, const Node* board);
-  bool HidesAButton(const Rect& bubble, const Node* board) const;
+  void SetPosition(Vec2 pPosT, Vec2 pPosB);
   void KeepPlateOnCanvas(float left, float right, const Rect& canvas);
   Task<> HideOnTouchElsewhere(Ref<Node> board);
   bool Covers(Vec2 screenPoint, const Ref<Node>& board) const;

@@ -123,6 +123,24 @@ TEST_F(SeasonTest, TheRemoteRecordKeepsItsDefaultsAndIgnoresWhatIsNoRecord) {
   EXPECT_EQ(Logged("record stays as it was"), 4);
 }
 
+// Keys from a save read as keys that the pass could have given, and the rest of the season with
+// them, even where the number is no whole one or too big for an int.
+TEST_F(SeasonTest, SavedKeysReadAsThePassCouldHaveGivenThem) {
+  const std::pair<const char*, int> cases[] = {
+      {"-10", 0}, {"12.5", 12}, {"1e30", kMaxCount}, {"9223372036854775807", kMaxCount}};
+  for (const auto& [stored, keys] : cases) {
+    Preferences().SetString(
+        BattlePassDataHandle::kName,
+        fmt::format(R"({{"isActive": true, "score": {}, "claimedRewardLevelsFree": [0]}})",
+                    stored));
+    BattlePassDataHandle handle;
+    handle.Init();
+    EXPECT_EQ(handle.Score(), keys) << stored;
+    EXPECT_TRUE(handle.IsActive()) << stored;
+    EXPECT_TRUE(handle.IsCollectedRw(0, false)) << stored;
+  }
+}
+
 // The month's theme applies in its month only; at start-up an ordinary free season with five days
 // or more to go takes it.
 TEST_F(SeasonTest, ARunningSeasonTakesTheMonthsThemeAtStartUpWhileThereIsTime) {

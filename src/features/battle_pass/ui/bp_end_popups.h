@@ -30,7 +30,7 @@ struct BonusBankData {
 // Pays the bonus bank out of its chest. It closes only by Collect.
 class BP_Popup_BonusBank final : public PopupT<BonusBankData> {
  public:
-  static void Build(BP_Popup_BonusBank& popup);
+  static void Build(BP_Popup_BonusBank& popup, const SeasonLook& look);
 
   Ref<Node> gridItem;
   Ref<VButton> btnCollect;

@@ -24,9 +24,9 @@ constexpr float kGiftSide = 210;
 constexpr int kBankSlots = 3;
 constexpr float kBankSlotSide = 260;
 
-Element Confetti() {
+Element Confetti(const SeasonLook& look) {
   return ConfettiRain("confetti",
-                      {palette::kGold, palette::Bright(Tone::Purple), palette::Bright(Tone::Blue),
+                      {palette::kGold, palette::Bright(look.ribbon), palette::Bright(look.frame),
                        Rgba::Hex(0xff9ccb), palette::kWhite});
 }
 
@@ -82,6 +82,12 @@ Element Rule(Sprite icon, std::string text) {
       .FillWidth();
 }
 
+// A popup of the pass that fills the screen, under the look's own sky where it has one.
+void ThemedShowcase(Popup& popup, const SeasonLook& look, const Element& content) {
+  if (!look.skyTop || !look.skyBottom) return Showcase(popup, content);
+  Showcase(popup, Overlay(Wallpaper(*look.skyTop, *look.skyBottom), content));
+}
+
 // A dialog of the pass in the season's look.
 DialogOptions Themed(const SeasonLook& look, std::string title, bool closes = true) {
   return {.title = std::move(title),
@@ -103,29 +109,33 @@ void BP_Popup_Start::Build(BP_Popup_Start& popup, const SeasonLook& look) {
          PassTimer(), Button(FIELD(popup._BtnContinue), "Let's Go!", {.width = 460}));
 }
 
-void BP_Popup_Vip::Build(BP_Popup_Vip& popup) {
+void BP_Popup_Vip::Build(BP_Popup_Vip& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
   // The gifts fly out from the middle to their places.
   const Element gifts =
-      Stack({900, 320}, Gift(popup, "battle_pass/ticket", "Premium"),
-            Gift(popup, "icon/heart", "Max lives 8"), Gift(popup, "battle_pass/key", "+Rewards"));
-  Showcase(popup,
-           Overlay(Confetti().Hidden().Bind(popup.confetti),
-                   FitToScreen(Column(
-                       {.gap = 60}, Title("Premium Unlocked!", {.size = 96}),
-                       Glow(Portrait(kPortraitSide).Bind(popup.avatarFrameUI), {.size = 640}),
-                       Body("Your new avatar and frame are ready!", {.color = palette::kWhite}),
-                       gifts, Button(ClosesPopup("btnClaim"), "Claim", {.width = 460})))));
+      Stack({900, 320}, Gift(popup, look.ticket, "Premium"),
+            Gift(popup, "icon/heart", "Max lives 8"), Gift(popup, look.key, "+Rewards"));
+  ThemedShowcase(
+      popup, look,
+      Overlay(Confetti(look).Hidden().Bind(popup.confetti),
+              FitToScreen(
+                  Column({.gap = 60}, Crowned(look, Title("Premium Unlocked!", {.size = 96})),
+                         Glow(Portrait(kPortraitSide).Bind(popup.avatarFrameUI), {.size = 640}),
+                         Body("Your new avatar and frame are ready!", {.color = palette::kWhite}),
+                         gifts, Button(ClosesPopup("btnClaim"), "Claim", {.width = 460})))));
 }
 
-void BP_Popup_WarningLose::Build(BP_Popup_WarningLose& popup) {
+void BP_Popup_WarningLose::Build(BP_Popup_WarningLose& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
   popup.isBackDropClickedExitPopup = true;
   const Element quit = Button(FIELD(popup.btnQuit), "Quit",
                               {.tone = Tone::Red, .width = kButtonWidth, .icon = "icon/home"});
   const Element retry = Button(FIELD(popup.btnReplay), "Retry",
                                {.tone = Tone::Orange, .width = kButtonWidth, .icon = "icon/retry"});
-  Dialog(popup, {.title = "Are you sure?", .close = ClosesPopup(), .ribbon = Tone::Red},
+  // A warning keeps its red ribbon in every look.
+  DialogOptions options = Themed(look, "Are you sure?");
+  options.ribbon = Tone::Red;
+  Dialog(popup, std::move(options),
          Glow(Picture("battle_pass/key_broken", {.height = 320}).Sway(3),
               {.color = palette::Bright(Tone::Red), .sparkles = false}),
          Choice("You will lose the Battle Pass keys of this level if you quit!", quit)
@@ -134,7 +144,7 @@ void BP_Popup_WarningLose::Build(BP_Popup_WarningLose& popup) {
              .Bind(popup.groupReplay));
 }
 
-void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup) {
+void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
   const Element buy1 =
       Owned(Button(FIELD(popup._BtnPack1), "", {.width = kPackButton.x, .height = kPackButton.y})
@@ -154,26 +164,26 @@ void BP_Popup_DovezPassLives::Build(BP_Popup_DovezPassLives& popup) {
                                   .With<ImageWithTextTMP>()
                                   .Bind(popup._IWTTimeSale),
                               OldPrice().Hidden().Bind(popup._IWTPriceOld), buy2);
-  Dialog(popup, {.title = "Premium Pass", .close = ClosesPopup(), .ribbon = Tone::Purple},
-         Row({.gap = 40}, Portrait(220).Bind(popup.avatarFrameUI),
-             Body("Unlock every premium reward, a new avatar and frame, and more lives!",
-                  {.size = 38, .align = TextAlign::Left})
-                 .FillWidth())
-             .FillWidth(),
-         Row({.gap = 24},
-             Pack("Premium",
-                  {{"battle_pass/ticket", "Premium rewards"}, {"icon/heart", "Max lives 8"}}, buy1),
-             Pack("Premium+",
-                  {{"battle_pass/ticket", "Premium rewards"},
-                   {"icon/heart", "Max lives 8"},
-                   {"battle_pass/key", "+2 pass levels"}},
-                  sale)
-                 .Add(Tag("SALE", Tone::Red)
-                          .Rotate(12)
-                          .At(anchor::kTopRight, {-10, -6})
-                          .Hidden()
-                          .Bind(popup._Sale)))
-             .Height(kPackHeight));
+  Dialog(
+      popup, Themed(look, "Premium Pass"),
+      Row({.gap = 40}, Portrait(220).Bind(popup.avatarFrameUI),
+          Body("Unlock every premium reward, a new avatar and frame, and more lives!",
+               {.size = 38, .align = TextAlign::Left})
+              .FillWidth())
+          .FillWidth(),
+      Row({.gap = 24},
+          Pack("Premium", {{look.ticket, "Premium rewards"}, {"icon/heart", "Max lives 8"}}, buy1),
+          Pack("Premium+",
+               {{look.ticket, "Premium rewards"},
+                {"icon/heart", "Max lives 8"},
+                {look.key, "+2 pass levels"}},
+               sale)
+              .Add(Tag("SALE", Tone::Red)
+                       .Rotate(12)
+                       .At(anchor::kTopRight, {-10, -6})
+                       .Hidden()
+                       .Bind(popup._Sale)))
+          .Height(kPackHeight));
 }
 
 void BP_Popup_DovezPass::Build(BP_Popup_DovezPass& popup) {
@@ -185,18 +195,19 @@ void BP_Popup_DovezPass::Build(BP_Popup_DovezPass& popup) {
              .Bind(popup._Owned, "owned"));
 }
 
-void BP_Popup_BonusBank::Build(BP_Popup_BonusBank& popup) {
+void BP_Popup_BonusBank::Build(BP_Popup_BonusBank& popup, const SeasonLook& look) {
   popup.recyclePopup = false;
   const Elements slots =
       Repeat(kBankSlots, [&popup](int) { return Stack(Vec2(kBankSlotSide)).Bind(popup.points); });
-  Showcase(popup, FitToScreen(Column(
-                      {.gap = 60}, Title("Bonus Bank", {.size = 110}),
-                      Stack({900, 760}, Rays({.size = 1100}),
-                            Picture("shop/treasure", {.height = 460}).Bob().Bind(popup.chest),
-                            Row({.gap = 40}, slots).At(anchor::kCenter, {0, -40}),
-                            Stack({}).At(anchor::kCenter, {0, 60}).Bind(popup.gridItem)),
-                      Body("Your bank is full of coins!", {.color = palette::kWhite}),
-                      Button(FIELD(popup.btnCollect), "Collect", {.width = 460}))));
+  ThemedShowcase(
+      popup, look,
+      FitToScreen(Column({.gap = 60}, Crowned(look, Title("Bonus Bank", {.size = 110})),
+                         Stack({900, 760}, Rays({.size = 1100}),
+                               Picture("shop/treasure", {.height = 460}).Bob().Bind(popup.chest),
+                               Row({.gap = 40}, slots).At(anchor::kCenter, {0, -40}),
+                               Stack({}).At(anchor::kCenter, {0, 60}).Bind(popup.gridItem)),
+                         Body("Your bank is full of coins!", {.color = palette::kWhite}),
+                         Button(FIELD(popup.btnCollect), "Collect", {.width = 460}))));
 }
 
 void BP_Popup_End::Build(BP_Popup_End& popup, const SeasonLook& look) {

@@ -22,11 +22,15 @@ struct SeasonLook {
   const char* ticket = "battle_pass/ticket";
   // Peeps over the ribbon of a dialog that leaves room for it; none in the ordinary look.
   const char* crest = nullptr;
+  // Behind a popup that fills the screen, top to bottom; the ordinary look keeps the usual one.
+  std::optional<Rgba> skyTop, skyBottom;
 
   static const SeasonLook& Of(BattlePassType type);
 };
 
 // What peeps over a dialog's ribbon in the look, if anything.
-std::optional<Element> Crest(const SeasonLook& look);
+std::optional<Element> Crest(const SeasonLook& look, float width = 360);
+// A popup's own title, under the look's crest where it has one.
+Element Crowned(const SeasonLook& look, Element title);
 
 }  // namespace boltara::BattlePass

@@ -41,7 +41,7 @@ class BP_Popup_Vip final : public Popup {
   static constexpr float kItemSpacing = 290;
   static constexpr float kItemTilt = 10;
 
-  static void Build(BP_Popup_Vip& popup);
+  static void Build(BP_Popup_Vip& popup, const SeasonLook& look);
 
   void UpdateRewards();
   void ShowRewardsPremium();
@@ -66,7 +66,7 @@ class BP_Popup_Vip final : public Popup {
 // flow go on; any other close keeps the player in the level.
 class BP_Popup_WarningLose final : public PopupT<LoseWarningData> {
  public:
-  static void Build(BP_Popup_WarningLose& popup);
+  static void Build(BP_Popup_WarningLose& popup, const SeasonLook& look);
 
   void OnContinue();
 

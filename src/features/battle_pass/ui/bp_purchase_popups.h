@@ -22,6 +22,8 @@ class VButton;
 
 namespace BattlePass {
 
+struct SeasonLook;
+
 struct PassOfferData {
   // Opened from the shop, where the reveal follows the purchase; the main popup plays its own.
   bool fromShop = false;
@@ -35,7 +37,7 @@ class BP_Popup_DovezPassLives final
     : public PopupT<PassOfferData>,
       public Needs<IBattlePassService, IIapService, INotificationService, IUpdateListenerService> {
  public:
-  static void Build(BP_Popup_DovezPassLives& popup);
+  static void Build(BP_Popup_DovezPassLives& popup, const SeasonLook& look);
 
   void Init(IBattlePassService& service, IIapService& iap, INotificationService& notification,
             IUpdateListenerService& updates) override {

@@ -17,10 +17,6 @@ std::string GetPath(BattlePassType type, const std::string& firstName, bool useD
   return fmt::format("{}/{}_{}", theme, firstName, theme);
 }
 
-bool BattlePassUICenter::HasPopup(const std::string& key) {
-  return static_cast<bool>(UiTemplates::Find(IPopupContainer::ResourcePath + key));
-}
-
 BattlePassType BattlePassUICenter::Theme() { return IBattlePassService::Service().Type(); }
 
 Node& BattlePassUICenter::Create(const std::string& name, Node& parent) {

@@ -16,7 +16,8 @@ namespace boltara::BattlePass {
 std::string GetPath(BattlePassType type, const std::string& firstName, bool useDovezPass);
 
 // Opens every popup of the pass and makes its small templates, each in the season's look, and in
-// the ordinary look where the theme has none of its own or its own fails.
+// the ordinary look where the theme has none of its own or its own fails. A popup is asked for
+// under the themed key first, so that the stack logs what the theme lacks.
 class BattlePassUICenter final : public Component, public IBattlePassUICenter {
  public:
   static constexpr const char* RESOURCES = "Prefabs/";
@@ -32,12 +33,10 @@ class BattlePassUICenter final : public Component, public IBattlePassUICenter {
     const std::string name = TypeName<T>();
     const std::string themed = GetPath(Theme(), name, false);
     std::optional<Ref<T>> popup;
-    if (HasPopup(themed)) {
-      try {
-        popup = co_await IPopupContainer::Service().Push<T>(themed);
-      } catch (const std::exception&) {
-        // The ordinary one serves.
-      }
+    try {
+      popup = co_await IPopupContainer::Service().Push<T>(themed);
+    } catch (const std::exception&) {
+      // The ordinary one serves.
     }
     if (popup) co_return *popup;
     co_return co_await IPopupContainer::Service().Push<T>(name);
@@ -47,11 +46,9 @@ class BattlePassUICenter final : public Component, public IBattlePassUICenter {
     const std::string name = TypeName<T>();
     const std::string themed = GetPath(Theme(), name, false);
     std::optional<Ref<T>> popup;
-    if (HasPopup(themed)) {
-      try {
-        popup = co_await IPopupContainer::Service().Push<T, TData>(themed, data);
-      } catch (const std::exception&) {
-      }
+    try {
+      popup = co_await IPopupContainer::Service().Push<T, TData>(themed, data);
+    } catch (const std::exception&) {
     }
     if (popup) co_return *popup;
     co_return co_await IPopupContainer::Service().Push<T, TData>(name, std::move(data));
@@ -77,8 +74,6 @@ class BattlePassUICenter final : public Component, public IBattlePassUICenter {
 
  private:
   static BattlePassType Theme();
-  // A theme that has no popup of its own is not asked for one, which the stack would log.
-  static bool HasPopup(const std::string& key);
   static Node& Create(const std::string& name, Node& parent);
   static void Forget(TaskBase task);
 };
