@@ -1,6 +1,8 @@
 #include "contracts/lives.h"
 
 #include <climits>
+#include <cstdio>
+#include <utility>
 
 #include "contracts/ads.h"
 #include "contracts/event_warnings.h"
@@ -43,6 +45,20 @@ class LivesTest : public GameTest {
     WaitUntil("the end of " + popup, [&] { return !HasPopup(popup); });
   }
   static int Lives() { return ILivePersistentData::Service().LiveLeft(); }
+  static double SecondsToNextLife() {
+    return ILiveService::Service().AutoRefillTimeLeft().TotalSeconds();
+  }
+  // The seconds that the lives bar counts down, or -1 while it shows no minutes and seconds.
+  int CountdownSeconds() {
+    for (const Json& text : Look()["texts"].Items()) {
+      const std::string& words = text["text"].AsString();
+      int minutes = 0, seconds = 0;
+      if (words.size() == 5 && std::sscanf(words.c_str(), "%2d:%2d", &minutes, &seconds) == 2) {
+        return minutes * 60 + seconds;
+      }
+    }
+    return -1;
+  }
 };
 
 TEST_F(LivesTest, QuittingWarnsAndCostsALifeThatComesBackWhileTheGameIsClosed) {
@@ -171,6 +187,62 @@ TEST_F(LivesTest, TheAdBreakCoverLeavesByItselfOrWhenAskedEvenWhileItEnters) {
   cover.HidePopup();
   Wait(1);
   EXPECT_FALSE(HasText("Ad Break"));
+}
+
+// Clocks going back and forward, in a zone east of UTC and one west of it.
+const std::pair<const char*, DateTime> kClockChanges[] = {
+    {"Pacific/Auckland", {2027, 4, 3, 14, 0, 0, DateTimeKind::Utc}},
+    {"America/Los_Angeles", {2027, 11, 7, 9, 0, 0, DateTimeKind::Utc}},
+    {"Pacific/Auckland", {2027, 9, 25, 14, 0, 0, DateTimeKind::Utc}},
+    {"America/Los_Angeles", {2027, 3, 14, 10, 0, 0, DateTimeKind::Utc}}};
+
+// A life lost ten minutes before the change comes back twenty minutes after its loss, while
+// playing and after a restart.
+TEST_F(LivesTest, ALifeTakesItsIntervalAcrossAClockChange) {
+  for (const auto& [zone, change] : kClockChanges) {
+    SCOPED_TRACE(std::string(zone) + " " + change.ToIso());
+    EraseSave();
+    LiveIn(zone);
+    now = change.AddMinutes(-10);
+    BootWith(5);
+    MakeAMove();
+    PauseAndTap("btnHome");
+    Tap("btnQuit", kLivesWarning);
+    WaitForMenu();
+    ASSERT_EQ(Lives(), 4);
+    const DateTime due = DateTime::UtcNow().AddMinutes(20);
+
+    Do("clock", Json::Object({{"seconds", 900}}));
+    Wait(1.1);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_NEAR(SecondsToNextLife(), (due - DateTime::UtcNow()).TotalSeconds(), 5);
+    EXPECT_NEAR(CountdownSeconds(), (due - DateTime::UtcNow()).TotalSeconds(), 6);
+
+    Stop();
+    now = now.AddMinutes(2);
+    Boot();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_NEAR(SecondsToNextLife(), (due - DateTime::UtcNow()).TotalSeconds(), 5);
+    Do("clock", Json::Object({{"seconds", (due - DateTime::UtcNow()).TotalSeconds() + 1}}));
+    Wait(1.1);
+    EXPECT_EQ(Lives(), 5);
+  }
+}
+
+TEST_F(LivesTest, UnlimitedLivesLastTheirTimeAcrossAClockChange) {
+  for (const auto& [zone, change] : kClockChanges) {
+    SCOPED_TRACE(std::string(zone) + " " + change.ToIso());
+    EraseSave();
+    LiveIn(zone);
+    now = change.AddMinutes(-10);
+    BootWith(5);
+    ILivePersistentData::Service().IncreaseInfinityLive(1800);
+    const DateTime end = DateTime::UtcNow().AddMinutes(30);
+    Do("clock", Json::Object({{"seconds", 900}}));
+    Wait(1.1);
+    EXPECT_NEAR(ILivePersistentData::Service().InfinityLiveTimeLeft().TotalSeconds(),
+                (end - DateTime::UtcNow()).TotalSeconds(), 1);
+  }
 }
 
 }  // namespace

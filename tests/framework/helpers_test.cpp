@@ -7,6 +7,7 @@
 #include "framework/helpers/vector_helpers.h"
 #include "framework/services/interface_finder.h"
 #include "support/engine_test.h"
+#include "support/time_zone.h"
 
 namespace boltara {
 
@@ -51,6 +52,21 @@ TEST(TimeHelpers, OnlyUtcComesBackUnchangedFromUnixTime) {
   EXPECT_EQ(StoredTimeStampToDateTimeUTC(INT64_MAX).Date(), DateTime::MaxValue().Date());
   EXPECT_EQ(StoredTimeStampToDateTimeUTC(INT64_MIN), DateTime());
   EXPECT_EQ(StoredTimeStampToDateTimeUTC(2214640800), TimeStampToDateTimeUTC(2214640800));
+}
+
+TEST_F(HelpersTest, ALocalTimeInTheRepeatedHourGivesItsOwnUnixTime) {
+  const std::pair<const char*, DateTime> cases[] = {
+      {"Pacific/Auckland", {2027, 4, 3, 13, 11, 11, DateTimeKind::Utc}},
+      {"America/Los_Angeles", {2027, 11, 7, 8, 11, 11, DateTimeKind::Utc}}};
+  for (const auto& [zone, utc] : cases) {
+    const TimeZoneForTest living(zone);
+    for (const DateTime instant : {utc, utc.AddHours(1)}) {
+      clock.SetUtcTicks(instant.Ticks());
+      EXPECT_EQ(GameHelper::ToUnixTimeSeconds(DateTimeExtension::LocalTime()),
+                GameHelper::UnixNow())
+          << zone << " " << instant.ToIso();
+    }
+  }
 }
 
 TEST(TextHelpers, AbbreviatesPadsAndCapitalises) {

@@ -39,7 +39,14 @@ std::int64_t OffsetAtUtc(std::int64_t ticks) {
   return Time::UtcOffset(ticks) / kTicksPerMinute * kTicksPerMinute;
 }
 
+// A reading alone: one that the clocks pass twice, or skip, gets one of the offsets around it, as
+// only its instant could tell which.
 std::int64_t OffsetAtLocal(std::int64_t ticks) { return OffsetAtUtc(ticks - OffsetAtUtc(ticks)); }
+
+// The offset that a reading had at an instant nearby, while the zone still has it there.
+std::int64_t OffsetAtLocal(std::int64_t ticks, std::int64_t near) {
+  return OffsetAtUtc(ticks - near) == near ? near : OffsetAtLocal(ticks);
+}
 
 // Takes the pieces of an ISO 8601 text from the left, and throws at one that is not there.
 class IsoReader {
@@ -88,8 +95,7 @@ DateTime ReadZone(IsoReader& reader, DateTime reading) {
   const bool behind = reader.Take('-');
   const int hours = behind ? reader.Number(2) : reader.TwoDigitsAfter('+');
   const std::int64_t offset = hours * kTicksPerHour + reader.TwoDigitsAfter(':') * kTicksPerMinute;
-  const std::int64_t utc = reading.Ticks() + (behind ? offset : -offset);
-  return Clamped(utc + OffsetAtUtc(utc), DateTimeKind::Local);
+  return DateTime::LocalAt(reading.Ticks() + (behind ? offset : -offset));
 }
 
 DateTime ReadIso(IsoReader& reader) {
@@ -139,6 +145,7 @@ int TimeSpan::WholeSeconds() const { return SaturateToInt(_ticks / kTicksPerSeco
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
   Require(ticks >= 0 && ticks <= kMaxTicks);
+  if (kind == DateTimeKind::Local) _offset = OffsetAtLocal(ticks);
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
@@ -149,6 +156,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   const chrono::sys_days date = chrono::year(year) / month / day;
   _ticks = (date.time_since_epoch().count() + kUnixEpochDay) * kTicksPerDay + hour * kTicksPerHour +
            minute * kTicksPerMinute + second * kTicksPerSecond;
+  if (kind == DateTimeKind::Local) _offset = OffsetAtLocal(_ticks);
 }
 
 DateTime DateTime::MaxValue() { return DateTime(kMaxTicks); }
@@ -177,14 +185,40 @@ DateTime DateTime::AddMonths(int count) const {
   return DateTime(year, month, day).WithKind(_kind) + TimeOfDay();
 }
 
+DateTime DateTime::LocalAt(std::int64_t utcTicks) {
+  const std::int64_t offset = OffsetAtUtc(utcTicks);
+  DateTime local = Clamped(utcTicks + offset, DateTimeKind::Unspecified);
+  local._kind = DateTimeKind::Local;
+  local._offset = offset;
+  return local;
+}
+
 DateTime DateTime::ToLocalTime() const {
-  if (_kind == DateTimeKind::Local) return *this;
-  return Clamped(_ticks + OffsetAtUtc(_ticks), DateTimeKind::Local);
+  return _kind == DateTimeKind::Local ? *this : LocalAt(_ticks);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-  if (_kind == DateTimeKind::Utc) return *this;
-  return Clamped(_ticks - OffsetAtLocal(_ticks), DateTimeKind::Utc);
+  return _kind == DateTimeKind::Utc ? *this : Clamped(UtcTicks(), DateTimeKind::Utc);
+}
+
+std::int64_t DateTime::UtcOffset() const {
+  switch (_kind) {
+    case DateTimeKind::Utc:
+      return 0;
+    case DateTimeKind::Local:
+      return _offset;
+    default:
+      return OffsetAtLocal(_ticks);
+  }
+}
+
+DateTime DateTime::operator+(TimeSpan span) const {
+  DateTime moved(_ticks + span.Ticks(),
+                 _kind == DateTimeKind::Local ? DateTimeKind::Unspecified : _kind);
+  if (_kind != DateTimeKind::Local) return moved;
+  moved._kind = DateTimeKind::Local;
+  moved._offset = OffsetAtLocal(moved._ticks, _offset);
+  return moved;
 }
 
 std::string DateTime::ToIso() const {
@@ -195,7 +229,7 @@ std::string DateTime::ToIso() const {
   }
   if (_kind == DateTimeKind::Unspecified) return text;
   if (_kind == DateTimeKind::Utc) return text + 'Z';
-  const std::int64_t minutes = OffsetAtLocal(_ticks) / kTicksPerMinute;
+  const std::int64_t minutes = _offset / kTicksPerMinute;
   return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
                      std::abs(minutes) % 60);
 }

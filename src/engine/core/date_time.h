@@ -60,7 +60,13 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 // A clock reading from year 1 to 9999; leaving that range throws std::out_of_range. Comparing and
-// subtracting look at the readings alone, not at their kinds.
+// subtracting look at the readings alone, not at their kinds: a span between two instants is the
+// difference of their ToUniversalTime(), as a local reading may jump when the clocks change.
+//
+// A local time keeps the offset its zone had at its instant, which tells the two passes through an
+// hour that the clocks repeat apart. One made from an instant (LocalNow, ToLocalTime, a text with
+// an offset) has it exactly; one made from a reading alone takes the zone's offset for that
+// reading, and arithmetic keeps the offset as long as the zone still has it at the new reading.
 class DateTime {
  public:
   // 0001-01-01 00:00.
@@ -72,6 +78,8 @@ class DateTime {
   static DateTime MaxValue();
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocalTime(); }
+  // The local time of an instant given in ticks on the UTC scale, held within the calendar.
+  static DateTime LocalAt(std::int64_t utcTicks);
   static DateTime UnixEpoch() { return DateTime(kUnixEpochTicks, DateTimeKind::Utc); }
   static int DaysInMonth(int year, int month);
 
@@ -96,10 +104,17 @@ class DateTime {
   // A day that the new month lacks becomes its last.
   DateTime AddMonths(int count) const;
 
-  DateTime WithKind(DateTimeKind kind) const { return DateTime(_ticks, kind); }
+  DateTime WithKind(DateTimeKind kind) const {
+    return kind == _kind ? *this : DateTime(_ticks, kind);
+  }
   // Each takes an unspecified kind for the other one, and stops at the ends of the range.
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
+  // Ticks by which this reading is ahead of UTC: the kept offset of a local time, the zone's offset
+  // for the reading of an unspecified one, none for UTC.
+  std::int64_t UtcOffset() const;
+  // The ticks of its instant on the UTC scale, which may lie beyond the calendar's ends.
+  std::int64_t UtcTicks() const { return _ticks - UtcOffset(); }
 
   // ISO 8601 that keeps the kind: "2026-03-07T10:00:00.5Z", "...+07:00" or no suffix.
   std::string ToIso() const;
@@ -108,7 +123,7 @@ class DateTime {
   // Replaces yyyy, yy, MMMM, MMM, MM, M, dd, d, HH, mm and ss; names are English.
   std::string ToString(std::string_view pattern) const;
 
-  DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.Ticks(), _kind); }
+  DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const { return *this + -span; }
   TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
   bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
@@ -117,6 +132,8 @@ class DateTime {
  private:
   std::int64_t _ticks = 0;
   DateTimeKind _kind = DateTimeKind::Unspecified;
+  // Local time only.
+  std::int64_t _offset = 0;
 };
 
 }  // namespace boltara

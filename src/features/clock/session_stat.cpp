@@ -14,7 +14,7 @@ void Increment(PrefsInt& count) { count.SetValue(SaturatedSum(count.Value(), 1))
 }  // namespace
 
 void SessionStat::OnStart() {
-  _startSessionTime = DateTime::LocalNow();
+  _startSessionTime = DateTime::UtcNow();
   CountSession();
   CountSessionInDay();
   TimeDetector::NewMinute().Subscribe(*this, &SessionStat::OnNewMinute);
@@ -23,7 +23,7 @@ void SessionStat::OnStart() {
 
 void SessionStat::CountSession() {
   Increment(_sessionCount);
-  _lastSessionMinute = DateTime::LocalNow();
+  _lastSessionMinute = DateTime::UtcNow();
   Log::Info("Session Count: {}", _sessionCount.Value());
 }
 
@@ -34,7 +34,7 @@ void SessionStat::CountSessionInDay() {
 }
 
 void SessionStat::OnNewMinute() {
-  const TimeSpan sinceCounted = DateTime::LocalNow() - _lastSessionMinute;
+  const TimeSpan sinceCounted = DateTime::UtcNow() - _lastSessionMinute;
   if (sinceCounted.TotalMinutes() > SessionCountMinute) CountSession();
 }
 

@@ -12,7 +12,7 @@ class SessionStat final : public Component, public ISessionStat {
   static constexpr int SessionCountMinute = 30;
 
   int SessionCount() const override { return _sessionCount.Value(); }
-  TimeSpan TimeInSession() const override { return DateTime::LocalNow() - _startSessionTime; }
+  TimeSpan TimeInSession() const override { return DateTime::UtcNow() - _startSessionTime; }
 
  protected:
   void OnStart() override;
@@ -24,7 +24,8 @@ class SessionStat final : public Component, public ISessionStat {
 
   PrefsInt _sessionCount{"session_count"};
   PrefsInt _sessionInDay{"session_in_day"};
-  DateTime _startSessionTime = DateTime::LocalNow();
+  // Instants, in UTC, so that a clock change lengthens or shortens no session.
+  DateTime _startSessionTime = DateTime::UtcNow();
   DateTime _lastSessionMinute;
 };
 

@@ -33,7 +33,8 @@ void UpdateListenersMgr::OnUpdate() {
 void UpdateListenersMgr::OnPause(bool paused) {
   try {
     if (paused) StampActiveTime();
-    const TimeSpan away = paused ? TimeSpan() : DateTime::LocalNow() - _activeTime.Value();
+    const TimeSpan away =
+        paused ? TimeSpan() : DateTime::UtcNow() - _activeTime.Value().ToUniversalTime();
     _onPause.Raise(paused, static_cast<float>(away.TotalSeconds()));
   } catch (const std::exception&) {
     Platform::Get().analytics->RecordException("loi_null_initialize_vi_tri: ___0___");

@@ -132,7 +132,8 @@ void DailyChallengeManager::OnCheckNextDay() {
 int DailyChallengeManager::SecondsToNextDay() const {
   const DateTime now = LocalNow();
   if (now.Date() != _wonDate) return 0;
-  const double seconds = (now.Date().AddDays(1) - now).TotalSeconds();
+  const DateTime midnight = now.Date().AddDays(1);
+  const double seconds = (midnight.ToUniversalTime() - now.ToUniversalTime()).TotalSeconds();
   return std::max(static_cast<int>(seconds), 1);
 }
 

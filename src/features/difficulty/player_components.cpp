@@ -21,7 +21,8 @@ void TimeInSessionComponent::UpdateTrackParam(Event_DDA_TRACK& record) const {
 void LongTimeNoActiveComponent::OnStart() {
   const DateTime now = DateTime::LocalNow();
   _flag = _kLastActiveTime.HasKey() &&
-          (now - _kLastActiveTime.Value()).TotalDays() > Config().dayThreshold;
+          (now.ToUniversalTime() - _kLastActiveTime.Value().ToUniversalTime()).TotalDays() >
+              Config().dayThreshold;
   _kLastActiveTime.SetValue(now);
 }
 

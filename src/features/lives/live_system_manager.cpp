@@ -33,7 +33,7 @@ int LiveSystem_Manager::GetLiveToMaxLive() const {
 }
 
 TimeSpan LiveSystem_Manager::AutoRefillTimeLeft() const {
-  return _data->LastAutoRefillTime() - DateTime::LocalNow() +
+  return _data->LastAutoRefillTime().ToUniversalTime() - DateTime::UtcNow() +
          TimeSpan::FromSeconds(_config->AutoRefillInterval());
 }
 
@@ -56,11 +56,12 @@ void LiveSystem_Manager::DecreaseLive() {
   _data->SetLive(std::max(LiveLeft(), 1) - 1);
 }
 
-// Each whole interval gives a life, and what is left over counts towards the next.
+// Each whole interval gives a life, and what is left over counts towards the next. The intervals
+// are measured between instants, so the clocks going back or forward move no life.
 void LiveSystem_Manager::CheckAutoRefillLife() {
   if (!IsEnable() || IsFullLive()) return;
-  const DateTime now = DateTime::LocalNow();
-  const DateTime last = _data->LastAutoRefillTime();
+  const DateTime now = DateTime::UtcNow();
+  const DateTime last = _data->LastAutoRefillTime().ToUniversalTime();
   const std::int64_t interval = TimeSpan::FromSeconds(_config->AutoRefillInterval()).Ticks();
   const std::int64_t waited = (now - last).Ticks();
   if (waited < interval) return;
@@ -68,7 +69,7 @@ void LiveSystem_Manager::CheckAutoRefillLife() {
   const int due = interval > 0 ? SaturateToInt(waited / interval) : GetLiveToMaxLive();
   IncreaseLive(due);
   const bool hasRest = interval > 0 && !IsFullLive();
-  _data->SetTimeAutoRefillLive(hasRest ? last + TimeSpan(due * interval) : now);
+  _data->SetTimeAutoRefillLive((hasRest ? last + TimeSpan(due * interval) : now).ToLocalTime());
 }
 
 }  // namespace boltara

@@ -104,16 +104,18 @@ Subscription PersistentData::RegisterOnLiveChange(const Object& owner, Listener<
 }
 
 void PersistentData::IncreaseInfinityLive(int seconds) {
-  const DateTime from = IsInfinityLive() ? _infinityTime.Value() : DateTime::LocalNow();
+  const DateTime from =
+      IsInfinityLive() ? _infinityTime.Value().ToUniversalTime() : DateTime::UtcNow();
   // An end already near the last date there is stops there rather than fail the grant.
   const TimeSpan room = DateTime::MaxValue() - from;
-  _infinityTime.SetValue(TimeSpan::FromSeconds(seconds).Ticks() >= room.Ticks()
-                             ? DateTime::MaxValue().WithKind(from.Kind())
-                             : from.AddSeconds(seconds));
+  const DateTime end = TimeSpan::FromSeconds(seconds).Ticks() >= room.Ticks()
+                           ? DateTime::MaxValue()
+                           : from.AddSeconds(seconds);
+  _infinityTime.SetValue(end.ToLocalTime());
 }
 
 TimeSpan PersistentData::InfinityLiveTimeLeft() const {
-  return _infinityTime.Value() - DateTime::LocalNow();
+  return _infinityTime.Value().ToUniversalTime() - DateTime::UtcNow();
 }
 
 }  // namespace boltara

@@ -5,8 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/time.h"
-
 namespace boltara {
 
 namespace {
@@ -66,11 +64,9 @@ DateTime GameHelper::MillisecondsTimeStampToDateTimeUTC(std::int64_t timeStamp) 
 }
 
 std::int64_t GameHelper::ToUnixTimeSeconds(DateTime date) {
-  const DateTime utc = date.ToUniversalTime();
-  const bool clamped = date.Kind() != DateTimeKind::Utc &&
-                       (utc == DateTime() || utc == DateTime::MaxValue()) &&
-                       (date - utc).Ticks() != Time::UtcOffset(utc.Ticks());
-  return clamped ? 0 : utc.Ticks() / kTicksPerSecond - kUnixEpochTicks / kTicksPerSecond;
+  const std::int64_t utc = date.UtcTicks();
+  if (utc < 0 || utc > DateTime::MaxValue().Ticks()) return 0;
+  return utc / kTicksPerSecond - kUnixEpochTicks / kTicksPerSecond;
 }
 
 DateTime GameHelper::GetDateOfNextDay(Weekday day, DateTime startDate) {

@@ -8,6 +8,7 @@
 #include "platform/journal.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
+#include "support/time_zone.h"
 
 namespace boltara {
 namespace {
@@ -79,6 +80,31 @@ TEST_F(ClockTest, UpdateListenersFollowGameTimeAndHearOfAbsences) {
   engine->SetPaused(false);
   EXPECT_FLOAT_EQ(away, 330);
   EXPECT_EQ(reports, 2);
+}
+
+// An hour that the clocks repeat is an hour of play and an hour away, not none.
+TEST_F(ClockTest, SessionsAndAbsencesAreMeasuredBetweenInstantsWhenTheClocksGoBack) {
+  const std::pair<const char*, DateTime> changes[] = {
+      {"Pacific/Auckland", {2027, 4, 3, 14, 0, 0, DateTimeKind::Utc}},
+      {"America/Los_Angeles", {2027, 11, 7, 9, 0, 0, DateTimeKind::Utc}}};
+  for (const auto& [zone, change] : changes) {
+    const TimeZoneForTest living(zone);
+    clock.SetUtcTicks(change.AddMinutes(-30).Ticks());
+    auto& stat = Scenes::KeepAlive().Add<SessionStat>();
+    auto& updates = Scenes::KeepAlive().Add<UpdateListenersMgr>();
+    float away = -1;
+    updates.RegisterOnPause(owner, [&](bool, float seconds) { away = seconds; });
+    Step();
+
+    engine->SetPaused(true);
+    clock.JumpWallClock(3600);
+    engine->SetPaused(false);
+    EXPECT_FLOAT_EQ(away, 3600) << zone;
+    EXPECT_NEAR(stat.TimeInSession().TotalMinutes(), 60, 0.1) << zone;
+    stat.Destroy();
+    updates.Destroy();
+    Step();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "features/live_events/fake_services.h"
 #include "support/engine_test.h"
+#include "support/time_zone.h"
 
 namespace boltara::DailyChallenge {
 namespace {
@@ -282,6 +283,24 @@ TEST_F(DailyChallengeTest, TheNewDayWaitsForTheLocalDateAndCountsTimeAwayAndCloc
   EXPECT_EQ(daily.TimeRemain(), 2 * 3600);
   clock.JumpWallClock(24 * 3600);
   EXPECT_EQ(TicksToNewDay(61), 60);
+}
+
+// On the day that the clocks go back or forward, the day has 25 or 23 hours to wait through.
+TEST_F(DailyChallengeTest, TheCountdownToMidnightCountsTheHourThatTheClocksChange) {
+  const struct {
+    const char* zone;
+    DateTime utc;
+    int seconds;
+  } cases[] = {{"Pacific/Auckland", {2027, 4, 3, 12, 0, 0, DateTimeKind::Utc}, 24 * 3600},
+               {"America/Los_Angeles", {2027, 3, 14, 8, 0, 0, DateTimeKind::Utc}, 23 * 3600}};
+  for (const auto& c : cases) {
+    const TimeZoneForTest zone(c.zone);
+    clock.SetUtcOffset(std::nullopt);
+    clock.SetUtcTicks(c.utc.Ticks());
+    DailyChallengeManager& daily = Start();
+    daily.OnWinToDay(1);
+    EXPECT_NEAR(daily.TimeRemain(), c.seconds, 1) << c.zone;
+  }
 }
 
 TEST_F(DailyChallengeTest, IsToDayNeedsTheStoredMonth) {
