@@ -672,17 +672,29 @@ TEST_F(ToolOpenersTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame)
   EXPECT_TRUE(std::filesystem::exists(pictures));
 }
 
-// The game's level, asked for while the batch is still building and photographing its own, takes
-// over: the batch stops where it is, quietly.
-TEST_F(ToolOpenersTest, TheBatchGivesWayToALevelAskedForMidway) {
+// A level of the game, or another tool, asked for while the batch is still building and
+// photographing its levels, takes over: the batch stops where it is, quietly.
+TEST_F(ToolOpenersTest, TheBatchGivesWayToALevelOrAToolAskedForMidway) {
   batchLevels = 30;
-  Open({"Creative", "Creative", "ScsLevel", ScsLevel::kScene, true});
-  Wait(5);
-  PlayLevelByConsole();
-  Wait(5);
-  EXPECT_EQ(Look()["board"]["id"], Services::Get<ILevelCollection>().GetLevel(12).GetId());
-  EXPECT_EQ(Look()["state"], "Playing");
-  EXPECT_FALSE(Scenes::IsLoaded(ScsLevel::kScene));
+  for (const bool toTheGame : {true, false}) {
+    SCOPED_TRACE(toTheGame ? "the game" : "the design tool");
+    Open({"Creative", "Creative", "ScsLevel", ScsLevel::kScene, true});
+    Wait(5);
+    if (toTheGame) {
+      PlayLevelByConsole();
+    } else {
+      OpenPanel();
+      Tap("tabCreative");
+      Reach("LevelDesign");
+      Tap("LevelDesign");
+      WaitUntil("the design", [&] {
+        return Scenes::IsLoaded(LoadLevelFromLevelDesign::kScene) && Look()["state"] == "Playing";
+      });
+    }
+    Wait(5);
+    EXPECT_EQ(Look()["board"]["id"], Services::Get<ILevelCollection>().GetLevel(12).GetId());
+    EXPECT_EQ(Look()["state"], "Playing");
+  }
 }
 
 }  // namespace

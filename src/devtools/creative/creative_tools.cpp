@@ -121,8 +121,9 @@ std::string ScsLevel::OutputFolder(const std::string& root) {
 
 void ScsLevel::OnStart() {
   GlobalData::SetPlayType(EPlayType::Test);
-  // Not a member: it runs on once its scene, which it unloads, has gone.
-  Scenes::KeepAlive().Run(Scs(_levels, levelCount, OutputFolder(outputRoot)));
+  // Not a member: it runs on once its scene, which it unloads, has gone, until another tool is
+  // opened.
+  Services::Get<ToolScenes>().RunTool(Scs(_levels, levelCount, OutputFolder(outputRoot)));
 }
 
 Task<> ScsLevel::Scs(Ref<ILevelCollection> levels, int count, std::string folder) {
