@@ -44,6 +44,11 @@ Task<> LevelWalk::LoadSceneGame() {
 Task<Ref<Level>> LevelWalk::BuildLevel(LevelConfig config) {
   co_await LoadSceneGame();
   const Ref<Level> level = co_await LoadLevelAsset(Scenes::Root(GAME_SCENE), config.levelTemplate);
+  co_return co_await Started(level);
+}
+
+// Ends with the level, as when the game moves on meanwhile.
+Task<Ref<Level>> LevelWalk::Started(Ref<Level> level) {
   co_await level->InitLevel();
   co_await NextFrame();
   level->StartGame();

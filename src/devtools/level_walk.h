@@ -37,6 +37,7 @@ class LevelWalk : public Component, public Needs<ILevelCollection> {
 
  private:
   Task<> Visit(int number);
+  static Task<Ref<Level>> Started(Ref<Level> level);
 
   Ref<ILevelCollection> _levelCollection;
 };

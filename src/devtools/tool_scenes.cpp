@@ -39,7 +39,13 @@ LevelRange& ToolScenes::RangeOf(const std::string& name) {
 
 void ToolScenes::Open(const std::string& name) {
   _opening.Cancel();
+  _tool.Cancel();
   _opening = Run(Load(name));
+}
+
+void ToolScenes::RunTool(TaskBase task) {
+  _tool.Cancel();
+  _tool = Run(std::move(task));
 }
 
 void ToolScenes::OpenOnLevel(const std::string& name, int level) {

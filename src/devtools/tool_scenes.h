@@ -16,6 +16,9 @@ class ToolScenes final : public TaskOwner {
 
   // Loads a tool scene, in place of one that is running.
   void Open(const std::string& name);
+  // For a tool's routine that goes on once its scene has gone, as the batch of pictures does. It
+  // ends when a tool is opened in its place.
+  void RunTool(TaskBase task);
   // The same, for a scene that plays one level: this one.
   void OpenOnLevel(const std::string& name, int level);
 
@@ -27,6 +30,7 @@ class ToolScenes final : public TaskOwner {
   Task<> Load(std::string name);
 
   TaskHandle _opening;
+  TaskHandle _tool;
 };
 
 // In a scene in which a designer plays a level: once the ordinary game goes on, to the home screen,

@@ -605,7 +605,7 @@ class ToolOpenersTest : public ConsoleTest {
   void Open(const Opener& opener) {
     Boot(Json::Object({{"level", "12"}, {"coin", "100.0"}, {MobileCheat::kPrefKey, "true"}}));
     // One picture is enough for the batch.
-    ToolScenes::RangeOf(ScsLevel::kScene).LevelTo = 1;
+    ToolScenes::RangeOf(ScsLevel::kScene).LevelTo = batchLevels;
     Console().Init();
     OpenPanel();
     Reach(opener.toggle);
@@ -617,6 +617,13 @@ class ToolOpenersTest : public ConsoleTest {
       return !Scenes::IsLoaded("Menu") && (!opener.playsALevel || Look()["state"] == "Playing");
     });
   }
+  // The console's Level field, which plays that level of the game.
+  void PlayLevelByConsole() {
+    OpenPanel();
+    Tap("tab_Main_");
+    Type("Level", "12");
+    WaitForPlay();
+  }
   // Home from the pause, or the console's level where there is no level to pause.
   void Leave(const Opener& opener) {
     if (opener.playsALevel) {
@@ -625,13 +632,12 @@ class ToolOpenersTest : public ConsoleTest {
       Tap("btnHome", "PopupPause");
       WaitForMenu();
     } else {
-      OpenPanel();
-      Tap("tab_Main_");
-      Type("Level", "12");
-      WaitForPlay();
+      PlayLevelByConsole();
     }
     Wait(1);
   }
+
+  int batchLevels = 1;
 };
 
 // Each of the designers' scenes opens from its entry, plays, and gives way to the game as a level
@@ -664,6 +670,31 @@ TEST_F(ToolOpenersTest, EachDesignersSceneOpensFromItsEntryAndGivesWayToTheGame)
   }
   const std::filesystem::path pictures = std::filesystem::path(data.Path()) / ScsLevel::kFolder;
   EXPECT_TRUE(std::filesystem::exists(pictures));
+}
+
+// A level of the game, or another tool, asked for while the batch is still building and
+// photographing its levels, takes over: the batch stops where it is, quietly.
+TEST_F(ToolOpenersTest, TheBatchGivesWayToALevelOrAToolAskedForMidway) {
+  batchLevels = 30;
+  for (const bool toTheGame : {true, false}) {
+    SCOPED_TRACE(toTheGame ? "the game" : "the design tool");
+    Open({"Creative", "Creative", "ScsLevel", ScsLevel::kScene, true});
+    Wait(5);
+    if (toTheGame) {
+      PlayLevelByConsole();
+    } else {
+      OpenPanel();
+      Tap("tabCreative");
+      Reach("LevelDesign");
+      Tap("LevelDesign");
+      WaitUntil("the design", [&] {
+        return Scenes::IsLoaded(LoadLevelFromLevelDesign::kScene) && Look()["state"] == "Playing";
+      });
+    }
+    Wait(5);
+    EXPECT_EQ(Look()["board"]["id"], Services::Get<ILevelCollection>().GetLevel(12).GetId());
+    EXPECT_EQ(Look()["state"], "Playing");
+  }
 }
 
 }  // namespace

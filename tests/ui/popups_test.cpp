@@ -155,6 +155,13 @@ TEST_F(PopupsTest, AnEntranceIgnoresTouchesAndExitsAndOutlivesItsCaller) {
   EXPECT_TRUE(AwaitNoPopup());
 }
 
+TEST_F(PopupsTest, ClosingTheGameWhileAPopupEntersIsQuiet) {
+  App::OpenPopup<PopupPlain>();
+  Step(2);
+  ASSERT_TRUE(Stack().GetPopup<PopupPlain>()->IsAnimating());
+  engine.reset();
+}
+
 TEST_F(PopupsTest, ARecyclablePopupPushedWhileItExitsClosesAndComesBack) {
   App::OpenPopup<PopupKept>(1);
   const auto popup = AwaitPopup<PopupKept>();

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "board/camera/transparent_object_handle.h"
 #include "board/contracts/ignore_click.h"
 #include "board/contracts/layer_mask_config.h"
 #include "board/dovez/dovez.h"
 #include "board/picking/pick_dovez_event.h"
 #include "engine/canvas/event_system.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -35,6 +37,12 @@ Dovez* FirstClickableOnRay(const Camera& camera, Vec2 screenPoint) {
   return nullptr;
 }
 
+// The screw whose head is under the point, which a touch-down selects at once.
+Dovez* DovezUnder(Vec2 screenPoint) {
+  const Camera* camera = Camera::Main();
+  return camera ? FirstClickableOnRay(*camera, screenPoint) : nullptr;
+}
+
 }  // namespace
 
 void PickDovezHandle::Init(IGameController* gameController, IBoosterService* boosterService,
@@ -59,13 +67,23 @@ void PickDovezHandle::OnUpdate() {
 
 void PickDovezHandle::TouchDown() {
   _lastMousePosition = Input::PointerPosition();
-  _selectDovez = DovezAt(_lastMousePosition);
+  _lastTouchDownTime = Time::Now();
+  _selectDovez = DovezUnder(_lastMousePosition);
+  // Announcing a screw that is only near would stop the see-through of the part that is touched.
+  _reachDovez = _selectDovez ? nullptr : DovezAt(_lastMousePosition);
   if (_selectDovez) PickDovezEvent::Trigger(*_selectDovez);
 }
 
 void PickDovezHandle::TouchUp() {
   const bool isTap = glm::distance(Input::PointerPosition(), _lastMousePosition) < kTapSlop;
-  if (isTap && _selectDovez && !MouseUtility::IsMouseOverUI()) _selectDovez->TryMove();
+  if (!isTap || MouseUtility::IsMouseOverUI()) return;
+  // A press that lasted past the see-through's delay was a hold.
+  const bool isShort = Time::Now() - _lastTouchDownTime <= TransparentObjectHandle::TimeDelay;
+  if (_selectDovez) {
+    _selectDovez->TryMove();
+  } else if (_reachDovez && isShort) {
+    _reachDovez->TryMove();
+  }
 }
 
 Dovez* PickDovezHandle::DovezAt(Vec2 screenPoint) {

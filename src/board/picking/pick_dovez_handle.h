@@ -21,8 +21,8 @@ class PickDovezHandle : public Component,
 
   // Whether touches count at present.
   bool CanPick() const;
-  // The screw that a touch at the point would select: the first clickable one on its ray, or else
-  // the nearest whose head lies within a fingertip of it. Null for none.
+  // The screw that a short tap at the point would take: the first clickable one on its ray, or
+  // else the nearest whose head lies within a fingertip of it. Null for none.
   static Dovez* DovezAt(Vec2 screenPoint);
 
  protected:
@@ -36,7 +36,11 @@ class PickDovezHandle : public Component,
   Ref<IBoosterService> _boosterService;
   Ref<IHolesTempService> _holesTemp;
   Ref<Dovez> _selectDovez;
+  // The screw within a fingertip of a touch-down that hit no head. Only a tap that ends before
+  // the touch becomes a hold takes it, so that holding a part near a screw sees through the part.
+  Ref<Dovez> _reachDovez;
   Vec2 _lastMousePosition;
+  double _lastTouchDownTime = 0;
 };
 
 struct DovezExtension {

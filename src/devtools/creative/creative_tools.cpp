@@ -121,40 +121,44 @@ std::string ScsLevel::OutputFolder(const std::string& root) {
 
 void ScsLevel::OnStart() {
   GlobalData::SetPlayType(EPlayType::Test);
-  // Not a member: it runs on once its scene, which it unloads, has gone.
-  Scenes::KeepAlive().Run(Scs(_levels, levelCount, OutputFolder(outputRoot)));
+  // Not a member: it runs on once its scene, which it unloads, has gone, until another tool is
+  // opened.
+  Services::Get<ToolScenes>().RunTool(Scs(_levels, levelCount, OutputFolder(outputRoot)));
 }
 
 Task<> ScsLevel::Scs(Ref<ILevelCollection> levels, int count, std::string folder) {
   co_await LeaveHome();
   co_await Scenes::Unload(kScene);
   std::filesystem::create_directories(folder);
-  Ref<Level> current;
   for (int i = 1; i <= count; ++i) {
     // The tester has gone home, or on to a level of the game.
     if (GivesWayToTheGame::TheGameWentOn()) co_return;
     GlobalData::SetPlayingLevel(i);
     co_await LevelLoader::UnloadSceneGame();
     co_await LevelLoader::LoadSceneGame();
-    if (current) current->GetNode().Destroy();
     co_await NextFrame();
     const LevelConfig config = levels->GetLevel(i);
-    current = co_await LoadLevelAsset(Scenes::Root(GAME_SCENE), config.levelTemplate);
-    co_await NextFrame();
-    co_await current->InitLevel();
-    co_await NextFrame();
-    current->StartGame();
-    IBoxCreatorService::Service().SetLevel(*current, kNoLevelNumber);
-    co_await IBoxCreatorService::Service().StartCreateBox();
-    IGameController::Service().SetState(GameState::Playing);
-    IGameCamera::Service().ForceIntro();
-    IPageInGame::Service().Active(true);
-    co_await IPageInGame::Service().Enter();
-    co_await NextFrame();
     const std::string path = fmt::format("{}/Level_{}_RealName_{}.png", folder, i, config.GetId());
-    ScreenCapture::Take().SavePng(path);
+    const Ref<Level> level =
+        co_await LoadLevelAsset(Scenes::Root(GAME_SCENE), config.levelTemplate);
+    co_await Capture(level, path);
     co_await NextFrame();
   }
+}
+
+Task<> ScsLevel::Capture(Ref<Level> level, std::string path) {
+  co_await NextFrame();
+  co_await level->InitLevel();
+  co_await NextFrame();
+  level->StartGame();
+  IBoxCreatorService::Service().SetLevel(*level, kNoLevelNumber);
+  co_await IBoxCreatorService::Service().StartCreateBox();
+  IGameController::Service().SetState(GameState::Playing);
+  IGameCamera::Service().ForceIntro();
+  IPageInGame::Service().Active(true);
+  co_await IPageInGame::Service().Enter();
+  co_await NextFrame();
+  ScreenCapture::Take().SavePng(path);
 }
 
 }  // namespace boltara

@@ -12,6 +12,8 @@
 // The scenes in which levels are recorded for marketing and levels from outside the game are tried.
 namespace boltara {
 
+class Level;
+
 // While footage is recorded: rewarded advertisements grant at once, no add-box offer interrupts,
 // and nothing of the boosters is tracked. The game's own services serve again once it goes.
 class CreativeEnvironment final : public InstantAds,
@@ -79,6 +81,9 @@ class ScsLevel final : public Component, public Needs<ILevelCollection> {
 
  private:
   static Task<> Scs(Ref<ILevelCollection> levels, int count, std::string folder);
+  // Plays the level just built and saves its picture. It ends with the level, as when the tester
+  // goes on to the game meanwhile.
+  static Task<> Capture(Ref<Level> level, std::string path);
 
   Ref<ILevelCollection> _levels;
 };

@@ -19,6 +19,9 @@ struct LoaderState {
   std::function<void()> onLevelLoaded;
 };
 
+// Ends with the copy, which goes with its scene when the game moves on meanwhile.
+Task<> InitAndPlay(Ref<Level> level);
+
 }  // namespace
 
 Ref<Level>& LevelLoader::CurrentLevel() { return Global<LoaderState>().currentLevel; }
@@ -55,11 +58,19 @@ Task<> LevelLoader::LoadLevel(Ref<Level> level) {
   copy.SetActive(true);
   const Ref<Level> made = copy.Get<Level>();
   CurrentLevel() = made;
-  co_await NextFrame();
-  co_await made->InitLevel();
-  co_await NextFrame();
-  co_await StartPlaying(made);
-  if (const auto& loaded = OnLevelLoaded()) loaded();
+  co_await InitAndPlay(made);
 }
+
+namespace {
+
+Task<> InitAndPlay(Ref<Level> level) {
+  co_await NextFrame();
+  co_await level->InitLevel();
+  co_await NextFrame();
+  co_await LevelLoader::StartPlaying(level);
+  if (const auto& loaded = LevelLoader::OnLevelLoaded()) loaded();
+}
+
+}  // namespace
 
 }  // namespace boltara

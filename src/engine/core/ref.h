@@ -51,6 +51,8 @@ class RefBase {
 
   void* Target() const { return _lifetime && _lifetime->object ? _target : nullptr; }
   void* RequireTarget() const;
+  // Null for a Ref that was never given a target.
+  const std::shared_ptr<const Lifetime>& TargetLifetime() const { return _lifetime; }
 
  private:
   friend class RefRemapper;
@@ -75,6 +77,7 @@ class Ref : RefBase {
       : RefBase(const_cast<std::remove_const_t<T>*>(static_cast<T*>(other.Get())), other) {}
 
   T* Get() const { return static_cast<T*>(Target()); }
+  using RefBase::TargetLifetime;
   T* operator->() const { return static_cast<T*>(RequireTarget()); }
   T& operator*() const { return *operator->(); }
   explicit operator bool() const { return Target() != nullptr; }

@@ -16,6 +16,15 @@ void Promise::Bind(const Object& object) {
   _keptMemory = object.weak_from_this().lock();
 }
 
+void Promise::Bind(const std::shared_ptr<const Lifetime>& lifetime) {
+  if (!lifetime) return;
+  if (lifetime->object) {
+    Bind(*lifetime->object);
+  } else {
+    _object = lifetime;
+  }
+}
+
 std::coroutine_handle<> Promise::Finish::await_suspend(std::coroutine_handle<> frame) noexcept {
   promise.done = true;
   if (promise.awaiter) return promise.awaiter->handle;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace boltara::detail {
 
@@ -14,14 +15,24 @@ struct RunningTask;
 // Unwinds a task whose object has gone. No std::exception, so that handlers of errors let it pass.
 struct TaskEnded {};
 
+template <class T>
+inline constexpr bool kIsRef = false;
+template <class T>
+inline constexpr bool kIsRef<Ref<T>> = true;
+
 // The bookkeeping in every task's frame.
 class Promise {
  public:
   Promise() = default;
-  // A coroutine that is a member of an Object, or takes one first, is bound to it.
+  // A coroutine that is a member of an Object, or takes one or a Ref to one first, is bound to it.
+  // A Ref that is already empty binds to what it pointed at, so the task ends at its first wait.
   template <class First, class... Rest>
   explicit Promise(First& first, Rest&...) {
-    if constexpr (std::is_convertible_v<First*, const Object*>) Bind(first);
+    if constexpr (std::is_convertible_v<First*, const Object*>) {
+      Bind(first);
+    } else if constexpr (kIsRef<std::remove_cv_t<First>>) {
+      Bind(first.TargetLifetime());
+    }
   }
   ~Promise();
 
@@ -52,6 +63,7 @@ class Promise {
 
  private:
   void Bind(const Object& object);
+  void Bind(const std::shared_ptr<const Lifetime>& lifetime);
 
   std::shared_ptr<const Lifetime> _object;
   std::shared_ptr<const Object> _keptMemory;

@@ -63,9 +63,9 @@ struct Result<void> : Promise {
 // A routine on the frame loop. It runs at once up to its first wait, and must then be awaited or
 // handed to an owner (TaskOwner::Run). Take parameters by value. A default Task<> is complete.
 //
-// An error reaches the awaiter; with none, it is logged. A member coroutine of an Object never
-// resumes after that object is destroyed: it unwinds quietly, and its awaiter goes on, or unwinds
-// too when it waited for a result.
+// An error reaches the awaiter; with none, it is logged. A member coroutine of an Object, or one
+// that takes a Ref first, never resumes after that object is destroyed: it unwinds quietly, and its
+// awaiter goes on, or unwinds too when it waited for a result.
 template <class T = void>
 class [[nodiscard]] Task : public TaskBase {
  public:

@@ -8,6 +8,7 @@
 #include "board/tutorial/tutorial_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "support/board_test.h"
@@ -40,6 +41,13 @@ class PlayTest : public BoardTest {
   }
 
   static DovezProgressCounter& Counter() { return *Scenes::Find<DovezProgressCounter>(); }
+
+  static bool OnAHead(Vec2 point) {
+    std::array<RayHit, 10> buffer;
+    const auto hits = Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point), 100,
+                                          LayerMaskConfig::CLICK_LAYER_MASK, buffer);
+    return std::ranges::any_of(hits, [](const RayHit& hit) { return hit.GetNode().Get<Dovez>(); });
+  }
 };
 
 TEST_F(PlayTest, TheFirstLevelTeachesTapThenTurnAndIsPlayedToTheEnd) {
@@ -95,12 +103,6 @@ TEST_F(PlayTest, ATouchNearAHeadTakesItsScrewAndOneFarFromAllTakesNone) {
   Play(Wall(15));
   Settle();
   const float reach = Screen::Size().x * 7.0f / 65.0f / 2;
-  const auto onHead = [](Vec2 point) {
-    std::array<RayHit, 10> buffer;
-    const auto hits = Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point), 100,
-                                          LayerMaskConfig::CLICK_LAYER_MASK, buffer);
-    return std::ranges::any_of(hits, [](const RayHit& hit) { return hit.GetNode().Get<Dovez>(); });
-  };
   // The leftmost screw in sight, and empty space to its left.
   Dovez* edge = nullptr;
   for (const Ref<Dovez>& screw : level->Screws()) {
@@ -110,12 +112,40 @@ TEST_F(PlayTest, ATouchNearAHeadTakesItsScrewAndOneFarFromAllTakesNone) {
   ASSERT_NE(edge, nullptr);
   const Vec2 centre = ScreenPointOf(*edge);
   float rim = 0;
-  while (onHead(centre - Vec2(rim, 0))) ++rim;
+  while (OnAHead(centre - Vec2(rim, 0))) ++rim;
   ASSERT_LT(rim, reach) << "the heads are drawn smaller than a fingertip here";
 
   EXPECT_EQ(PickDovezHandle::DovezAt(centre - Vec2((rim + reach) / 2, 0)), edge);
   EXPECT_EQ(PickDovezHandle::DovezAt(centre - Vec2(reach * 0.95f, 0)), edge);
   EXPECT_EQ(PickDovezHandle::DovezAt(centre - Vec2(reach * 2.5f, 0)), nullptr);
+}
+
+// Holding the part beside a head sees through the part and its release takes nothing; a short tap
+// at the same point takes the screw.
+TEST_F(PlayTest, OnlyAShortTapTakesTheScrewWithinAFingertip) {
+  Play(Wall(15));
+  Settle();
+  // Just off the head of the leftmost screw of the top row, on the part.
+  const Dovez& edge = Screw(0);
+  const float reach = Screen::Size().x * 7.0f / 65.0f / 2;
+  float rim = 0;
+  while (OnAHead(ScreenPointOf(edge) - Vec2(rim, 0))) ++rim;
+  const Vec2 near = ScreenPointOf(edge) - Vec2((rim + reach) / 2, 0);
+  ASSERT_EQ(PickDovezHandle::DovezAt(near), &edge);
+  const MeshRenderer& wall = *level->ObstacleContainer().Find("Part")->Get<MeshRenderer>();
+  const Material solid = wall.material;
+
+  Input::QueueDown(0, near);
+  Wait(0.3);
+  EXPECT_NE(wall.material, solid);
+  Input::QueueUp(0, near);
+  Step();
+  EXPECT_EQ(wall.material, solid);
+  Wait(0.5);
+  EXPECT_EQ(edge.State(), DovezState::Idle);
+
+  TapAt(near);
+  EXPECT_NE(edge.State(), DovezState::Idle);
 }
 
 TEST_F(PlayTest, TheIntrosEndWithEverythingInPlace) {

@@ -28,6 +28,14 @@ struct Worker : Component {
   std::string& trace;
 };
 
+// Works under a node across frames, as a level that is built a share at a time.
+Task<int> BuildUnder(Ref<Node> parent, std::string* trace) {
+  const ScopeExit release([trace] { *trace += "released "; });
+  co_await Delay(0.1);
+  parent->AddChild();
+  co_return 1;
+}
+
 class TaskTest : public EngineTest {
  protected:
   ~TaskTest() override { engine.reset(); }
@@ -89,6 +97,26 @@ TEST_F(TaskTest, AnAwaiterOutlastsTheObjectWhoseRoutineItAwaits) {
   Wait(2);
 
   EXPECT_EQ(trace, "began released went on ");
+  EXPECT_EQ(TaskOwner::TaskCount(), 0);
+}
+
+// Run by a long-lived owner, the task is bound to the node that it takes first, and ends quietly
+// with it; so does whoever waits for its result.
+TEST_F(TaskTest, ATaskEndsWithTheNodeThatItTakesFirst) {
+  const Ref<Node> scene = root.AddChild("Scene");
+  root.Run(BuildUnder(scene, &trace));
+  root.Run([&] -> Task<> {
+    co_await BuildUnder(scene, &trace);
+    trace += "went on ";
+  });
+  scene->Destroy();
+  Wait(0.2);
+  EXPECT_EQ(trace, "released released ");
+
+  // Already gone when it starts: it ends at its first wait.
+  root.Run(BuildUnder(scene, &trace));
+  Wait(0.2);
+  EXPECT_EQ(trace, "released released released ");
   EXPECT_EQ(TaskOwner::TaskCount(), 0);
 }
 
