@@ -104,12 +104,12 @@ void ShowAdBreak() { IPopupAdsBreakService::Service().ShowPopup(); }
 // The second day of the events' cycle, with the win streak's days moved onto it: every event, sale
 // and the season pass show their home buttons at once. Their greetings are closed one by one, the
 // season pass's by its tutorial.
-Step EveryEventDay() {
+Step EveryEventDay(DateTime day = DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc)) {
   constexpr int kPastEveryUnlock = 50;
   constexpr const char* kWinStreakDays =
       R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})";
   return [=](GameSession& game) {
-    game.now = DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc);
+    game.now = day;
     game.withEvents = true;
     game.withSales = true;
     Player(kPastEveryUnlock, Json::Object({{"scriptable_wtk", kWinStreakDays}}).Dump())(game);
@@ -217,6 +217,10 @@ Table HomeScreen() {
       {"home", "Play", {PlayerWithSales(), Tap("btnClose", kStarter), Tap("btnClose", kEndless)}},
       {"home_hard", "HARD LEVEL", {PlayerAtHardLevel()}},
       {"home_every_event", "Play", {EveryEventDay()}},
+      // The same day of a later cycle, in another month of the season pass.
+      {"home_every_event_2027",
+       "Play",
+       {EveryEventDay(DateTime(2027, 2, 3, 10, 0, 0, DateTimeKind::Utc))}},
       {"home_banner", "Play", {backWithBanner}},
       {"home_daily", "Coming Soon", {Home(), Tap("btnDaily")}},
       {"home_shop", "Coins", {Home(), Tap("btnShop")}},
