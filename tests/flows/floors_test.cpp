@@ -89,6 +89,51 @@ TEST_P(FloorsTest, HoldForTextAndButtons) {
   }
 }
 
+const GalleryScene& SceneNamed(std::string_view name) {
+  const auto& scenes = GalleryScenes();
+  const auto found = std::ranges::find(scenes, name, &GalleryScene::name);
+  if (found == scenes.end()) throw std::runtime_error(fmt::format("no scene {}", name));
+  return *found;
+}
+
+// How high the win popup's title is drawn, once it has typed itself.
+int TitleHeight(const Json& look) {
+  for (const Json& text : look["texts"].Items()) {
+    if (text["text"] == "Well done!") return text["h"].AsInt();
+  }
+  return 0;
+}
+
+class WinTitleTest : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  int TitleIn(std::string_view name) {
+    const GalleryScene& scene = SceneNamed(name);
+    Stop();
+    EraseSave();
+    options.size = glm::ivec2(1080, GetParam());
+    scene.Reach(*this);
+    Wait(scene.seconds);
+    return TitleHeight(Look());
+  }
+};
+
+// An event's panel under the coins takes a room of its own: the trophy and its words stay as large
+// as they are without one, and the panel is as readable as anywhere.
+TEST_P(WinTitleTest, TheCelebrationKeepsItsSizeBesideAnEventsPanel) {
+  // On the shortest screen the panel, which must stay readable, leaves the rest a little less room
+  // than the journey gave up for it.
+  constexpr float kKept = 0.8f;
+  const int alone = TitleIn("win_with_banner");
+  ASSERT_GT(alone, 0);
+  for (const char* scene : {"duck_race_mini_join", "duck_race_mini_standings"}) {
+    SCOPED_TRACE(scene);
+    EXPECT_GE(TitleIn(scene), alone * kKept) << "alone it is " << alone << " px high";
+    for (const Fault& fault : FaultsIn(Look())) ADD_FAILURE() << fault.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Height, WinTitleTest, testing::ValuesIn(kHeights));
+
 INSTANTIATE_TEST_SUITE_P(Scene, FloorsTest, testing::ValuesIn(AllShots()),
                          [](const testing::TestParamInfo<Shot>& info) {
                            return info.param.scene->name + "_" + std::to_string(info.param.height);
