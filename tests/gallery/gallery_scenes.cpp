@@ -141,6 +141,9 @@ Table Levels() {
   const Step paused = All({Level(), TakeScrews(1), Tap("btnPause")});
   const Step offered = All({PlayerWithSales("{}", kBuyer), Tap("btnClose", kStarter),
                             Tap("btnClose", kEndless), Play(), GetStuck()});
+  // A player who has paid nothing is offered the starter pack alone.
+  const Step starter = All({PlayerWithSales(), Tap("btnClose", kStarter), Tap("btnClose", kEndless),
+                            Play(), GetStuck()});
   const std::string noCoinBar = Remote("diversity_ads", R"({"reward_endgame_lv": 9999})");
   return {
       {"level_early", "Level 2", {Player(2)}},
@@ -159,6 +162,7 @@ Table Levels() {
       {"revive_sweep", "PopupOfferRevive", {stuck, revived, revived}},
       {"revive_offers", "PopupOfferRevive", {offered}},
       {"revive_offers_next", "PopupOfferRevive", {offered}, 7},
+      {"revive_starter", "PopupOfferRevive", {starter}},
       // The race runs before the offer is made, as its row is filled with the offer.
       {"revive_event", "PopupOfferRevive", {Level(), Stage(StartAnEvent), GetStuck(), Tap("btnX")}},
       {"lose", "PopupLose", {stuck, Tap("btnX")}},
