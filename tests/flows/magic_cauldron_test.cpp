@@ -584,8 +584,8 @@ TEST_F(MagicCauldronTest, TheTutorialsFirstStepLightsItsJamsAndHidesNoControl) {
     for (const auto& bottle : popup.elixirList) {
       if (!bottle->Tray() || !bottle->Tray()->IsDefaultTray) continue;
       ++jams;
-      for (const Image* picture : bottle->GetNode().GetAllInChildren<Image>()) {
-        if (!picture->GetNode().IsActiveInHierarchy() || picture->GetSprite().IsEmpty()) continue;
+      for (const Image* picture : bottle->GetNode().GetAllInChildren<Image>(Inactive::Include)) {
+        if (!picture->GetNode().IsActiveSelf() || picture->GetSprite().IsEmpty()) continue;
         EXPECT_TRUE(IsCopiedAbove(*picture, graphics))
             << "jam " << bottle->ID() << " stays in the dark: " << picture->GetSprite().Name();
       }
