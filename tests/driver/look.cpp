@@ -16,6 +16,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/for_developers.h"
 #include "engine/canvas/pointer.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/view_name.h"
 #include "engine/canvas/visible_graphics.h"
 #include "engine/core/enum_name.h"
@@ -99,8 +100,10 @@ Json DescribeTexts() {
   Json texts = Json::Array();
   for (const auto& [text, center] : VisibleTexts()) {
     const float height = text->Geometry().fontSize * ScreenScale(text->GetNode());
+    // "h" rounds; "size" is what a floor is held to.
     texts.Push(At(Json::Object({{"text", text->PlainText()}}), center)
                    .Set("h", std::lround(height))
+                   .Set("size", height)
                    .Set("developer", IsForDevelopers(text->GetNode())));
   }
   return texts;
@@ -151,10 +154,28 @@ std::unordered_map<const Node*, TouchArea> TouchAreas() {
   return areas;
 }
 
+constexpr float kRounding = 0.5f;
+
 bool Encloses(const Rect& outer, const Rect& inner) {
-  constexpr float kRounding = 0.5f;
   return glm::all(glm::lessThanEqual(outer.min, inner.min + kRounding)) &&
          glm::all(glm::greaterThanEqual(outer.max + kRounding, inner.max));
+}
+
+// Cut by the edge of a scrolling list that can still move it in, so that it is touched over all of
+// its drawing once scrolled. A list at its end that cuts a button cuts it for good.
+bool IsClipped(const Node& button, const Rect& window, const Rect& drawn) {
+  if (Encloses(window, drawn)) return false;
+  const auto* list = button.GetInParents<ScrollView>();
+  if (!list) return true;
+  constexpr float kAtEnd = 0.001f;
+  const Vec2 at = list->NormalizedPosition();
+  for (const Axis axis : {kAxisX, kAxisY}) {
+    if (list->content->UiRect().Size()[axis] <= list->Viewport().UiRect().Size()[axis]) continue;
+    // (0, 0) shows the content's bottom left, and the screen's y points up here.
+    if (drawn.min[axis] + kRounding < window.min[axis] && at[axis] > kAtEnd) return true;
+    if (drawn.max[axis] > window.max[axis] + kRounding && at[axis] < 1 - kAtEnd) return true;
+  }
+  return false;
 }
 
 Json DescribeScrews(const Level& level) {
@@ -222,7 +243,7 @@ Json DescribeButtons() {
             .Set("w", std::lround(drawn.Size().x))
             .Set("h", std::lround(drawn.Size().y))
             .Set("touch", Area(touch.area))
-            .Set("clipped", !Encloses(touch.window, drawn))
+            .Set("clipped", IsClipped(*node, touch.window, drawn))
             .Set("developer", IsForDevelopers(*node)));
   }
   return buttons;

@@ -1,9 +1,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/canvas/slider.h"
+#include "engine/canvas/visible_graphics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "flows/game_test.h"
 #include "gallery/gallery_scenes.h"
 
@@ -14,9 +20,11 @@ namespace {
 constexpr int kLeastText = 32;
 constexpr int kLeastButton = 96;
 constexpr int kLeastTouch = 120;
+// What the scales of nodes and canvases leave of an exact size in floating point.
+constexpr float kArithmetic = 0.01f;
 
-// A common phone and a short one.
-constexpr int kHeights[] = {2340, 1920};
+// A common phone, a short one and a tall one.
+constexpr int kHeights[] = {2340, 1920, 2520};
 
 struct Shot {
   const GalleryScene* scene;
@@ -46,18 +54,24 @@ std::string Named(const Json& button) {
                      button["view"].AsString());
 }
 
+// Lists whose rows are all of one height rest on whole rows at both ends, so that a button cut by
+// the list's edge as it opens is a fault, though scrolling would bring it in.
+constexpr std::string_view kWholeRows[] = {"keys_main", "keys_main_first_step"};
+
 struct Fault {
   std::string element;
   std::string what;
 };
 
-std::vector<Fault> FaultsIn(const Json& look) {
+std::vector<Fault> FaultsIn(const Json& look, bool wholeRows = false) {
   std::vector<Fault> faults;
   for (const Json& text : look["texts"].Items()) {
-    if (!IsForPlayers(text) || text["h"].AsInt() >= kLeastText) continue;
-    faults.push_back({text["text"].AsString(),
-                      fmt::format("text \"{}\" at ({}, {}) is {} px high", text["text"].AsString(),
-                                  text["x"].AsInt(), text["y"].AsInt(), text["h"].AsInt())});
+    // Held to its size unrounded: 31.6 px is under the floor.
+    if (!IsForPlayers(text) || text["size"].AsFloat() + kArithmetic >= kLeastText) continue;
+    faults.push_back(
+        {text["text"].AsString(),
+         fmt::format("text \"{}\" at ({}, {}) is {:.1f} px high", text["text"].AsString(),
+                     text["x"].AsInt(), text["y"].AsInt(), text["size"].AsFloat())});
   }
   for (const Json& button : look["buttons"].Items()) {
     if (!IsForPlayers(button)) continue;
@@ -68,9 +82,59 @@ std::vector<Fault> FaultsIn(const Json& look) {
     }
     // Cut by the edge of a scrolling list, it is touched over all of its drawing once scrolled in.
     const Json& touch = button["touch"];
-    if (!button["clipped"].AsBool() && ShorterSide(touch) < kLeastTouch) {
+    if ((wholeRows || !button["clipped"].AsBool()) && ShorterSide(touch) < kLeastTouch) {
       faults.push_back({name, fmt::format("{} is touched over {} x {} px", Named(button),
                                           touch["w"].AsInt(), touch["h"].AsInt())});
+    }
+  }
+  return faults;
+}
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+// The box on the screen around what the node and its children draw, and around what takes touches.
+struct Extent {
+  std::optional<Rect> drawn, touched;
+};
+
+Extent ExtentOf(const Node& node, const std::vector<VisibleGraphic>& graphics) {
+  const auto grow = [](std::optional<Rect>& box, const Rect& rect) {
+    box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
+  };
+  Extent extent;
+  for (const VisibleGraphic& visible : graphics) {
+    if (!IsWithin(visible.graphic->GetNode(), node)) continue;
+    if (visible.IsDrawn()) grow(extent.drawn, visible.screenRect);
+    if (visible.takesTouches) grow(extent.touched, visible.screenRect);
+  }
+  return extent;
+}
+
+float ShorterSide(const Rect& rect) { return std::min(rect.Size().x, rect.Size().y); }
+
+// A slider's knob is dragged by a thumb: it is drawn as large as a button, and the slider takes
+// touches as far across as a button does.
+std::vector<Fault> SliderFaults() {
+  const std::vector<VisibleGraphic> graphics = VisibleGraphics();
+  std::vector<Fault> faults;
+  for (const Slider* slider : Scenes::FindAll<Slider>()) {
+    if (!slider->handle || !slider->GetNode().IsActiveInHierarchy()) continue;
+    const std::string name = slider->GetNode().Name();
+    const Extent knob = ExtentOf(*slider->handle, graphics);
+    if (!knob.drawn) continue;
+    if (ShorterSide(*knob.drawn) + kArithmetic < kLeastButton) {
+      faults.push_back({name, fmt::format("the knob of {} is drawn {:.0f} x {:.0f} px", name,
+                                          knob.drawn->Size().x, knob.drawn->Size().y)});
+    }
+    const Extent whole = ExtentOf(slider->GetNode(), graphics);
+    const float across = whole.touched ? whole.touched->Size()[1 - slider->axis] : 0;
+    if (across + kArithmetic < kLeastTouch) {
+      faults.push_back({name, fmt::format("{} is touched over {:.0f} px across", name, across)});
     }
   }
   return faults;
@@ -84,10 +148,58 @@ TEST_P(FloorsTest, HoldForTextAndButtons) {
   scene.Reach(*this);
   Wait(scene.seconds);
   scene.Check(*this);
-  for (const Fault& fault : FaultsIn(Look())) {
+  std::vector<Fault> faults =
+      FaultsIn(Look(), std::ranges::find(kWholeRows, scene.name) != std::end(kWholeRows));
+  std::ranges::move(SliderFaults(), std::back_inserter(faults));
+  for (const Fault& fault : faults) {
     ADD_FAILURE() << scene.name << " at 1080 x " << GetParam().height << ": " << fault.what;
   }
 }
+
+const GalleryScene& SceneNamed(std::string_view name) {
+  const auto& scenes = GalleryScenes();
+  const auto found = std::ranges::find(scenes, name, &GalleryScene::name);
+  if (found == scenes.end()) throw std::runtime_error(fmt::format("no scene {}", name));
+  return *found;
+}
+
+// How high the win popup's title is drawn, once it has typed itself.
+int TitleHeight(const Json& look) {
+  for (const Json& text : look["texts"].Items()) {
+    if (text["text"] == "Well done!") return text["h"].AsInt();
+  }
+  return 0;
+}
+
+class WinTitleTest : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  int TitleIn(std::string_view name) {
+    const GalleryScene& scene = SceneNamed(name);
+    Stop();
+    EraseSave();
+    options.size = glm::ivec2(1080, GetParam());
+    scene.Reach(*this);
+    Wait(scene.seconds);
+    return TitleHeight(Look());
+  }
+};
+
+// An event's panel under the coins takes a room of its own: the trophy and its words stay as large
+// as they are without one, and the panel is as readable as anywhere.
+TEST_P(WinTitleTest, TheCelebrationKeepsItsSizeBesideAnEventsPanel) {
+  // On the shortest screen the panel, which must stay readable, leaves the rest a little less room
+  // than the journey gave up for it.
+  constexpr float kKept = 0.8f;
+  const int alone = TitleIn("win_with_banner");
+  ASSERT_GT(alone, 0);
+  for (const char* scene : {"duck_race_mini_join", "duck_race_mini_standings"}) {
+    SCOPED_TRACE(scene);
+    EXPECT_GE(TitleIn(scene), alone * kKept) << "alone it is " << alone << " px high";
+    for (const Fault& fault : FaultsIn(Look())) ADD_FAILURE() << fault.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Height, WinTitleTest, testing::ValuesIn(kHeights));
 
 INSTANTIATE_TEST_SUITE_P(Scene, FloorsTest, testing::ValuesIn(AllShots()),
                          [](const testing::TestParamInfo<Shot>& info) {

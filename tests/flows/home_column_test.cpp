@@ -23,9 +23,10 @@ namespace {
 constexpr const char* kEveryEventScene = "home_every_event";
 constexpr int kEveryEventButtons = 11;
 constexpr const char* kScenes[] = {
-    kEveryEventScene,     "win_streak_button",  "win_streak_button_teaser", "keys_button",
-    "keys_button_locked", "duck_race_button",   "pinata_party_button",      "magic_cauldron_button",
-    "battle_pass_button", "weekly_quest_button"};
+    kEveryEventScene,           "home_every_event_2027", "win_streak_button",
+    "win_streak_button_teaser", "keys_button",           "keys_button_locked",
+    "duck_race_button",         "pinata_party_button",   "magic_cauldron_button",
+    "battle_pass_button",       "weekly_quest_button"};
 constexpr int kHeights[] = {2340, 1920};
 // Rounding of the drawing's edges.
 constexpr float kTolerance = 1;
@@ -111,6 +112,43 @@ std::vector<Drawn> Neighbours() {
   return neighbours;
 }
 
+// A button's touch area as the driver reports it, from the top left.
+Rect TouchOf(const Json& button) {
+  const Json& touch = button["touch"];
+  const Vec2 min(touch["x"].AsInt(), touch["y"].AsInt());
+  return {min, min + Vec2(touch["w"].AsInt(), touch["h"].AsInt())};
+}
+
+// No touch may land on two buttons, nor on one inside another: each takes its own.
+void ExpectTouchAreasApart(const Json& look) {
+  const auto& buttons = look["buttons"].Items();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      const Rect a = TouchOf(buttons[i]), b = TouchOf(buttons[j]);
+      if (!Overlap(a, b)) continue;
+      const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+      ADD_FAILURE() << buttons[i]["name"].AsString() << " and " << buttons[j]["name"].AsString()
+                    << " are touched together over " << shared.x << " x " << shared.y << " px";
+    }
+  }
+}
+
+// A timer or a count on its pill stays in its own button's slot: within the button's drawing and
+// clear of the rest of the column.
+void ExpectPillsInTheirSlots(const Node& column, const std::vector<VisibleGraphic>& graphics,
+                             const std::vector<Drawn>& buttons) {
+  for (const Node* child : column.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    const std::optional<Rect> pill = DrawingOf(*child, graphics, "ui/pill");
+    if (!pill) continue;
+    for (const Drawn& other : buttons) {
+      if (other.name == child->Name()) continue;
+      EXPECT_FALSE(Overlap(*pill, other.rect))
+          << "the pill of " << child->Name() << " runs into " << Describe(other);
+    }
+  }
+}
+
 struct Shot {
   std::string scene;
   int height;
@@ -141,6 +179,7 @@ TEST_P(HomeColumnTest, EachButtonKeepsToItsColumnAndClearOfTheRest) {
     const std::vector<Drawn> buttons = ButtonsOf(column, graphics);
     if (buttons.empty()) continue;
     shown += static_cast<int>(buttons.size());
+    ExpectPillsInTheirSlots(column, graphics, buttons);
     // The column is as wide as the rings of its buttons.
     const Rect rings = DrawingOf(column, graphics, "ui/medallion").value();
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -157,7 +196,8 @@ TEST_P(HomeColumnTest, EachButtonKeepsToItsColumnAndClearOfTheRest) {
       }
     }
   }
-  if (GetParam().scene == kEveryEventScene) EXPECT_EQ(shown, kEveryEventButtons);
+  if (GetParam().scene.starts_with(kEveryEventScene)) EXPECT_EQ(shown, kEveryEventButtons);
+  ExpectTouchAreasApart(Look());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, HomeColumnTest, testing::ValuesIn(AllShots()),

@@ -23,6 +23,7 @@
 #include "features/magic_cauldron/ui/mc_popup.h"
 #include "flows/game_test.h"
 #include "support/temp_folder.h"
+#include "ui/buttons/pressable.h"
 #include "ui/popups/popups.h"
 #include "ui/tutorial/popup_tutorial.h"
 #include "ui/widgets/custom_progress_bar.h"
@@ -545,6 +546,58 @@ bool Overlap(const Rect& a, const Rect& b) {
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
          inner.max.y <= outer.max.y;
+}
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+// Whether the tutorial draws this picture, at this place, above its dark.
+bool IsCopiedAbove(const Image& picture, const std::vector<VisibleGraphic>& graphics) {
+  constexpr float kNear = 2;
+  const Vec2 place = OnScreen(picture.GetNode()).Center();
+  const Node& tutorial = Scenes::Find<PopupTutorial>()->GetNode();
+  return std::ranges::any_of(graphics, [&](const VisibleGraphic& visible) {
+    const auto* copy = dynamic_cast<const Image*>(visible.graphic);
+    return copy && visible.IsDrawn() && IsWithin(copy->GetNode(), tutorial) &&
+           copy->GetSprite() == picture.GetSprite() &&
+           glm::distance(visible.screenRect.Center(), place) < kNear;
+  });
+}
+
+// The first step lights the jams that its arrows point at, and its bubble covers no control of the
+// puzzle, not even in part.
+TEST_F(MagicCauldronTest, TheTutorialsFirstStepLightsItsJamsAndHidesNoControl) {
+  for (const int height : {2340, 1920}) {
+    SCOPED_TRACE(height);
+    Stop();
+    EraseSave();
+    options.size = glm::ivec2(1080, height);
+    StartTheFirstRun();
+    Wait(1.5);
+    auto& popup = *IPopupContainer::Service().GetPopup<MagicCauldron::MagicCauldronPopup>();
+    const std::vector<VisibleGraphic> graphics = VisibleGraphics();
+    int jams = 0;
+    for (const auto& bottle : popup.elixirList) {
+      if (!bottle->Tray() || !bottle->Tray()->IsDefaultTray) continue;
+      ++jams;
+      for (const Image* picture : bottle->GetNode().GetAllInChildren<Image>(Inactive::Include)) {
+        if (!picture->GetNode().IsActiveSelf() || picture->GetSprite().IsEmpty()) continue;
+        EXPECT_TRUE(IsCopiedAbove(*picture, graphics))
+            << "jam " << bottle->ID() << " stays in the dark: " << picture->GetSprite().Name();
+      }
+    }
+    EXPECT_EQ(jams, 3);
+    const Rect bubble = OnScreen(*Scenes::Find<PopupTutorial>()->rectText);
+    for (const Pressable* control : popup.GetNode().GetAllInChildren<Pressable>()) {
+      if (!control->GetNode().IsActiveInHierarchy()) continue;
+      EXPECT_FALSE(Overlap(bubble, OnScreen(control->GetNode())))
+          << "over " << control->GetNode().Name();
+    }
+  }
 }
 
 // Each bubble of the tutorial leaves in sight what its step points at, and stays in the popup.

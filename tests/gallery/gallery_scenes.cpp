@@ -104,12 +104,12 @@ void ShowAdBreak() { IPopupAdsBreakService::Service().ShowPopup(); }
 // The second day of the events' cycle, with the win streak's days moved onto it: every event, sale
 // and the season pass show their home buttons at once. Their greetings are closed one by one, the
 // season pass's by its tutorial.
-Step EveryEventDay() {
+Step EveryEventDay(DateTime day = DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc)) {
   constexpr int kPastEveryUnlock = 50;
   constexpr const char* kWinStreakDays =
       R"({"IsEnable":true,"LevelUnlock":21,"ScheduleEvents":[{"startDate":0,"endDate":6}]})";
   return [=](GameSession& game) {
-    game.now = DateTime(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc);
+    game.now = day;
     game.withEvents = true;
     game.withSales = true;
     Player(kPastEveryUnlock, Json::Object({{"scriptable_wtk", kWinStreakDays}}).Dump())(game);
@@ -141,6 +141,9 @@ Table Levels() {
   const Step paused = All({Level(), TakeScrews(1), Tap("btnPause")});
   const Step offered = All({PlayerWithSales("{}", kBuyer), Tap("btnClose", kStarter),
                             Tap("btnClose", kEndless), Play(), GetStuck()});
+  // A player who has paid nothing is offered the starter pack alone.
+  const Step starter = All({PlayerWithSales(), Tap("btnClose", kStarter), Tap("btnClose", kEndless),
+                            Play(), GetStuck()});
   const std::string noCoinBar = Remote("diversity_ads", R"({"reward_endgame_lv": 9999})");
   return {
       {"level_early", "Level 2", {Player(2)}},
@@ -159,6 +162,7 @@ Table Levels() {
       {"revive_sweep", "PopupOfferRevive", {stuck, revived, revived}},
       {"revive_offers", "PopupOfferRevive", {offered}},
       {"revive_offers_next", "PopupOfferRevive", {offered}, 7},
+      {"revive_starter", "PopupOfferRevive", {starter}},
       // The race runs before the offer is made, as its row is filled with the offer.
       {"revive_event", "PopupOfferRevive", {Level(), Stage(StartAnEvent), GetStuck(), Tap("btnX")}},
       {"lose", "PopupLose", {stuck, Tap("btnX")}},
@@ -217,6 +221,10 @@ Table HomeScreen() {
       {"home", "Play", {PlayerWithSales(), Tap("btnClose", kStarter), Tap("btnClose", kEndless)}},
       {"home_hard", "HARD LEVEL", {PlayerAtHardLevel()}},
       {"home_every_event", "Play", {EveryEventDay()}},
+      // The same day of a later cycle, in another month of the season pass.
+      {"home_every_event_2027",
+       "Play",
+       {EveryEventDay(DateTime(2027, 2, 3, 10, 0, 0, DateTimeKind::Utc))}},
       {"home_banner", "Play", {backWithBanner}},
       {"home_daily", "Coming Soon", {Home(), Tap("btnDaily")}},
       {"home_shop", "Coins", {Home(), Tap("btnShop")}},

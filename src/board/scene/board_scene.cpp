@@ -80,21 +80,28 @@ Element PlayZone(GameCamera& camera) {
   });
 }
 
+// The knob is drawn as large as a button and the slider takes touches as far across as one, so
+// that a thumb can hold it.
+constexpr float kZoomKnobSide = 96;
+constexpr Vec2 kZoomSliderSize{120, 300};
+
 Element ZoomSlider() {
   return Widget<Slider>("ZoomSlider", [](Slider& slider) {
     slider.axis = kAxisY;
     Services::Set<IZoomHandle>(slider.GetNode().Add<ZoomHandle>());
     return SolidColor(palette::kClear)
-        .Size(96, 300)
+        .Size(kZoomSliderSize.x, kZoomSliderSize.y)
         .BlockTouches()
         .Add(Plate("board/zoom_track").Width(28).StretchY(-14, -14),
-             Element("Handle").Bind(slider.handle).Add(Picture("board/zoom_knob", {.width = 68})));
+             Element("Handle")
+                 .Bind(slider.handle)
+                 .Add(Picture("board/zoom_knob", {.width = kZoomKnobSide})));
   });
 }
 
 // The row's intro fades both in.
 Element RowAndSlider() {
-  return Overlay(ZoomSlider().At(anchor::kBottomLeft, {58, kTempRowHeight + 110}),
+  return Overlay(ZoomSlider().At(anchor::kBottomLeft, {66, kTempRowHeight + 110}),
                  TemporaryRow().At(anchor::kBottom, {0, kTempRowHeight}))
       .Do([](Node& node) {
         node.GetInChildren<HolesTemp>(Inactive::Include)->canvasGroup = node.Add<CanvasGroup>();

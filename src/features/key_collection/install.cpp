@@ -146,6 +146,8 @@ void AddPictures(struct Showcase& showcase) {
   const ShowcasePicture pictures[] = {
       {"keys_start", kStart, {Step::Start(16), Step::Await(kStart)}},
       {"keys_main", kMain, {home, openMain}},
+      // At the first step the list opens at its foot.
+      {"keys_main_first_step", kMain, {StartWith({.score = 1}), openMain}},
       {"keys_info_play", kStart, {home, openMain, Step::Tap("_BtnInfo", kMain)}},
       {"keys_finished",
        "The Key Collection is over. Stay tuned for the next event!",

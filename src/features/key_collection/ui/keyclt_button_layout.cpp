@@ -10,16 +10,15 @@
 namespace boltara::KeyCollection {
 namespace {
 
-// As wide as the other buttons of the home screen's column. The step bar lies over the ring's foot,
-// above the timer, as the other events' bars do.
-constexpr Vec2 kButtonSize{184, 288};
+// As wide as the other buttons of the home screen's column. Its face, the ring over its timer, is
+// what opens the event; the step bar hangs below it, so that its reward, which shows what the step
+// pays, is touched apart from the face.
+constexpr Vec2 kFaceSize{184, 216};
 constexpr float kTimerHeight = 56;
-// Of the step bar's middle, above the button's foot.
-constexpr float kBarRise = 108;
 // The step's reward at the bar's end is drawn large enough for its amount to be read, and is
 // touched in a square a little larger. It keeps to the button's right edge.
 constexpr float kEndSide = 100, kEndTouch = 120;
-constexpr float kRewardLeft = kButtonSize.x - kEndSide;
+constexpr float kRewardLeft = kFaceSize.x - kEndSide;
 // The reward overlaps the track's end this far.
 constexpr float kEndOverlap = 28;
 constexpr Vec2 kBarSize{kRewardLeft + kEndOverlap, 52};
@@ -30,7 +29,7 @@ constexpr Vec2 kChestPlace{-12, -84};
 constexpr float kChestSide = 128;
 // The teaser's lock hangs on the chest, its edge on the ring's.
 constexpr float kLockSide = 72;
-constexpr Vec2 kLockPlace{(kButtonSize.x - kLockSide) / 2, -140};
+constexpr Vec2 kLockPlace{(kFaceSize.x - kLockSide) / 2, -140};
 // The stars burst out towards the middle of the screen, then fly home.
 constexpr Vec2 kStarSource{380, -520};
 
@@ -45,7 +44,7 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
                            GrandPrize(bar._RewardGrandPrize, bar._OBGrandPrize, kEndSide))
                          .Bind(bar._OBNFinished),
                      Icon("icon/check", kEndSide - 24).Bind(bar._OBFinished)));
-  return Stack({kButtonSize.x, kEndTouch},
+  return Stack({kFaceSize.x, kEndTouch},
                Plate("ui/progress_track")
                    .Size(kBarSize.x, kBarSize.y)
                    .At(anchor::kLeft, {kBarSize.x / 2, 0})
@@ -69,15 +68,18 @@ Element KeyCLTProgressLvMenu::Look(KeyCLTProgressLvMenu& bar) {
 }
 
 Element KeyCLT_Button::Look(KeyCLT_Button& button) {
-  return Stack(kButtonSize, Picture("ui/medallion").Dock(anchor::kTop),
-               Icon("key_collection/key_chest", kChestSide)
-                   .At(anchor::kTop, kChestPlace)
-                   .With<GreyscaleImage>()
-                   .Bind(button.greyIms),
-               Pill("", kTimerHeight).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
-               Icon("icon/lock", kLockSide).At(anchor::kTop, kLockPlace).Bind(button._OBLock),
+  Element face =
+      Stack(kFaceSize, Picture("ui/medallion").Dock(anchor::kTop),
+            Icon("key_collection/key_chest", kChestSide)
+                .At(anchor::kTop, kChestPlace)
+                .With<GreyscaleImage>()
+                .Bind(button.greyIms),
+            Pill("", kTimerHeight).Width(172).Dock(anchor::kBottom).Bind(button.txtTime),
+            Icon("icon/lock", kLockSide).At(anchor::kTop, kLockPlace).Bind(button._OBLock))
+          .BlockTouches();
+  return Stack({kFaceSize.x, kFaceSize.y + kEndTouch}, face.Dock(anchor::kTop),
                Widget<KeyCLTProgressLvMenu>("Progress", KeyCLTProgressLvMenu::Look)
-                   .At(anchor::kBottom, {0, kBarRise})
+                   .Dock(anchor::kBottom)
                    .Bind(button._PBTEvent)
                    .Bind(button._OBUnlock),
                Element("StarSource")
@@ -86,8 +88,7 @@ Element KeyCLT_Button::Look(KeyCLT_Button& button) {
                    .Do([](Node& node) {
                      node.Get<ResourcesAttractor>()->BuildParts(*node.Parent(), "icon/star");
                    })
-                   .Bind(button.starAttractor))
-      .BlockTouches();
+                   .Bind(button.starAttractor));
 }
 
 }  // namespace boltara::KeyCollection

@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kTitle = "Key Collection";
 constexpr Tone kFrame = Tone::Purple;
 constexpr float kTrackWidth = 740;
-constexpr float kTrackHeight = 1040;
+// Whole rows, so that the track rests on whole rows at both its ends, wherever it jumps.
+constexpr int kRowsInView = 5;
+constexpr float kTrackHeight = kRowsInView * KeyCLT_Popup_Main::kCellHeight;
 constexpr float kBadgeX = 92;
 constexpr Vec2 kCardSize{560, 190};
 

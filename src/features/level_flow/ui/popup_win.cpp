@@ -1,13 +1,12 @@
 #include "features/level_flow/ui/popup_win.h"
 
-#include <algorithm>
-
 #include "contracts/audio.h"
 #include "contracts/monetisation.h"
 #include "contracts/remove_ads_offer.h"
 #include "contracts/scene_flow.h"
 #include "engine/canvas/layout.h"
 #include "engine/text/text.h"
+#include "features/coins/ui/coin_counter.h"
 #include "features/level_flow/ui/coin_bar.h"
 #include "features/level_flow/win_coins.h"
 #include "framework/config/configs.h"
@@ -19,8 +18,6 @@ namespace boltara {
 
 namespace {
 
-// The trophy's least share of its size, with an event's panel below the coins.
-constexpr float kLeastCelebration = 0.28f;
 // What the screen keeps clear at its top and bottom edges.
 constexpr float kScreenRoom = 48;
 
@@ -47,22 +44,19 @@ void PopupWin::StartEnter() {
   enterFeedback->PlayFeedbacks();
 }
 
-// The screen shrinks as a whole to fit, and an event's panel below the coins would make every word
-// on it too small to read: the trophy gives up what room it must first.
+// The celebration and the coins shrink together to fit what the events' panels leave them, and
+// where that is too little for all, the journey above the trophy makes way first.
 void PopupWin::MakeRoomForEvents() {
-  const auto resize = [this](float scale) {
-    celebration->SetLocalScale({scale, scale, 1});
-    const float side = celebration->UiRect().Size().y * scale;
-    if (auto* room = celebrationRoom->Get<LayoutElement>()) room->preferred.y = side;
-    celebrationRoom->UiRect().SetSizeDelta({celebrationRoom->UiRect().SizeDelta().x, side});
-    Layout::Rebuild(GetNode());
-  };
-  resize(1);
-  if (groupEvents->UiRect().Size().y <= 0) return;
-  Node& screen = *celebrationRoom->Parent();
-  const float over = screen.UiRect().Size().y + kScreenRoom - screen.Parent()->UiRect().Size().y;
-  const float side = celebration->UiRect().Size().y;
-  resize(std::clamp((side - over) / side, kLeastCelebration, 1.0f));
+  groupAbove->SetActive(true);
+  Layout::Rebuild(GetNode());
+  const float panels = groupEvents->UiRect().Size().y;
+  fitArea->UiRect().SetOffsets({0, panels > 0 ? panels + kEventsFoot : 0},
+                               {0, -kCornerCoinCounterRoom});
+  if (panels <= 0) return;
+  Layout::Rebuild(GetNode());
+  Node& screen = *fitArea->Children().front();
+  const float over = screen.UiRect().Size().y + kScreenRoom - fitArea->UiRect().Size().y;
+  if (over > 0) groupAbove->SetActive(false);
 }
 
 Task<> PopupWin::Continue() {

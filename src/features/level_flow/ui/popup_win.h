@@ -20,8 +20,13 @@ class PopupWin final : public PopupT<bool> {
   Ref<TextAppearFeedback> titleFeedback;
   Ref<VButton> btnContinue;
   Ref<Node> continueContainer;
-  // The events' panels below the coins, and the trophy that makes room for them.
-  Ref<Node> groupEvents, celebration, celebrationRoom;
+  // Below the events' panels.
+  static constexpr float kEventsFoot = 24;
+
+  // The events' panels at the foot of the screen; the part above them that fits the celebration
+  // and the coins; and the journey at its top, which gives the panels its room on a screen too
+  // short for both.
+  Ref<Node> groupEvents, fitArea, groupAbove;
   Ref<CoinBar> coinBar;
   Ref<Text> txtClaimReward;
 

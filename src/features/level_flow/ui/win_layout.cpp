@@ -8,6 +8,7 @@
 #include "features/level_flow/ui/popup_win.h"
 #include "framework/slots/slots.h"
 #include "ui/theme/particles.h"
+#include "ui/theme/shrink_to_parent.h"
 #include "ui/theme/theme.h"
 #include "ui/transitions/feedback_steps.h"
 #include "ui/widgets/curved_text.h"
@@ -23,6 +24,9 @@ constexpr Tone kZoneTones[] = {Tone::Blue, Tone::Purple, Tone::Orange, Tone::Pur
 constexpr int kZones = std::size(kZoneTones);
 constexpr Vec2 kClaimArea{900, 620};
 constexpr float kCelebrationSide = 900;
+// What the screen keeps clear at its edges, and below the events' panels.
+constexpr Vec2 kScreenMargin{16, 24};
+constexpr float kEventsFoot = PopupWin::kEventsFoot;
 
 Element Confetti() {
   return ConfettiRain("Confetti",
@@ -150,18 +154,23 @@ Element PlainReward(PopupWin& popup) {
 
 }  // namespace
 
+// The events' panels have a room of their own at the foot of the screen, at their full size; what
+// is above them shrinks to fit the rest.
 void BuildWin(PopupWin& popup, const Element& above, const Element& below) {
-  const Element screen =
-      Column({.gap = 44}, above,
-             Element("CelebrationRoom")
-                 .Size(kCelebrationSide, kCelebrationSide)
-                 .Add(Celebration(popup).At(anchor::kCenter).Bind(popup.celebration))
-                 .Bind(popup.celebrationRoom),
-             Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
-             Column({}).Add(below).Bind(popup.groupEvents),
-             PlainReward(popup).Bind(popup.continueContainer), Spacer(0));
-  Showcase(popup,
-           Overlay(Confetti(), FitToScreen(screen, kCornerCoinCounterRoom), CornerCoinCounter()));
+  const Element screen = Column({.gap = 44}, Column({}).Add(above).Bind(popup.groupAbove),
+                                Element("CelebrationRoom")
+                                    .Size(kCelebrationSide, kCelebrationSide)
+                                    .Add(Celebration(popup).At(anchor::kCenter)),
+                                Widget<CoinBar>("CoinBar", CoinBarLayout).Bind(popup.coinBar),
+                                PlainReward(popup).Bind(popup.continueContainer), Spacer(0));
+  const Element events =
+      Column({}).Add(below).Dock(anchor::kBottom, {0, kEventsFoot}).Bind(popup.groupEvents);
+  Showcase(popup, Overlay(Confetti(),
+                          SafeRoot(Overlay(Element(screen).With<ShrinkToParent>(kScreenMargin))
+                                       .Stretch({.top = kCornerCoinCounterRoom})
+                                       .Bind(popup.fitArea),
+                                   events),
+                          CornerCoinCounter()));
 }
 
 void BuildWin(PopupWin& popup) {

@@ -60,7 +60,7 @@ constexpr double kTutorialBack = 0.5;
 // room between a bubble and the end of the well that it stands in. Both on the reference screen.
 constexpr float kArrowRoom = 130;
 constexpr float kBubbleMargin = 16;
-constexpr Vec2 kPlaceBubble{875, 227}, kVerdictBubble{440, 160};
+constexpr Vec2 kPlaceBubble{800, 227}, kVerdictBubble{440, 160};
 constexpr int kFramesBetweenLooks = 3;
 // Between the reward panel and its twin.
 constexpr float kPanelGap = 40;
@@ -653,18 +653,20 @@ Task<> MagicCauldronPopup::PlayTutorial() {
   _service->SetPlayerTutorial();
   co_await Delay(kTutorialStart);
   tutorial.ShowPopupTutorial();
-  // Above the shelf and its arrows, so that the row below, where the jams land, stays in sight.
-  const Rect shelfBox = OnReference(*shelf);
+  // Under the row where the jams land, in the rows' well that is still empty: above the shelf it
+  // would cover the cauldron and the stage's reward in part.
+  const Rect row = OnReference(selectingTray->GetNode());
   TutorialData place{
       .isFollowClickHoles = true,
       .arrowDirection = Arrow::Top,
       .text = "Use your jam to<br>find the correct recipe.",
-      .txtScreenPoint = {shelfBox.Center().x, shelfBox.max.y + kArrowRoom + kPlaceBubble.y / 2},
+      .txtScreenPoint = {row.Center().x, row.min.y - kBubbleMargin - kPlaceBubble.y / 2},
       .txtSizeDelta = kPlaceBubble};
-  // A jam tapped in the moment before the tutorial began is in the row already.
+  // A jam tapped in the moment before the tutorial began is in the row already. The bottles are
+  // copied above the dark, not their trays, which they only stand on.
   for (const auto& bottle : elixirList) {
     if (!bottle || !bottle->Tray() || !bottle->Tray()->IsDefaultTray) continue;
-    place.clickHoles.emplace_back(bottle->Tray()->GetNode());
+    place.clickHoles.emplace_back(bottle->GetNode());
     Ref<UIMagicCauldronElixir> tapped = bottle;
     place.onClicked.push_back([this, tapped] {
       if (tapped && tapped->Tray()) Run(OnClickElixirDefault(*tapped->Tray()));

@@ -11,6 +11,9 @@ namespace boltara {
 namespace {
 
 constexpr int kMostRewards = 5;
+// The card's countdown keeps its words over the least size where a screen shrinks the card, as
+// the revive offer does on a short one.
+constexpr float kCardTimerHeight = 60, kCardTimerWidth = 210;
 
 Element WithTimer(Element look) {
   return look.Set<Text>([](Text& time) { time.GetNode().Add<StarterPackTimer>(); });
@@ -51,7 +54,8 @@ Element StarterPackCard(IBundleScroll& carousel) {
                {.title = "Starter Pack", .picture = "shop/gift_starter", .tone = Tone::Purple},
                CardRewards(RewardWidgets(bundle._RewardRds, kCardRewardSize)),
                PriceButton(kCardButton).With<IapTrack_BundleParasite>(StarterPackConst::Id))
-        .Add(WithTimer(Pill("", 52).Width(190)).At(anchor::kTopLeft, {168, -222}))
+        .Add(WithTimer(Pill("", kCardTimerHeight).Width(kCardTimerWidth))
+                 .At(anchor::kTopLeft, {168, -222}))
         .Set<IapPackBase>([&](IapPackBase& pack) { bundle.Init(pack, carousel); });
   });
 }
