@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "board/camera/transparent_object_handle.h"
 #include "board/contracts/ignore_click.h"
 #include "board/contracts/layer_mask_config.h"
 #include "board/dovez/dovez.h"
@@ -21,6 +20,9 @@ namespace {
 
 constexpr float kPickReach = 100;
 constexpr float kTapSlop = 10;  // Pixels.
+// The longest press that is still a tap: a finger's tap lasts about a tenth of a second, while a
+// player who holds a part to look through it holds it for longer.
+constexpr double kTapSeconds = 0.2;
 // A fingertip, some 7 mm, across a phone some 65 mm wide. A touch that misses every head takes the
 // nearest screw within its reach, so that dense models' small heads are still easy to hit.
 constexpr float kFingertipShareOfWidth = 7.0f / 65.0f;
@@ -77,8 +79,8 @@ void PickDovezHandle::TouchDown() {
 void PickDovezHandle::TouchUp() {
   const bool isTap = glm::distance(Input::PointerPosition(), _lastMousePosition) < kTapSlop;
   if (!isTap || MouseUtility::IsMouseOverUI()) return;
-  // A press that lasted past the see-through's delay was a hold.
-  const bool isShort = Time::Now() - _lastTouchDownTime <= TransparentObjectHandle::TimeDelay;
+  // A longer press was a hold, which only looks through the part.
+  const bool isShort = Time::Now() - _lastTouchDownTime <= kTapSeconds;
   if (_selectDovez) {
     _selectDovez->TryMove();
   } else if (_reachDovez && isShort) {

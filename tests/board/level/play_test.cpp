@@ -144,7 +144,11 @@ TEST_F(PlayTest, OnlyAShortTapTakesTheScrewWithinAFingertip) {
   Wait(0.5);
   EXPECT_EQ(edge.State(), DovezState::Idle);
 
-  TapAt(near);
+  // A finger's tap lasts a few frames.
+  Input::QueueDown(0, near);
+  Wait(0.1);
+  Input::QueueUp(0, near);
+  Step();
   EXPECT_NE(edge.State(), DovezState::Idle);
 }
 
