@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -81,6 +82,8 @@ class Level : public Component {
   Node& Container(std::string_view name) const;
   void InitObstacle();
   Task<> InitDovez();
+  // A step over every screw, so many a frame.
+  Task<> EachScrew(std::function<void(Dovez&)> step);
   void InitDovezColor();
   void InitRoot();
   void OnDovezFirstMove();
