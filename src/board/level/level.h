@@ -33,7 +33,8 @@ class Level : public Component {
   static constexpr std::string_view kObstacleContainerName = "_obstacleContainer";
 
   // Finds the bodies and the screws, works out what blocks what, colours the screws and hands the
-  // level to every ILevelImplement: one pass of work a frame.
+  // level to every ILevelImplement: one pass of work a frame, or a share of a pass on a large
+  // board.
   Task<> InitLevel();
   void StartGame();
   Task<> PlayIntroLevel();
