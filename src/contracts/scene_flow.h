@@ -32,6 +32,11 @@ class ILoadingService {
   virtual Task<> LoadSceneAsync(std::string sceneName) = 0;
   virtual Task<> LoadSceneAddativeAsync(std::string sceneName) = 0;
   virtual bool CanHideLoading() const = 0;
+  // For a scene that still has work to do once it is loaded, such as building its level: until it
+  // lets go, the bar stops short of its end, so that a full bar means a scene that is ready. The
+  // next ShowLoading lets go as well.
+  virtual void HoldBar() = 0;
+  virtual void ReleaseBar() = 0;
 };
 
 class IBackToMenuPermission {

@@ -58,6 +58,9 @@ Figures Growth() {
       OwnWork(game, game.PlayThousandScrews(), "Growth", "thousand_screws", kWholeBoard);
   return {{"screws", large.at("screws")},
           {"most_swinging", large.at("most_swinging")},
+          {"worst_build_step_ms",
+           std::max(small.at("worst_build_step_ms"), large.at("worst_build_step_ms"))},
+          {"worst_build_step_300_ms", small.at("worst_build_step_ms")},
           {"median_300_ms", small.at("median_ms")},
           {"median_ms", large.at("median_ms")},
           {"p99_ms", large.at("p99_ms")},
@@ -85,14 +88,30 @@ Worst EveryLevel() {
   return worst;
 }
 
+// A line that builds a board, which must say how long the worst frame of its builds was.
+void AddBuildingLine(const std::string& name, std::function<Worst()> measure) {
+  AddWorstFigures(name, [name, measure = std::move(measure)] {
+    Worst worst = measure();
+    if (!worst.figures.contains("worst_build_step_ms")) {
+      throw std::logic_error(name + " gives no worst frame of its builds");
+    }
+    return worst;
+  });
+}
+
+void AddBuildingLine(const std::string& name, std::function<Figures()> measure) {
+  AddBuildingLine(
+      name, std::function<Worst()>([measure = std::move(measure)] { return Worst{measure()}; }));
+}
+
 }  // namespace
 
 void AddBoardFigures() {
-  AddFigures("OwnWork/LargestLevel", LargestLevel);
-  AddFigures("OwnWork/SwingingBoard", SwingingBoard);
-  AddFigures("OwnWork/Growth", Growth);
+  AddBuildingLine("OwnWork/LargestLevel", LargestLevel);
+  AddBuildingLine("OwnWork/SwingingBoard", SwingingBoard);
+  AddBuildingLine("OwnWork/Growth", Growth);
   AddFigures("OwnWork/Home", Home);
-  AddWorstFigures("OwnWork/EveryLevel", EveryLevel);
+  AddBuildingLine("OwnWork/EveryLevel", EveryLevel);
 }
 
 }  // namespace boltara

@@ -42,6 +42,14 @@ class LevelFlowTest : public GameTest {
     }
     return {};
   }
+  // The loading bar's percentage, while it is shown.
+  std::optional<int> ShownPercent() {
+    for (const Json& text : Look()["texts"].Items()) {
+      const std::string words = text["text"].AsString();
+      if (words.starts_with("Loading ")) return std::stoi(words.substr(8));
+    }
+    return std::nullopt;
+  }
   bool IsArrowMoving() {
     const std::string before = AdButtonText();
     for (int i = 0; i < 10 && AdButtonText() == before; ++i) Wait(0.1);
@@ -83,13 +91,7 @@ TEST_F(LevelFlowTest, TheHomeScreenComesFirstFromLevelElevenOrWithoutLives) {
 
 // The screen covers every switch, not only the first, and the bar ends only with a load.
 TEST_F(LevelFlowTest, TheLoadingScreenCoversEachSwitchAndEndsAtAHundred) {
-  const auto shownPercent = [this]() -> std::optional<int> {
-    for (const Json& text : Look()["texts"].Items()) {
-      const std::string words = text["text"].AsString();
-      if (words.starts_with("Loading ")) return std::stoi(words.substr(8));
-    }
-    return std::nullopt;
-  };
+  const auto shownPercent = [this] { return ShownPercent(); };
   // From now until the next level is being played.
   const auto percentsUntilPlay = [&] {
     std::vector<int> shown;
@@ -120,6 +122,36 @@ TEST_F(LevelFlowTest, TheLoadingScreenCoversEachSwitchAndEndsAtAHundred) {
   Wait(3);
   EXPECT_FALSE(loading.CanHideLoading());
   EXPECT_EQ(shownPercent(), 0);
+}
+
+// After "Next" the level is built behind the bar, in many frames: the bar is full once the level is
+// ready to be played, and not before.
+TEST_F(LevelFlowTest, TheBarIsFullWhenTheLevelIsReady) {
+  std::optional<int> played;
+  const auto isLevelReady = [&played] {
+    const Level* level = Services::TryGet<Level>();
+    const IBoxCreatorService* boxes = IBoxCreatorService::TryGet();
+    return level && level->InstanceId() != played && !level->GameComponents().empty() && boxes &&
+           !boxes->IsCreatingBox() && !boxes->GetActiveBoxes().empty();
+  };
+  // From level 11 on, "Next" leads home.
+  Boot(Json::Object({{"level", "6"}}));
+  played = Services::Get<Level>().InstanceId();
+  WinAtOnce();
+  Tap("claimButton", "PopupWin");
+  WaitUntil("the next level's loading", [this] { return ShownPercent() == 0; });
+
+  std::optional<int> readyAt, fullAt;
+  for (int frame = 0; !fullAt; ++frame) {
+    ASSERT_LT(frame, 600) << "the bar is never full";
+    if (!readyAt && isLevelReady()) readyAt = frame;
+    if (ShownPercent() == 100) fullAt = frame;
+    driver->Step();
+  }
+  ASSERT_TRUE(readyAt) << "full before the level is ready";
+  EXPECT_GE(*fullAt, *readyAt);
+  // The bar's last steps, one a frame.
+  EXPECT_LE(*fullAt - *readyAt, 6);
 }
 
 // The frames of play rasterise nothing that the level's loading could have made: the in-game

@@ -10,15 +10,22 @@ starts=${2:-9}
 times=()
 for ((i = 0; i < starts; i++)); do
   data=$(mktemp -d)
+  pipe=$(mktemp -d)
+  mkfifo "$pipe/out"
   begun=$(date +%s%N)
+  # Started by itself so that it is stopped by its own process id and no other program's.
+  SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 60 "$program" --data "$data" --size 540x1170 \
+    >"$pipe/out" 2>&1 &
+  game=$!
   while IFS= read -r line; do
     if [[ $line == *"The first picture is on the screen"* ]]; then
       times+=($((($(date +%s%N) - begun) / 1000000)))
       break
     fi
-  done < <(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 60 "$program" --data "$data" --size 540x1170 2>&1)
-  pkill -f -- "--data $data" || true
-  rm -rf "$data"
+  done <"$pipe/out"
+  kill "$game" 2>/dev/null || true
+  wait "$game" || true
+  rm -rf "$data" "$pipe"
 done
 printf '%s\n' "${times[@]}"
 echo "median: $(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((${#times[@]} + 1) / 2))p") ms"

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kIntroSeconds = 1.5f;
 constexpr float kDefaultBoundsSize = 5;
+// Counted rather than timed, so that a level takes the same frames to build on every device. A
+// board of up to this many screws takes one frame for each pass; a larger one takes more.
+constexpr size_t kScrewsPerFrame = 300;
 
 Node& Require(Node* node, std::string_view name) {
   if (!node) throw std::runtime_error(fmt::format("The level has no \"{}\"", name));
@@ -76,28 +79,32 @@ void Level::InitObstacle() {
 }
 
 Task<> Level::InitDovez() {
-  const auto pass = [this](auto step, auto... arguments) {
-    for (const Ref<Dovez>& screw : _screws) std::invoke(step, *screw, arguments...);
-  };
-
-  for (Dovez* screw : Root().GetAllInChildren<Dovez>()) {
-    _screws.emplace_back(screw);
-    screw->InitComponent(*this);
+  for (Dovez* screw : Root().GetAllInChildren<Dovez>()) _screws.emplace_back(screw);
+  co_await EachScrew([this](Dovez& screw) {
+    screw.InitComponent(*this);
     _firstMoveSubscriptions.push_back(
-        screw->RegisterOnFirstMove(*this, [this](Dovez&) { OnDovezFirstMove(); }));
-  }
+        screw.RegisterOnFirstMove(*this, [this](Dovez&) { OnDovezFirstMove(); }));
+  });
   co_await NextFrame();
-  pass(&Dovez::InitBrothers);
+  co_await EachScrew(&Dovez::InitBrothers);
   co_await NextFrame();
-  pass(&Dovez::CalculateBlockData);
+  co_await EachScrew(&Dovez::CalculateBlockData);
   co_await NextFrame();
-  pass(&Dovez::MergeBlockData);
+  co_await EachScrew(&Dovez::MergeBlockData);
   co_await NextFrame();
-  pass(&Dovez::InitUnblockDovez);
-  pass(&Dovez::CheckHiddenScore, true);
-  pass(&Dovez::InitBlocker);
+  co_await EachScrew(&Dovez::InitUnblockDovez);
+  co_await EachScrew([](Dovez& screw) { screw.CheckHiddenScore(true); });
+  co_await EachScrew(&Dovez::InitBlocker);
   co_await NextFrame();
   InitDovezColor();
+}
+
+// Each pass is over before the next begins, as each reads what the one before left on every screw.
+Task<> Level::EachScrew(std::function<void(Dovez&)> step) {
+  for (size_t i = 0; i < _screws.size(); ++i) {
+    if (i > 0 && i % kScrewsPerFrame == 0) co_await NextFrame();
+    step(*_screws[i]);
+  }
 }
 
 void Level::InitDovezColor() {

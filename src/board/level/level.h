@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -32,7 +33,8 @@ class Level : public Component {
   static constexpr std::string_view kObstacleContainerName = "_obstacleContainer";
 
   // Finds the bodies and the screws, works out what blocks what, colours the screws and hands the
-  // level to every ILevelImplement: one pass of work a frame.
+  // level to every ILevelImplement: one pass of work a frame, or a share of a pass on a large
+  // board.
   Task<> InitLevel();
   void StartGame();
   Task<> PlayIntroLevel();
@@ -81,6 +83,8 @@ class Level : public Component {
   Node& Container(std::string_view name) const;
   void InitObstacle();
   Task<> InitDovez();
+  // A step over every screw, so many a frame.
+  Task<> EachScrew(std::function<void(Dovez&)> step);
   void InitDovezColor();
   void InitRoot();
   void OnDovezFirstMove();

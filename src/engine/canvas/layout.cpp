@@ -22,7 +22,7 @@ bool IsPlacedByParent(const Node& node) {
 }
 
 // Parents come before their children, and a node is sized before its children are placed.
-void ArrangeInOrder(const std::vector<LayoutController*>& controllers, bool force) {
+std::vector<LayoutController*> Ranked(const std::vector<LayoutController*>& controllers) {
   std::vector<std::pair<int, LayoutController*>> ranked;
   ranked.reserve(controllers.size());
   for (LayoutController* controller : controllers) {
@@ -31,18 +31,53 @@ void ArrangeInOrder(const std::vector<LayoutController*>& controllers, bool forc
     ranked.emplace_back(rank, controller);
   }
   std::ranges::sort(ranked, {}, [](const auto& entry) { return entry.first; });
+  std::vector<LayoutController*> order;
+  order.reserve(ranked.size());
+  for (const auto& [rank, controller] : ranked) order.push_back(controller);
+  return order;
+}
+
+void ArrangeInTurn(const std::vector<LayoutController*>& ranked, bool force) {
   for (const Axis axis : {kAxisX, kAxisY}) {
-    for (const auto& [rank, controller] : ranked) controller->Arrange(axis, force);
+    for (LayoutController* controller : ranked) controller->Arrange(axis, force);
   }
 }
 
+void ArrangeInOrder(const std::vector<LayoutController*>& controllers, bool force) {
+  ArrangeInTurn(Ranked(controllers), force);
+}
+
+// The order is worked out again only when the tree has changed, which a still screen leaves alone.
 class LayoutSystem : public Object {
  public:
   LayoutSystem() {
-    Engine::On(Phase::Layout).Subscribe(*this, [this] { ArrangeInOrder(active, false); });
+    Engine::On(Phase::Layout).Subscribe(*this, [this] { ArrangeAll(); });
+  }
+
+  void ArrangeAll() {
+    if (_isChanged || _rankedAt != Node::StructureVersion()) {
+      _ranked = Ranked(active);
+      _rankedAt = Node::StructureVersion();
+      _isChanged = false;
+    }
+    ArrangeInTurn(_ranked, false);
+  }
+
+  void Enable(LayoutController& controller) {
+    active.push_back(&controller);
+    _isChanged = true;
+  }
+  void Disable(LayoutController& controller) {
+    std::erase(active, &controller);
+    _isChanged = true;
   }
 
   std::vector<LayoutController*> active;
+
+ private:
+  std::vector<LayoutController*> _ranked;
+  unsigned _rankedAt = 0;
+  bool _isChanged = true;
 };
 
 }  // namespace
@@ -54,10 +89,10 @@ void Layout::Rebuild(Node& node) {
   ArrangeInOrder(controllers, true);
 }
 
-void Layout::RebuildAll() { ArrangeInOrder(Global<LayoutSystem>().active, false); }
+void Layout::RebuildAll() { Global<LayoutSystem>().ArrangeAll(); }
 
-void LayoutController::OnEnable() { Global<LayoutSystem>().active.push_back(this); }
-void LayoutController::OnDisable() { std::erase(Global<LayoutSystem>().active, this); }
+void LayoutController::OnEnable() { Global<LayoutSystem>().Enable(*this); }
+void LayoutController::OnDisable() { Global<LayoutSystem>().Disable(*this); }
 
 float ContentSize::Measure(Axis axis) const {
   float size = 0;
@@ -83,9 +118,16 @@ bool LayoutGroup::Places(const Node& child) {
   return child.IsActiveSelf() && !(element && element->ignoreLayout);
 }
 
+// Arranged again in every frame, so the lists of the last plan are kept and filled anew.
 void LayoutGroup::Arrange(Axis axis, bool force) {
-  const std::vector<Node*> children = PlacedChildren();
-  Arrangement arrangement{.slots = Plan(axis, children)};
+  std::vector<Node*>& children = _placed;
+  children.clear();
+  for (Node* child : GetNode().Children()) {
+    if (Places(*child)) children.push_back(child);
+  }
+  Arrangement& arrangement = _planned;
+  arrangement.slots = Plan(axis, children);
+  arrangement.childIds.clear();
   for (const Node* child : children) arrangement.childIds.push_back(child->InstanceId());
   if (!force && arrangement == _applied[axis]) return;
 
@@ -101,7 +143,7 @@ void LayoutGroup::Arrange(Axis axis, bool force) {
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
   }
-  _applied[axis] = std::move(arrangement);
+  std::swap(_applied[axis], arrangement);
 }
 
 std::vector<Node*> LayoutGroup::PlacedChildren() const {
@@ -146,15 +188,15 @@ float LinearLayout::Wanted(const Node& child, Axis axis) const {
 }
 
 float LinearLayout::Measure(Axis axis) const {
-  const std::vector<Node*> children = PlacedChildren();
   float size = 0;
-  for (const Node* child : children) {
+  int placed = 0;
+  for (const Node* child : GetNode().Children()) {
+    if (!Places(*child)) continue;
+    ++placed;
     const float wanted = Wanted(*child, axis);
     size = axis == direction ? size + wanted : std::max(size, wanted);
   }
-  if (axis == direction && !children.empty()) {
-    size += spacing * static_cast<float>(children.size() - 1);
-  }
+  if (axis == direction && placed > 0) size += spacing * static_cast<float>(placed - 1);
   return size + padding.Total(axis);
 }
 

@@ -121,6 +121,8 @@ class LayoutGroup : public LayoutController {
     bool operator==(const Arrangement&) const = default;
   };
   std::array<Arrangement, 2> _applied;
+  Arrangement _planned;
+  std::vector<Node*> _placed;
 };
 
 // One line of children. Where they need more room than there is, the flexible ones give way.

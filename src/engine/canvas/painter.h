@@ -59,6 +59,8 @@ class Painter {
   // From now on names each picture and glyph that it is asked for to `ahead`, at the scale asked
   // and for the graphic's node, and fetches none.
   void NameAhead(PicturesAhead& ahead) { _ahead = &ahead; }
+  // Then a graphic that draws a picture only at times, such as particles, names it all the same.
+  bool IsNamingAhead() const { return _ahead != nullptr; }
 
   void Add(Rect rect, const AtlasRegion& region, const Brush& brush);
   void Add(const QuadCorners& corners, const AtlasRegion& region, const Brush& brush);

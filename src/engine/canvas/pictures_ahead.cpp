@@ -8,6 +8,8 @@
 #include "engine/canvas/painter.h"
 #include "engine/canvas/sprite_source.h"
 #include "engine/canvas/visible_graphics.h"
+#include "engine/core/global.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/text/font.h"
 
@@ -72,10 +74,25 @@ void PicturesAhead::AddDrawnUnder(Node& root) {
 }
 
 void PicturesAhead::Make() {
+  _madeInFrame = Time::Frame();
   LetGoOfTheGone();
   const auto made = std::ranges::find_if_not(_waiting, &Waiting::MakeAhead);
   _waiting.erase(_waiting.begin(), made);
 }
+
+bool PicturesAhead::IsMadeUnder(const Node& root) const {
+  const auto isUnderRoot = [&root](const Node* node) {
+    for (; node; node = node->Parent()) {
+      if (node == &root) return true;
+    }
+    return false;
+  };
+  return std::ranges::none_of(_waiting, [&](const Waiting& picture) {
+    return picture.drawnOn && isUnderRoot(picture.drawnOn.Get()) && !picture.IsMade();
+  });
+}
+
+bool PicturesAhead::IsMaking() const { return _madeInFrame >= Time::Frame() - 1; }
 
 // A text names each of its glyphs once for its shadow, its outline and its face.
 void PicturesAhead::Wait(Waiting waiting) {
@@ -97,6 +114,10 @@ bool PicturesAhead::Waiting::IsSame(const Waiting& other) const {
 
 bool PicturesAhead::Waiting::MakeAhead() const {
   return source ? source->MakeAhead(pixelScale) : font->MakeAhead(*glyph);
+}
+
+bool PicturesAhead::Waiting::IsMade() const {
+  return source ? source->IsMade(pixelScale) : Global<Atlas>().Keeps(glyph->slot);
 }
 
 }  // namespace boltara

@@ -36,6 +36,11 @@ class PicturesAhead {
   // it.
   void Make();
   bool IsDone() const { return _waiting.empty(); }
+  // Whether every picture and glyph named for a node at or under `root` is made.
+  bool IsMadeUnder(const Node& root) const;
+  // Whether the last frame gathered the canvases, and so made what was named. A game that draws
+  // nothing never makes anything.
+  bool IsMaking() const;
 
  private:
   struct Waiting {
@@ -48,12 +53,14 @@ class PicturesAhead {
 
     bool IsSame(const Waiting& other) const;
     bool MakeAhead() const;
+    bool IsMade() const;
   };
 
   void Wait(Waiting waiting);
   void LetGoOfTheGone();
 
   std::vector<Waiting> _waiting;
+  int _madeInFrame = -1;
 };
 
 }  // namespace boltara

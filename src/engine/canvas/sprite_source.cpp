@@ -102,6 +102,10 @@ bool SpriteSource::MakeAhead(float pixelScale) {
   return !_file || atlas.Keeps(wanted.slot);
 }
 
+bool SpriteSource::IsMade(float pixelScale) {
+  return !_file || Global<Atlas>().Keeps(RenditionAt(ScaleFor(pixelScale, Drawn::Settled)).slot);
+}
+
 std::int64_t SpriteSource::PixelsLeft(const Rendition& rendition) const {
   const Vec2 whole = glm::round(Size() * rendition.scale);
   return static_cast<std::int64_t>(whole.x * whole.y) -
@@ -116,12 +120,24 @@ float SpriteSource::ScaleFor(float pixelScale, Drawn drawn) {
   const float scale = natural * step;
   if (scale > _file->FinestScale()) return _file->FinestScale();
 
+  if (drawn == Drawn::Settled) return scale;
+  const Atlas& atlas = Global<Atlas>();
   const float coarser = scale / 2;
   // Only the making of a finer copy waits; one that is already whole is drawn from at once.
-  if (drawn == Drawn::Now && step > kCoarsest && magnified <= step / 2 * kBrieflyMagnified) {
+  if (step > kCoarsest && magnified <= step / 2 * kBrieflyMagnified) {
     const Rendition& finer = Ask(scale);
-    const bool isMade = Global<Atlas>().Keeps(finer.slot);
+    const bool isMade = atlas.Keeps(finer.slot);
     if (!isMade && finer.lastAsked - finer.firstAsked < kSettleFrames) return coarser;
+  }
+  // Nor is a coarser copy made for a picture that is drawn smaller for a moment, as a popup that
+  // grows into view: the finer copy that is whole is drawn from until the smaller size has lasted.
+  const Rendition& wanted = Ask(scale);
+  if (!atlas.Keeps(wanted.slot) && wanted.lastAsked - wanted.firstAsked < kSettleFrames) {
+    for (const Rendition& rendition : _renditions) {
+      if (Mismatch(rendition.scale, scale * 2) < kSameScale && atlas.Keeps(rendition.slot)) {
+        return rendition.scale;
+      }
+    }
   }
   return scale;
 }

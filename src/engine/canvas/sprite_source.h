@@ -35,6 +35,8 @@ class SpriteSource {
   // that is already made is drawn from at once. True once that is in the atlas, or when the
   // picture cannot be shown.
   bool MakeAhead(float pixelScale);
+  // Whether that copy is in the atlas, or the picture cannot be shown.
+  bool IsMade(float pixelScale);
 
  private:
   struct Rendition {

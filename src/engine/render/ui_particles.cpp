@@ -18,7 +18,7 @@ UiParticles::UiParticles(Sprite sprite) : sprite(std::move(sprite)) { raycastTar
 
 void UiParticles::Paint(Painter& painter) {
   const ParticleSystem* system = GetNode().Get<ParticleSystem>();
-  if (!system || system->ParticleCount() == 0) return;
+  if (!system || (system->ParticleCount() == 0 && !painter.IsNamingAhead())) return;
   const Mat4 world = GetNode().WorldMatrix();
   if (glm::determinant(world) == 0) return;
 

@@ -66,6 +66,8 @@ void DailyChallengeGameController::OnStart() {
   pageIntro->GetNode().SetActive(false);
   // Shown from the start: its pause button is the way out while the level loads.
   Run(_pageInGame->Enter());
+  // The bar is full only once the level is ready to be played.
+  if (ILoadingService* loading = Services::TryGet<ILoadingService>()) loading->HoldBar();
   Run(LoadLevel());
 }
 
@@ -104,6 +106,7 @@ Task<> DailyChallengeGameController::LoadLevel() {
   co_await NextFrame();
 
   if (const Ref<ILoadingService> loading = Services::TryGet<ILoadingService>()) {
+    loading->ReleaseBar();
     co_await WaitUntil([loading] { return loading->CanHideLoading(); });
     co_await loading->HideLoading();
   }

@@ -72,7 +72,10 @@ void GameController::OnStart() {
   pageHardLevel->GetNode().SetActive(false);
   EventBus<UseBoosterEvent>::Subscribe(*this, LevelRecords::OnBoosterUseEvent);
   // A tool loads the level itself.
-  if (GlobalData::PlayType() != EPlayType::Test) Run(LoadLevel());
+  if (GlobalData::PlayType() == EPlayType::Test) return;
+  // The bar is full only once the level is ready to be played.
+  if (ILoadingService* loading = Services::TryGet<ILoadingService>()) loading->HoldBar();
+  Run(LoadLevel());
 }
 
 Task<> GameController::LoadLevel() {
@@ -89,6 +92,7 @@ Task<> GameController::LoadLevel() {
   _pageInGame->MakePicturesAhead();
 
   if (const Ref<ILoadingService> loading = Services::TryGet<ILoadingService>()) {
+    loading->ReleaseBar();
     co_await WaitUntil([loading] { return loading->CanHideLoading(); });
     Run(loading->HideLoading());
   }

@@ -1,5 +1,7 @@
 #include "features/level_flow/loading_controller.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "contracts/scene_names.h"
@@ -17,6 +19,10 @@ constexpr float kBarApproach = 0.05f;
 constexpr double kBarStepSeconds = 0.01;
 // Past the bar's end, which it would otherwise only ever approach.
 constexpr float kTargetWhenLoaded = 1.1f;
+// Where a held bar stands still, short of the hundred.
+constexpr float kMostWhileHeld = 0.99f;
+// Once the scene that held it is ready, the bar ends in a few steps.
+constexpr float kBarApproachWhenReady = 0.35f;
 
 }  // namespace
 
@@ -33,7 +39,7 @@ Task<> LoadingController::LoadService() {
 }
 
 Task<> LoadingController::ShowLoading() {
-  _canHideLoading = false;
+  _canHideLoading = _isHeld = _isReleased = false;
   _progress = _targetProgress = 0;
   _bar.Cancel();
   _bar = Run(RunBar());
@@ -60,7 +66,8 @@ Task<> LoadingController::LoadSceneAddativeAsync(std::string sceneName) {
 
 Task<> LoadingController::RunBar() {
   while (_progress < 1) {
-    _progress = Lerp(_progress, _targetProgress, kBarApproach);
+    const float target = _isHeld ? std::min(_targetProgress, kMostWhileHeld) : _targetProgress;
+    _progress = Lerp(_progress, target, _isReleased ? kBarApproachWhenReady : kBarApproach);
     SetFill(_progress);
     co_await DelayRealTime(kBarStepSeconds);
   }

@@ -20,6 +20,11 @@ class LoadingController final : public Component, public ILoadingService {
   Task<> LoadSceneAsync(std::string sceneName) override;
   Task<> LoadSceneAddativeAsync(std::string sceneName) override;
   bool CanHideLoading() const override { return _canHideLoading; }
+  void HoldBar() override { _isHeld = true; }
+  void ReleaseBar() override {
+    _isReleased = _isHeld;
+    _isHeld = false;
+  }
 
   Ref<LoadingView> view;
   Ref<SlicedFilledImage> loadingFill;
@@ -36,6 +41,9 @@ class LoadingController final : public Component, public ILoadingService {
   float _progress = 0;
   float _targetProgress = 0;
   bool _canHideLoading = false;
+  bool _isHeld = false;
+  // Let go by the scene that held it: it was waiting for that scene alone.
+  bool _isReleased = false;
   TaskHandle _bar;
 };
 

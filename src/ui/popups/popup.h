@@ -31,11 +31,15 @@ class Popup : public View {
   ITransitionAnimation* GetDefaultEnterTransitionAnimation() override;
   ITransitionAnimation* GetDefaultExitTransitionAnimation() override;
   void StartEnter() override;
+  // Unseen, it waits for its pictures to be made, so that its first frame rasterises none.
+  Task<> BeforeTransitions() override;
   void EndEnter() override;
   void StartExit() override;
   void EndExit() override;
 
  private:
+  Task<> WaitUnseenForPictures();
+
   Ref<PopupBackDrop> _backDrop;
 };
 

@@ -48,6 +48,7 @@ Task<> View::RunEnter() {
     const ScopeExit settle([this] { StopAnimating(); });
     GetNode().SetActive(true);
     StartEnter();
+    co_await BeforeTransitions();
     co_await PlayTransitions();
   }
   // Transitions that took no frame would otherwise bring the end before the first frame.

@@ -53,6 +53,8 @@ class View : public Component {
   virtual ITransitionAnimation* GetDefaultExitTransitionAnimation() = 0;
   // The node is active, and the transitions are about to start.
   virtual void StartEnter() {}
+  // Awaited after StartEnter, before the transitions begin.
+  virtual Task<> BeforeTransitions() { return {}; }
   virtual void EndEnter() {}
   virtual void StartExit() {}
   // The node is inactive.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/core.h>
 
 #include "board/contracts/layer_mask_config.h"
@@ -84,6 +86,38 @@ TEST_F(PlayTest, TheFirstLevelTeachesTapThenTurnAndIsPlayedToTheEnd) {
   onWin();
   EXPECT_EQ(wins, 1);
   EXPECT_FALSE(tutorial.step3->GetNode().IsActiveSelf());
+}
+
+// Each pass of a large board's build is spread over frames, a share of its screws in each, so that
+// no frame of the build takes the whole board at once.
+TEST_F(PlayTest, ALargeBoardIsBuiltAShareOfItsScrewsAtATime) {
+  constexpr int kRows = 34, kColumns = 30;
+  const NodeBuilder board = [](Node& node) {
+    Node& slab = AddPart(BuildEmptyLevel(node), Vec3(0), {24, 26, 0.6f});
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        AddScrew(slab, {column * 0.7f - 10.2f, 11.5f - row * 0.7f, -0.3f});
+      }
+    }
+  };
+  Finish(Scenes::Unload(kScene));
+  level = Instantiate(Scenes::Load(kScene), "Level", board).Get<Level>();
+  const Task<> build = level->InitLevel();
+  // The first pass moves each screw under the layers.
+  size_t moved = 0, mostInAFrame = 0;
+  EXPECT_TRUE(StepUntil([&] {
+    const size_t now = level->LayerContainer().Children().size();
+    mostInAFrame = std::max(mostInAFrame, now - moved);
+    moved = now;
+    return build.IsDone();
+  }));
+  EXPECT_EQ(moved, size_t{kRows * kColumns});
+  EXPECT_LE(mostInAFrame, moved / 3);
+  // Every pass reached every screw: each has its colour, in threes.
+  std::map<eColorType, int> colours;
+  for (const Ref<Dovez>& screw : level->Screws()) ++colours[screw->Color()];
+  EXPECT_FALSE(colours.contains(eColorType::None));
+  for (const auto& [colour, count] : colours) EXPECT_EQ(count % 3, 0);
 }
 
 TEST_F(PlayTest, ALevelCanBeWonWhateverItsNumberOfScrews) {

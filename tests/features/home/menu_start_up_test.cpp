@@ -15,6 +15,8 @@ struct Loading : Object, ILoadingService {
   Task<> LoadSceneAsync(std::string) override { return {}; }
   Task<> LoadSceneAddativeAsync(std::string) override { return {}; }
   bool CanHideLoading() const override { return true; }
+  void HoldBar() override {}
+  void ReleaseBar() override {}
 };
 
 struct Main : IMainController {
