@@ -1,16 +1,31 @@
 #!/usr/bin/env python3
-"""Shows a screen as players with weak colour vision see it.
+"""Shows a screen as players with weak colour vision see it, and checks the boards' screws.
 
     tools/colour_vision.py OUT.png PICTURE.png [TOP BOTTOM]
+    tools/colour_vision.py levels DRIVE OUT_DIR [NUMBER...]
 
-Writes, side by side at half size, the picture as it is, in greyscale, and as seen with
+The first writes, side by side at half size, the picture as it is, in greyscale, and as seen with
 protanopia, deuteranopia and tritanopia (the full deficiencies, after Machado, Oliveira and
-Fernandes, 2009). TOP and BOTTOM keep only those rows, in pixels of the picture. Needs nothing
-beyond Python itself, so it is slow: some seconds a picture.
+Fernandes, 2009). TOP and BOTTOM keep only those rows, in pixels of the picture.
+
+The second opens each fixed level (or those NUMBERs) in the test driver DRIVE, as a player at that
+level would, and pictures its start. Of every screw that a touch would pick there, it counts the
+pixels of its colour's mark near the point that the driver gives. A screw that a touch would take
+now, and whose head looks like the head of a screw of another colour on that board, in greyscale or
+under one of the deficiencies, must show its mark; the check fails if one does not. Held screws
+without a mark in sight are only named, since their ice, lock or key may stand over it. It writes OUT_DIR/level_NNN.png, the same
+seen in the four ways as level_NNN_seen.png, and a line for each level.
+
+Needs nothing beyond Python itself, so it is slow: some seconds a picture.
 """
 
+import json
+import os
+import sqlite3
+import subprocess
 import struct
 import sys
+import tempfile
 import zlib
 
 SIMULATIONS = {
@@ -132,7 +147,194 @@ def write_png(path, panels):
         out.write(chunk(b"IEND", b""))
 
 
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+# Heads that differ by less than this, in 0..255 sRGB units, are taken for one colour.
+LEAST_HEAD_DISTANCE = 40
+# A mark shows when so many of its pixels lie within REACH of the screw's point, over so many rows
+# and columns at least: a top seen edge-on leaves a sliver of its mark, too thin to read.
+LEAST_MARK_PIXELS = 16
+LEAST_MARK_SPAN = 5
+REACH = 30
+# Of an unlit mark's own colour, give or take the edges' blending.
+INK_TOLERANCE = 24
+# Buttons that close what stands between the home screen and a level, in order of preference.
+CLOSERS = ("btnClose", "btnX", "btnBack", "btnGotIt", "tutorialButton", "gameBoosterTutorialButton",
+           "btnClaim", "btnCollect",
+           "_BtnContinue", "btnContinue", "btnOk", "btnPlay", "btnStart")
+
+
+def screw_colours():
+    """sRGB 0..255 of each colour's head and of its mark's ink, as the board paints them."""
+    config = json.load(open(os.path.join(ASSETS, "config", "ColorConfig.json")))
+    colours = {}
+    for entry in config["objectColorConfigs"]:
+        code = entry["dovezColor"].lstrip("#")
+        base = [int(code[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+        if 0.299 * base[0] + 0.587 * base[1] + 0.114 * base[2] > 0.55:
+            ink = [base[0] * 0.3, base[1] * 0.3, base[2] * 0.34]
+        else:
+            ink = [c + (1 - c) * 0.8 for c in base]
+        colours[entry["colorType"]] = (tuple(round(c * 255) for c in base),
+                                       tuple(round(c * 255) for c in ink))
+    return colours
+
+
+def seen_as(pixel, matrix):
+    lin = [LINEAR[v] for v in pixel]
+    return tuple(to_srgb(sum(r[i] * lin[i] for i in range(3))) for r in matrix)
+
+
+def distance(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
+
+
+class Drive:
+    """The test driver, one command a line."""
+
+    def __init__(self, drive, data, level):
+        prefs = os.path.join(data, "prefs.db")
+        with sqlite3.connect(prefs) as db:
+            db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
+            # The boosters shown already, so that no lesson stands over the board.
+            unlocked = [(f"booster_unlock_{name}", "true")
+                        for name in ("Drill", "Hammer", "Broom", "Magnet")]
+            for key, value in [("level", level), ("coin", 1250), ("live_system_left", 5)] + unlocked:
+                db.execute("INSERT INTO prefs VALUES (?, ?)", (key, value))
+        self.process = subprocess.Popen([drive, "--data", data], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+
+    def do(self, command, **members):
+        self.process.stdin.write(json.dumps(dict(members, do=command)) + "\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=60)
+
+
+def reach_board(drive):
+    """Closes whatever comes first, a booster's lesson too, until the board has stood free some seconds."""
+    calm = 0
+    for _ in range(90):
+        look = drive.do("look")
+        names = {button["name"]: button for button in look.get("buttons", [])}
+        closer = next((names[name] for name in CLOSERS if name in names), None)
+        playing = look.get("state") == "Playing" and not look.get("loading")
+        if playing and not look["popups"] and not closer:
+            calm += 1
+            if calm == 4:
+                return True
+        else:
+            calm = 0
+        if closer and (not playing or closer["name"] not in ("btnPlay", "btnStart")):
+            drive.do("tap", x=closer["x"], y=closer["y"])
+        drive.do("wait", seconds=1)
+    return False
+
+
+def mark_pixels(width, height, channels, rows, screws, colours):
+    """For each screw, how much of its mark's ink shows nearer to it than to any other of them:
+    the pixels, and the fewer of the rows and the columns that they span."""
+    found = []
+    for screw in screws:
+        ink = colours[screw["color"]][1]
+        x, y = screw["x"], screw["y"]
+        others = [(s["x"], s["y"]) for s in screws if s is not screw]
+        pixels, spanned_rows, spanned_columns = 0, set(), set()
+        for row in range(max(0, y - REACH), min(height, y + REACH + 1)):
+            line = rows[row]
+            for column in range(max(0, x - REACH), min(width, x + REACH + 1)):
+                at = column * channels
+                if distance(line[at:at + 3], ink) > INK_TOLERANCE:
+                    continue
+                mine = (column - x) ** 2 + (row - y) ** 2
+                if all((column - ox) ** 2 + (row - oy) ** 2 >= mine for ox, oy in others):
+                    pixels += 1
+                    spanned_rows.add(row)
+                    spanned_columns.add(column)
+        found.append((pixels, min(len(spanned_rows), len(spanned_columns))))
+    return found
+
+
+def shows_mark(found):
+    pixels, span = found
+    return pixels >= LEAST_MARK_PIXELS and span >= LEAST_MARK_SPAN
+
+
+def check_level(drive_path, out_dir, number, colours):
+    """A line for the level, and whether it passes."""
+    with tempfile.TemporaryDirectory() as data:
+        drive = Drive(drive_path, data, number)
+        try:
+            if not reach_board(drive):
+                return f"{number:3} the board was never reached", False
+            # The intro turn, and the camera's flight.
+            drive.do("wait", seconds=2.5)
+            drive.do("screenshot", path=os.path.join(out_dir, f"level_{number:03}.png"))
+            board = drive.do("look")["board"]
+        finally:
+            drive.close()
+    with open(os.path.join(out_dir, f"level_{number:03}.json"), "w") as out:
+        json.dump(board, out)
+    return judge(out_dir, number, colours)
+
+
+def judge(out_dir, number, colours, pictures=True):
+    """Of the picture and the board that check_level left."""
+    picture = os.path.join(out_dir, f"level_{number:03}.png")
+    board = json.load(open(os.path.join(out_dir, f"level_{number:03}.json")))
+    width, height, channels, rows = read_png(picture)
+    shown = [s for s in board["screws"] if s["tappable"] and s["state"] == "Idle"]
+    on_board = {s["color"] for s in board["screws"] if s["state"] == "Idle"}
+    counts = mark_pixels(width, height, channels, rows, shown, colours)
+    unmarked, faults = [], []
+    for screw, found in zip(shown, counts):
+        if shows_mark(found):
+            continue
+        unmarked.append(screw)
+        # A held screw may stand under its ice, lock or key, which tint or hide its mark as they
+        # are meant to: it is told, but only a screw that a touch would take now fails the check.
+        if screw["blocked"]:
+            continue
+        head = colours[screw["color"]][0]
+        for other in sorted(on_board - {screw["color"]}):
+            for name, matrix in [("greyscale", GREY)] + list(SIMULATIONS.items()):
+                if distance(seen_as(head, matrix), seen_as(colours[other][0], matrix)) < LEAST_HEAD_DISTANCE:
+                    faults.append(f"screw {screw['id']} ({screw['color']}, no mark) looks like "
+                                  f"{other} in {name}")
+    if pictures:
+        pixels = halved(width, height, channels, rows, 0, height)
+        panels = [pixels, simulated(pixels, GREY)] + [simulated(pixels, m)
+                                                      for m in SIMULATIONS.values()]
+        write_png(os.path.join(out_dir, f"level_{number:03}_seen.png"), panels)
+    line = (f"{number:3} {board['id']:20} {len(shown):3} in view, {len(shown) - len(unmarked):3} "
+            f"with their mark")
+    if unmarked:
+        line += " (without: " + ", ".join(f"{s['id']} at {s['x']},{s['y']}" for s in unmarked) + ")"
+    for fault in faults[:5]:
+        line += "\n    ! " + fault
+    return line, not faults
+
+
+def check_levels(arguments):
+    drive_path, out_dir = arguments[0], arguments[1]
+    os.makedirs(out_dir, exist_ok=True)
+    database = json.load(open(os.path.join(ASSETS, "config", "LevelDatabase.json")))
+    numbers = [int(n) for n in arguments[2:]] or range(1, len(database["levels"]) + 1)
+    colours = screw_colours()
+    passed = True
+    for number in numbers:
+        line, sound = check_level(drive_path, out_dir, number, colours)
+        print(line, flush=True)
+        passed &= sound
+    return passed
+
+
 def main():
+    if len(sys.argv) >= 4 and sys.argv[1] == "levels":
+        sys.exit(0 if check_levels(sys.argv[2:]) else 1)
     if len(sys.argv) not in (3, 5):
         sys.exit(__doc__)
     width, height, channels, rows = read_png(sys.argv[2])

@@ -35,7 +35,8 @@ Task<bool> TakeOver() {
 }
 
 // The level opens as it does in the game, with the short intro.
-Task<GameResult> OpenAndPlay(const LevelFile* file) {
+template <class Player, class Outcome>
+Task<Outcome> OpenAndPlay(const LevelFile* file) {
   co_await LevelWalk::LoadSceneGame();
   co_await NextFrame();
   Level& level = InstantiateLevel(*Scenes::Root(GAME_SCENE), *file);
@@ -43,7 +44,7 @@ Task<GameResult> OpenAndPlay(const LevelFile* file) {
   co_await LevelOpening::PlayShortIntro();
   level.StartGame();
   IFastModeService::Service().SetIsFastMode(true);
-  TestPlayer player(level, NewRng());
+  Player player(level, NewRng());
   co_return co_await player.Play();
 }
 
@@ -100,7 +101,13 @@ bool Session::RunAutoTest(const LevelConfig& level) { return RunTool<AutoTestLev
 GameResult Session::PlayHonestly(const LevelFile& level, int number) {
   ILevelPersistentDataService::Service().SetLevel(number);
   GlobalData::SetPlayingLevel(number);
-  return Finish(OpenAndPlay(&level), kLongFrame);
+  return Finish(OpenAndPlay<TestPlayer, GameResult>(&level), kLongFrame);
+}
+
+SidewaysResult Session::PlaySideways(const LevelFile& level, int number) {
+  ILevelPersistentDataService::Service().SetLevel(number);
+  GlobalData::SetPlayingLevel(number);
+  return Finish(OpenAndPlay<SidewaysPlayer, SidewaysResult>(&level), kLongFrame);
 }
 
 }  // namespace boltara

@@ -7,6 +7,7 @@
 #include "contracts/level_collection.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "playtest/sideways_player.h"
 #include "playtest/test_player.h"
 
 namespace boltara {
@@ -23,6 +24,8 @@ class Session : public Object {
   bool RunAutoTest(const LevelConfig& level);
   // The number matters: the dynamic difficulty goes by it.
   GameResult PlayHonestly(const LevelFile& level, int number);
+  // With sideways turns alone, as the first level teaches.
+  SidewaysResult PlaySideways(const LevelFile& level, int number);
 
   // The error lines logged so far.
   const std::vector<std::string>& Errors() const { return _errors; }

@@ -13,6 +13,8 @@ namespace boltara {
 namespace {
 
 constexpr int kLastOpeningLevel = 10;
+// Of the honest games' seeds, so many are also played with sideways turns alone.
+constexpr int kMostSidewaysSeeds = 5;
 constexpr float kLeastOpeningRate = 0.9f;
 constexpr float kLeastNormalRate = 0.5f;
 constexpr float kLeastHardRate = 0.2f, kMostHardRate = 0.6f;
@@ -90,10 +92,35 @@ TrialReport RunTrial(const std::string& assets, const Entry& entry, int seeds) {
       inSession(seed,
                 [&](Session& session) { Count(report, session.PlayHonestly(file, entry.number)); });
     }
+    if (entry.number <= kLastOpeningLevel) {
+      for (const std::string& fault :
+           CheckSidewaysTurns(assets, entry, std::min(seeds, kMostSidewaysSeeds))) {
+        AddFault(report, fault);
+      }
+    }
   } catch (const std::exception& error) {
     AddFault(report, error.what());
   }
   return report;
+}
+
+std::vector<std::string> CheckSidewaysTurns(const std::string& assets, const Entry& entry,
+                                            int seeds) {
+  const LevelFile file = [&] {
+    const Session session(assets, 1);
+    return LoadLevelFile(entry.id);
+  }();
+  std::vector<std::string> faults;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    Session session(assets, seed);
+    const SidewaysResult result = session.PlaySideways(file, entry.number);
+    if (!result.stuck.empty()) {
+      faults.push_back(
+          fmt::format("seed {}: no screw to take after a sideways turn: {}", seed, result.stuck));
+    }
+    for (const std::string& error : session.Errors()) faults.push_back("error: " + error);
+  }
+  return faults;
 }
 
 std::vector<Target> JudgeTargets(std::span<const Entry> entries,

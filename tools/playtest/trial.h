@@ -35,6 +35,12 @@ BOOST_DESCRIBE_STRUCT(TrialReport, (),
 // The solvability check, the auto-test, and an honest game for each seed from 1 on.
 TrialReport RunTrial(const std::string& assets, const Entry& entry, int seeds);
 
+// Plays the level with sideways turns alone (SidewaysPlayer), once for each seed from 1 on, and
+// tells each game that came to a point where no such turn showed a screw to take, and each error
+// line.
+std::vector<std::string> CheckSidewaysTurns(const std::string& assets, const Entry& entry,
+                                            int seeds);
+
 // One of the aims for the fixed levels as a whole.
 struct Target {
   std::string text;

@@ -18,13 +18,22 @@
 namespace boltara {
 namespace {
 
-// One mesh a colour, shared by all its screws so that they are drawn together.
+// One mesh a colour and head, shared by all such screws so that they are drawn together. All are
+// made at once, so that no later level adds to them.
 struct MarkMeshes {
-  std::map<eColorType, MeshPtr> meshes;
+  std::map<std::pair<eColorType, EDovezShape>, MeshPtr> meshes;
 
-  const MeshPtr& Of(eColorType color) {
-    MeshPtr& mesh = meshes[color];
-    if (!mesh) mesh = MakeDovezMarkMesh(ColorMarks::Of(color));
+  MarkMeshes() {
+    for (const eColorType color : ColorConfig::GetPool()) {
+      for (const EDovezShape shape : {EDovezShape::None, EDovezShape::Star}) {
+        meshes[{color, shape}] = MakeDovezMarkMesh(ColorMarks::Of(color), shape);
+      }
+    }
+  }
+
+  const MeshPtr& Of(eColorType color, EDovezShape shape) {
+    MeshPtr& mesh = meshes[{color, shape}];
+    if (!mesh) mesh = MakeDovezMarkMesh(ColorMarks::Of(color), shape);
     return mesh;
   }
 };
@@ -34,8 +43,8 @@ struct MarkMeshes {
 void DovezRenderer::OnCreate() { _renderer = GetNode().Get<MeshRenderer>(); }
 
 void DovezRenderer::Init(const Level& level, const Dovez& screw) {
-  _renderer->mesh =
-      Services::Get<IDovezSkinConfig>().GetDovezMesh(level.LevelType(), screw.Shape());
+  _shape = screw.Shape();
+  _renderer->mesh = Services::Get<IDovezSkinConfig>().GetDovezMesh(level.LevelType(), _shape);
   UnOutLine();
 }
 
@@ -54,7 +63,7 @@ void DovezRenderer::ShowMark(eColorType color) {
   if (!_mark) return;
   _mark->SetEnabled(shown);
   if (!shown) return;
-  _mark->mesh = Global<MarkMeshes>().Of(color);
+  _mark->mesh = Global<MarkMeshes>().Of(color, _shape);
   _mark->color = ColorMarks::InkOn(color);
 }
 

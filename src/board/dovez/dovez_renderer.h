@@ -27,6 +27,7 @@ class DovezRenderer : public Component {
   void ShowMark(eColorType color);
 
   Ref<MeshRenderer> _renderer, _mark;
+  EDovezShape _shape = EDovezShape::None;
 };
 
 }  // namespace boltara

@@ -1,5 +1,6 @@
 #include "board/skins/dovez_meshes.h"
 
+#include <array>
 #include <numbers>
 
 #include "engine/geometry/outline.h"
@@ -16,9 +17,20 @@ constexpr int kShankSides = 6;
 constexpr int kStarHeadSides = 40;
 constexpr float kCrownRadius = 0.15f;
 constexpr float kTopRadius = 0.132f;
+constexpr float kLipY = 0, kShoulderY = 0.045f, kCrownY = kDovezHeadHeight - 0.008f;
+constexpr float kShoulderRadius = kDovezHeadRadius - 0.008f;
 // The mark lies just above the flat top, within it.
 constexpr float kMarkHeight = kDovezHeadHeight + 0.0025f;
 constexpr float kMarkRadius = 0.118f;
+// Seen edge-on a head shows only its side, so the mark goes round it too: copies far enough apart
+// that one always faces the eye within 36 degrees, as tall as the side between lip and crown.
+constexpr int kSideMarks = 5;
+constexpr float kSideMarkHalf = 0.04f;
+constexpr float kSideMarkY = (kLipY + kCrownY) / 2;
+// Standing off the side by more than its facets sag, so that no part of a copy sinks into it.
+constexpr float kSideMarkLift = 0.003f;
+// A copy's triangles are cut smaller than this (in the mark's own units) to follow the curve.
+constexpr float kLongestSideEdge = 0.6f;
 
 Vec3 Flat(Vec2 point, float y) { return {point.x, y, point.y}; }
 Vec2 Heading(float angle) { return {std::cos(angle), std::sin(angle)}; }
@@ -114,9 +126,9 @@ void AddHead(Builder& mesh, EDovezShape shape) {
   constexpr float kLipShade = 0.55f, kRimShade = 0.1f, kRimWidth = 0.024f;
   const Ring rim = HeadRing(mesh, shape, kDovezHeadRadius + kRimWidth, 0.002f, {0, 1}, kRimShade);
   const Ring rimInside = HeadRing(mesh, shape, kDovezHeadRadius, 0.002f, {0, 1}, kRimShade);
-  const Ring lip = HeadRing(mesh, shape, kDovezHeadRadius, 0, {1, 0}, kLipShade);
-  const Ring shoulder = HeadRing(mesh, shape, kDovezHeadRadius - 0.008f, 0.045f, {1, 0.5f}, 0.85f);
-  const Ring crown = HeadRing(mesh, shape, kCrownRadius, kDovezHeadHeight - 0.008f, {0.5f, 1}, 1);
+  const Ring lip = HeadRing(mesh, shape, kDovezHeadRadius, kLipY, {1, 0}, kLipShade);
+  const Ring shoulder = HeadRing(mesh, shape, kShoulderRadius, kShoulderY, {1, 0.5f}, 0.85f);
+  const Ring crown = HeadRing(mesh, shape, kCrownRadius, kCrownY, {0.5f, 1}, 1);
   const Ring top = HeadRing(mesh, shape, kTopRadius, kDovezHeadHeight, {0, 1}, 1);
   mesh.Band(rim, rimInside);
   mesh.Band(lip, shoulder);
@@ -148,6 +160,77 @@ void AddThread(Builder& mesh, int turns, float length) {
   }
 }
 
+void AddFlatMark(Builder& mesh, const std::vector<Outline>& mark, float radius, float y) {
+  for (const Outline& part : mark) {
+    std::vector<std::uint32_t> corners;
+    for (const Vec2& point : part) corners.push_back(mesh.Vertex(Flat(point * radius, y), kUp, 1));
+    for (const auto& [a, b, c] : outline::Triangles(part)) {
+      mesh.Triangle(corners[a], corners[b], corners[c]);
+    }
+  }
+}
+
+// How far the side of a round head lies from its axis, between lip and crown.
+float SideRadius(float y) {
+  if (y <= kShoulderY) {
+    return Lerp(kDovezHeadRadius, kShoulderRadius, (y - kLipY) / (kShoulderY - kLipY));
+  }
+  return Lerp(kShoulderRadius, kCrownRadius, (y - kShoulderY) / (kCrownY - kShoulderY));
+}
+
+// A point of the mark's plane, wrapped round the side with its middle at the angle `around`: its
+// x runs the way the angle grows, its y up.
+Vec3 OnSide(EDovezShape shape, float around, Vec2 point) {
+  const float y = kSideMarkY + point.y * kSideMarkHalf;
+  const float angle = around + point.x * kSideMarkHalf / SideRadius(kSideMarkY);
+  return Flat(Heading(angle) * (SideRadius(y) * Lobe(shape, angle) + kSideMarkLift), y);
+}
+
+using Corners = std::array<Vec2, 3>;
+
+// Halves the longest edge until every edge is short, keeping each piece's turn.
+void CutSmall(const Corners& corners, std::vector<Corners>& pieces) {
+  int longest = 0;
+  for (int i = 1; i < 3; ++i) {
+    if (glm::distance(corners[i], corners[(i + 1) % 3]) >
+        glm::distance(corners[longest], corners[(longest + 1) % 3])) {
+      longest = i;
+    }
+  }
+  const Vec2 a = corners[longest], b = corners[(longest + 1) % 3], c = corners[(longest + 2) % 3];
+  if (glm::distance(a, b) <= kLongestSideEdge) {
+    pieces.push_back(corners);
+    return;
+  }
+  const Vec2 middle = (a + b) / 2.0f;
+  CutSmall({a, middle, c}, pieces);
+  CutSmall({middle, b, c}, pieces);
+}
+
+void AddSideMark(Builder& mesh, const std::vector<Outline>& mark, EDovezShape shape, float around) {
+  std::vector<Corners> pieces;
+  for (const Outline& part : mark) {
+    for (const auto& [a, b, c] : outline::Triangles(part)) {
+      CutSmall({part[a], part[b], part[c]}, pieces);
+    }
+  }
+  const Vec3 outwards = Flat(Heading(around), 0);
+  for (const Corners& piece : pieces) {
+    std::array<std::uint32_t, 3> corners{};
+    std::array<Vec3, 3> at{};
+    for (int i = 0; i < 3; ++i) {
+      at[i] = OnSide(shape, around, piece[i]);
+      corners[i] = mesh.Vertex(at[i], Flat(Vec2(at[i].x, at[i].z), 0), 1);
+    }
+    // Wound as the flat mark is about its up.
+    if (glm::dot(glm::cross(at[1] - at[0], at[2] - at[0]), outwards) > 0) {
+      mesh.Triangle(corners[0], corners[1], corners[2]);
+    } else {
+      mesh.Triangle(corners[0], corners[2], corners[1]);
+    }
+  }
+}
+
 }  // namespace
 
 MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length) {
@@ -163,18 +246,19 @@ MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length) {
 
 MeshPtr MakeFlatMarkMesh(const std::vector<Outline>& mark, float radius, float y) {
   Builder mesh;
-  for (const Outline& part : mark) {
-    std::vector<std::uint32_t> corners;
-    for (const Vec2& point : part) corners.push_back(mesh.Vertex(Flat(point * radius, y), kUp, 1));
-    for (const auto& [a, b, c] : outline::Triangles(part)) {
-      mesh.Triangle(corners[a], corners[b], corners[c]);
-    }
-  }
+  AddFlatMark(mesh, mark, radius, y);
   return mesh.Finish();
 }
 
-MeshPtr MakeDovezMarkMesh(const std::vector<Outline>& mark) {
-  return MakeFlatMarkMesh(mark, kMarkRadius, kMarkHeight);
+MeshPtr MakeDovezMarkMesh(const std::vector<Outline>& mark, EDovezShape shape) {
+  Builder mesh;
+  AddFlatMark(mesh, mark, kMarkRadius, kMarkHeight);
+  // On a star head the copies sit in the hollows between the lobes, where the side is gentle.
+  const float first = shape == EDovezShape::Star ? kTurn / 10 : 0;
+  for (int i = 0; i < kSideMarks; ++i) {
+    AddSideMark(mesh, mark, shape, first + kTurn * static_cast<float>(i) / kSideMarks);
+  }
+  return mesh.Finish();
 }
 
 MeshPtr MakeDovezHoleMesh() {

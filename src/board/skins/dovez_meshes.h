@@ -15,9 +15,10 @@ enum class DovezLength { Short, Long };
 
 // Each call makes a new mesh; screws are drawn together only if they share one.
 MeshPtr MakeDovezMesh(EDovezShape shape, DovezLength length);
-// A colour's mark (ColorMarks), flat and facing up: on a screw's head, or of any radius at any
-// height.
-MeshPtr MakeDovezMarkMesh(const std::vector<Outline>& mark);
+// A colour's mark (ColorMarks) on the top of a head of that shape, and round its side so that it
+// reads from any angle.
+MeshPtr MakeDovezMarkMesh(const std::vector<Outline>& mark, EDovezShape shape);
+// The mark flat and facing up, of any radius at any height.
 MeshPtr MakeFlatMarkMesh(const std::vector<Outline>& mark, float radius, float y);
 // The hole that a screw leaves, as a disc that darkens the surface it is laid on.
 MeshPtr MakeDovezHoleMesh();

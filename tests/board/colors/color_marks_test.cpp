@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 
 #include "board/colors/color_config.h"
+#include "board/skins/dovez_meshes.h"
 #include "support/board_test.h"
 
 namespace boltara {
@@ -67,6 +68,42 @@ TEST_F(ColorMarksTest, AMarkStandsOutFromItsScrewInGreyscale) {
     const float screw = Luminance(ColorExtension::GetDovezColor(color));
     EXPECT_GT(std::abs(screw - Luminance(ColorMarks::InkOn(color))), 0.3f)
         << static_cast<int>(color);
+  }
+}
+
+// How much of the mesh faces an eye far off in that direction, as seen from there. A triangle's
+// outside is that of the screw's own meshes.
+float SeenArea(const Mesh& mesh, Vec3 towardsEye) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+               c = mesh.positions[mesh.indices[i + 2]];
+    area += std::max(0.0f, glm::dot(glm::cross(b - a, c - a), towardsEye) / 2);
+  }
+  return area;
+}
+
+TEST_F(ColorMarksTest, AScrewsMarkShowsFromEveryAngleAboveTheBoard) {
+  // Of the head's outline as seen from there; the top mark alone gives about 16 % from above.
+  constexpr float kLeastShare = 0.02f;
+  const float side = 2 * kDovezHeadRadius * kDovezHeadHeight;
+  const float top = std::numbers::pi_v<float> * kDovezHeadRadius * kDovezHeadRadius;
+  for (const EDovezShape shape : {EDovezShape::None, EDovezShape::Star}) {
+    for (const eColorType color : kColors) {
+      const MeshPtr mark = MakeDovezMarkMesh(ColorMarks::Of(color), shape);
+      float least = 1;
+      for (int elevation = 0; elevation <= 90; elevation += 5) {
+        for (int azimuth = 0; azimuth < 360; azimuth += 5) {
+          const Vec3 eye = AngleAxis(static_cast<float>(azimuth), kUp) *
+                           (AngleAxis(static_cast<float>(-elevation), kRight) * kForward);
+          const float head = side * std::cos(glm::radians(static_cast<float>(elevation))) +
+                             top * std::sin(glm::radians(static_cast<float>(elevation)));
+          least = std::min(least, SeenArea(*mark, eye) / head);
+        }
+      }
+      EXPECT_GT(least, kLeastShare)
+          << "shape " << static_cast<int>(shape) << ", colour " << static_cast<int>(color);
+    }
   }
 }
 

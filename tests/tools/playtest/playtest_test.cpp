@@ -79,6 +79,28 @@ TEST_P(AFewLevels, PassTheAutoTestAndAreWonHonestly) {
 // The tutorial, a cube level, and the first level of each mechanic.
 INSTANTIATE_TEST_SUITE_P(Level, AFewLevels, testing::Values(1, 3, 12, 16, 22, 28, 34));
 
+class FirstLevels : public testing::TestWithParam<int> {};
+
+// Whichever of the two first tens is served.
+TEST_P(FirstLevels, AlwaysShowAScrewToTakeAfterASidewaysTurn) {
+  constexpr int kSeeds = 3;
+  const int number = GetParam();
+  std::set<std::string> ids;
+  {
+    const Session session(kAssets, 1);
+    const ILevelDatabase& database = ILevelDatabase::Service();
+    for (const auto* list : {&database.GetLevels(), &database.GetLevels_Test()}) {
+      if (std::ssize(*list) >= number) ids.insert(list->at(number - 1).id);
+    }
+  }
+  ASSERT_FALSE(ids.empty());
+  for (const std::string& id : ids) {
+    EXPECT_EQ(CheckSidewaysTurns(kAssets, {id, number}, kSeeds), Lines()) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, FirstLevels, testing::Range(1, 11));
+
 TEST(Trial, TellsAScrewThatIsNeverInSightFromALoss) {
   const TempFolder assets;
   assets.CopyFrom(kAssets);
