@@ -1,5 +1,7 @@
 #include "features/duck_race/dr_config.h"
 
+#include <fmt/core.h>
+
 namespace boltara::DuckRace {
 namespace {
 
@@ -9,6 +11,13 @@ const T* AtStage(const std::vector<T>& table, int stage) {
 }
 
 }  // namespace
+
+void CheckLimits(const DRConfig& config) {
+  for (size_t stage = 0; stage < config.botStages.size(); ++stage) {
+    limits::Within(fmt::format("botStages[{}]", stage).c_str(), config.botStages[stage], 0,
+                   DRConsts::DRMostRivals);
+  }
+}
 
 const int* DRConfig::GetNumBotStage(int stage) const { return AtStage(botStages, stage); }
 
