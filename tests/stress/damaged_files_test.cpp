@@ -153,5 +153,12 @@ TEST_F(DamagedFilesStress, AFileThatReadsButCannotBeUsedStopsTheGameWithItsName)
   }
 }
 
+// The loading screen can do without hints.
+TEST_F(DamagedFilesStress, NoTipsLeaveTheLoadingScreenWithoutOne) {
+  _assets.Write("config/LoadingTips.json", "[]");
+  EXPECT_FALSE(Stopped("config/LoadingTips.json", Json::Object({{"level", "35"}})));
+  ExpectNoErrorsBut({});
+}
+
 }  // namespace
 }  // namespace boltara
