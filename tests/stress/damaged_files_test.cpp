@@ -136,6 +136,12 @@ TEST_F(DamagedFilesStress, AFileThatReadsButCannotBeUsedStopsTheGameWithItsName)
        [&](auto& text) { return replaced(text, R"("amount": 20)", R"("amount": -25)"); }},
       {"config/PinataPartyConfig.json",
        [&](auto& text) { return replaced(text, R"("amount": 40)", R"("amount": -10)"); }},
+      {"config/DRConfig.json",
+       [&](auto& text) {
+         return replaced(text, R"("winRate": [75, 70, 68])", R"("winRate": [0, 70, 68])");
+       }},
+      {"config/DRConfig.json",
+       [&](auto& text) { return replaced(text, R"("botStages": [3,)", R"("botStages": [-7,)"); }},
       {"config/BattlePassConfig.json",
        [&](auto& text) {
          return replaced(text, R"("freeReward": [)", "\"freeReward\": [" + manyRewards);
