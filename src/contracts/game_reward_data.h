@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <boost/describe.hpp>
 
 #include "contracts/booster_types.h"
+#include "engine/json/json_limits.h"
 
 namespace boltara {
 
@@ -40,6 +43,19 @@ struct GameRewardData {
   int value_1 = 0;
 };
 BOOST_DESCRIBE_STRUCT(GameRewardData, (), (type, amount, value_1))
+
+// The most rewards that one list of designer data may hand over at once: three rows of a claim
+// popup, which keep its Collect button at full size on the shortest screen.
+constexpr std::size_t kMostRewardsAtOnce = 9;
+
+// A reward never takes from the player.
+inline void CheckLimits(const GameRewardData& reward) {
+  limits::AtLeast("amount", reward.amount, 0);
+  limits::AtLeast("value_1", reward.value_1, 0);
+}
+inline void CheckLimits(const std::vector<GameRewardData>& rewards) {
+  limits::AtMostItems("", rewards.size(), kMostRewardsAtOnce);
+}
 
 namespace GameRewardFactory {
 

@@ -374,6 +374,25 @@ TEST_F(MagicCauldronTest, TablesThatCannotCarryARunStopTheGameNamingTheirFile) {
   EXPECT_TRUE(errors.front().contains("userSegmentConfigs is empty")) << errors.front();
 }
 
+// Tables that dress the pot in a skin it lacks are as damaged as tables that cannot carry a run.
+TEST_F(MagicCauldronTest, APotSkinThatThePotLacksStopsTheGameNamingTheTables) {
+  constexpr const char* kFile = "config/MagicCauldronConfig.json";
+  TempFolder assets;
+  assets.CopyFrom(BOLTARA_ASSETS_DIR);
+  std::string tables = *ReadFile(assets.PathOf(kFile));
+  for (size_t at = 0; (at = tables.find("\"Pot_0", at)) != std::string::npos;) {
+    tables.replace(at, 7, "\"Pot_9");
+  }
+  assets.Write(kFile, tables);
+  options.assetsFolder = assets.Path();
+  Boot(Saved({.jam = 0}));
+  Tap(kButton);
+  WaitUntil("the stop", [this] { return HasText(kFile); });
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_TRUE(errors.front().contains("the pot has no skin \"Pot_9")) << errors.front();
+}
+
 // A finished run's record that names more colours than a stage can have still opens on its chest.
 TEST_F(MagicCauldronTest, AFinishedRunWithTooManyColoursSavedStillOpens) {
   Boot(Saved({.stage = 3, .jam = 0, .result = {0, 1, 2, 3, 4, 5, 6, 7, 8}}));

@@ -202,5 +202,34 @@ TEST_F(RewardsTest, TheCurrencyPopCallsBackAsItsIconArrives) {
   }
 }
 
+// Designer data hands over no more rewards at once than a claim popup shows with its Collect
+// button whole, on the shortest screen.
+class ShortScreenRewardsTest : public GameTest {
+ protected:
+  ShortScreenRewardsTest() {
+    options.size = glm::ivec2(1080, 1920);
+    Boot(Json::Object({{"level", "10"}}));
+  }
+};
+
+TEST_F(ShortScreenRewardsTest, TheMostRewardsAtOnceLeaveCollectWhole) {
+  const auto collectShown = [this](size_t count) {
+    IGameRewardService::Service().ClaimReward(
+        "Gift", std::vector<GameRewardData>(count, {BOOSTER_DRILL, 1}), "test");
+    WaitForText("Collect");
+    Wait(1);
+    Json collect;
+    for (const Json& button : Look()["buttons"].Items()) {
+      if (button["name"] == "btnCollect") collect = button;
+    }
+    Tap("btnCollect", kClaim);
+    WaitUntil("the end of the claim", [this] { return !HasPopup(kClaim); });
+    return std::pair(collect["w"].Or(0), collect["h"].Or(0));
+  };
+  const auto whole = collectShown(1);
+  EXPECT_GT(whole.second, 0);
+  EXPECT_EQ(collectShown(kMostRewardsAtOnce), whole);
+}
+
 }  // namespace
 }  // namespace boltara

@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "engine/assets/assets.h"
+#include "engine/core/damaged_files.h"
 #include "framework/config/remote_config_data.h"
 #include "framework/config/scriptable_setting.h"
 #include "framework/config/scriptable_values.h"
@@ -20,6 +23,22 @@ struct Prices : ScriptableSetting<Prices>, IPrices {
   std::vector<Offer> offers;
 };
 BOOST_DESCRIBE_STRUCT(Prices, (), (offers))
+
+struct Prize {
+  int coins = 0;
+};
+BOOST_DESCRIBE_STRUCT(Prize, (), (coins))
+void CheckLimits(const Prize& prize) { limits::AtLeast("coins", prize.coins, 0); }
+
+struct Prizes : GameConfig {
+  std::vector<Prize> prizes;
+
+ protected:
+  void OnLoaded() override {
+    if (prizes.size() == 2) throw std::logic_error("two prizes cannot share a day");
+  }
+};
+BOOST_DESCRIBE_STRUCT(Prizes, (), (prizes))
 
 struct ConfigTest : EngineTest {
   ConfigTest() { Assets::SetRoot(folder.Path()); }
@@ -73,6 +92,7 @@ TEST_F(ConfigTest, ADeclaredRecordIsReachedByNameAndAsAService) {
   using OfferValue = ScriptableSerializable<Offer>;
   Write("offer", R"({"defaultValue": {"price": 3}, "saved": true, "prefKey": "o"})");
   EXPECT_THROW(Configs::GetValueAsset("offer"), AssetError);
+  EXPECT_EQ(TakeErrors().size(), 1u);
   Configs::Declare<OfferValue>("offer");
   Configs::GetValueAsset("offer").ParseValue(R"({"price": 8})");
   EXPECT_EQ(Services::Get<OfferValue>().Value().price, 8);
@@ -85,9 +105,45 @@ TEST_F(ConfigTest, ALoadThatFailedIsTriedAgain) {
   EXPECT_THROW(Prices::gInstance(), std::runtime_error);
   Write("Prices", R"({"offers": [{"price": true}]})");
   EXPECT_THROW(IPrices::Service(), AssetError);
+  EXPECT_EQ(TakeErrors().size(), 1u);
   Write("Prices", R"({"offers": [{"price": 4}]})");
   EXPECT_EQ(Prices::gInstance().offers.at(0).price, 4);
   EXPECT_EQ(&IPrices::Service(), &Prices::gInstance());
+}
+
+// Whatever fails in a load names the file, and the file is reported even where the caller goes on
+// without it.
+TEST_F(ConfigTest, AnyFailureOfALoadNamesTheFileAndReportsItAtOnce) {
+  std::vector<std::string> reported;
+  DamagedFiles::OnFound().Subscribe(owner,
+                                    [&](const std::string& file) { reported.push_back(file); });
+  const struct {
+    const char* name;
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"Sound", R"({"prizes": [{"coins": 5}]})", ""},
+      {"Negative", R"({"prizes": [{}, {"coins": -5}, {}]})",
+       R"(Asset "config/Negative.json": prizes[1].coins: expected 0 or more, not -5)"},
+      {"Refused", R"({"prizes": [{}, {}]})",
+       R"(Asset "config/Refused.json": two prizes cannot share a day)"},
+      {"Unread", R"({"prizes": 3})", R"(Asset "config/Unread.json": prizes: expected an array)"},
+  };
+  std::vector<std::string> damaged;
+  for (const auto& c : cases) {
+    Write(c.name, c.text);
+    std::string error;
+    try {
+      Configs::Get<Prizes>(c.name);
+    } catch (const AssetError& refused) {
+      error = refused.what();
+      damaged.push_back("config/" + std::string(c.name) + ".json");
+    }
+    EXPECT_EQ(error, c.error) << c.name;
+  }
+  EXPECT_EQ(reported, damaged);
+  // Each once, the reason before the stop.
+  EXPECT_EQ(TakeErrors().size(), damaged.size());
 }
 
 }  // namespace

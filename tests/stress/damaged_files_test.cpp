@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "engine/assets/files.h"
 #include "stress/stress_test.h"
@@ -86,6 +88,82 @@ TEST_F(DamagedFilesStress, ACutOffFileStopsTheGameWithItsNameOrIsDoneWithout) {
     }
     _assets.Write(file, whole);
   }
+}
+
+// Files that read, but that the game cannot use: what it looks up is missing, a number is outside
+// what a screen or the player's balance can take, or a list is longer than a screen shows.
+TEST_F(DamagedFilesStress, AFileThatReadsButCannotBeUsedStopsTheGameWithItsName) {
+  const auto replaced = [](std::string text, std::string_view from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  std::string manyRewards;
+  for (int i = 0; i < 1000; ++i) manyRewards += R"({"type": "COIN", "amount": 1}, )";
+  const struct {
+    const char* file;
+    std::function<std::string(const std::string&)> damage;
+  } cases[] = {
+      {"config/GameRewardConfig.json", [](auto&) { return "{}"; }},
+      {"config/GameRewardConfig.json",
+       [&](auto& text) { return replaced(text, R"({"type": "LIVE",)", R"({"type": "COIN",)"); }},
+      {"config/IapRewardDictionary.json", [](auto&) { return "{}"; }},
+      {"config/SdkSetting.json", [](auto&) { return "{}"; }},
+      {"config/ColorConfig.json", [](auto&) { return R"({"objectColorConfigs": []})"; }},
+      {"config/LevelDatabase.json", [](auto&) { return "{}"; }},
+      {"config/DovezSkinConfig.json",
+       [&](auto& text) { return replaced(text, R"("shape": "Star")", R"("shape": "None")"); }},
+      {"config/DovezSkinConfig.json",
+       [&](auto& text) { return replaced(text, R"("shape": "Star")", R"("shape": [1])"); }},
+      {"config/NavigatorDatabase.json",
+       [&](auto& text) {
+         return replaced(text, R"("beforeValue": [0.6, 0.6, 1])", R"("beforeValue": [-1, -1, 1])");
+       }},
+      {"config/NavigatorDatabase.json",
+       [&](auto& text) {
+         return replaced(text, R"("duration": 0.3)", R"("duration": 2147483647)");
+       }},
+      {"config/NavigatorDatabase.json",
+       [&](auto& text) { return replaced(text, R"("duration": 0.3)", R"("duration": "NaN")"); }},
+      {"config/NavigatorDatabase.json",
+       [&](auto& text) {
+         return replaced(text, R"("afterValue": [1, 1, 1], "duration": 0.3)",
+                         R"("afterValue": [0, 0, 0], "duration": 0.3)");
+       }},
+      {"config/DailyChallengeConfig.json",
+       [&](auto& text) { return replaced(text, R"("amount": 50)", R"("amount": -25)"); }},
+      {"config/KeyCLTConfig.json",
+       [&](auto& text) { return replaced(text, R"("amount": 20)", R"("amount": -25)"); }},
+      {"config/PinataPartyConfig.json",
+       [&](auto& text) { return replaced(text, R"("amount": 40)", R"("amount": -10)"); }},
+      {"config/DRConfig.json",
+       [&](auto& text) {
+         return replaced(text, R"("winRate": [75, 70, 68])", R"("winRate": [0, 70, 68])");
+       }},
+      {"config/DRConfig.json",
+       [&](auto& text) { return replaced(text, R"("botStages": [3,)", R"("botStages": [-7,)"); }},
+      {"config/BattlePassConfig.json",
+       [&](auto& text) {
+         return replaced(text, R"("freeReward": [)", "\"freeReward\": [" + manyRewards);
+       }},
+  };
+  for (const auto& c : cases) {
+    const std::string whole = ReadFile(_assets.PathOf(c.file)).value();
+    const std::string damaged = c.damage(whole);
+    SCOPED_TRACE(std::string(c.file) + ": " + damaged.substr(0, 200));
+    _assets.Write(c.file, damaged);
+    EraseSave();
+    EXPECT_TRUE(Stopped(c.file, Json::Object({{"level", "35"}})));
+    TakeErrors();
+    _assets.Write(c.file, whole);
+  }
+}
+
+// The loading screen can do without hints.
+TEST_F(DamagedFilesStress, NoTipsLeaveTheLoadingScreenWithoutOne) {
+  _assets.Write("config/LoadingTips.json", "[]");
+  EXPECT_FALSE(Stopped("config/LoadingTips.json", Json::Object({{"level", "35"}})));
+  ExpectNoErrorsBut({});
 }
 
 }  // namespace

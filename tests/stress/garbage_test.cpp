@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,7 +9,9 @@
 #include <fmt/ranges.h>
 
 #include "app/features.h"
+#include "contracts/game_reward_data.h"
 #include "contracts/level_data.h"
+#include "engine/assets/files.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/strings.h"
 #include "features/remote_config/sdk_setting.h"
@@ -32,6 +35,9 @@ constexpr size_t kHands = 3;
 // And one field of a record at a time, in so many fields for each kind where the long form takes
 // every field.
 constexpr size_t kSampledFields = 1;
+// And of the configuration assets, drawn a golden ratio of the fields apart.
+constexpr size_t kSampledConfigFields = 3;
+constexpr size_t kSpread = 2654435761u;
 constexpr double kDay = 86400;
 // The home screen's way to each screen that claims, and what claims there.
 constexpr const char* kHomeButtons[] = {"btnWinStreak",   "btnKeyCollection", "btnDuckRace",
@@ -152,6 +158,61 @@ class GarbageTest : public ErrandsTest, public testing::WithParamInterface<int> 
   }
 
   void ExpectEachFieldSpoiltAlone(const PreferenceStore::Entries& sound);
+
+  // The configuration files of the assets that the game runs on, by their names there.
+  std::map<std::string, std::string> ConfigFiles() const {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path root = options.assetsFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "config")) {
+      if (entry.path().extension() != ".json") continue;
+      files[entry.path().lexically_relative(root).generic_string()] =
+          ReadFile(entry.path().string()).value();
+    }
+    return files;
+  }
+
+  void WriteAsset(const std::string& name, const std::string& text) const {
+    ASSERT_TRUE(WriteFile(options.assetsFolder + "/" + name, text)) << name;
+  }
+
+  bool StopsNaming(const std::string& file) {
+    return std::ranges::any_of(Look()["texts"].Items(),
+                               [&](const Json& text) { return text["text"] == file; });
+  }
+
+  // With the file damaged, the player starts on the day of every event, claims what the screens
+  // offer and wins a level; or the game stops on a screen that names the file. Either way, no
+  // reward takes from the player.
+  void ExpectPlayedOrStoppedOver(const std::string& file, const Json& prefs) {
+    now = latest;
+    bool stopped = false;
+    try {
+      Start(prefs);
+      Wait(kSettleSeconds);
+      stopped = StopsNaming(file);
+      if (!stopped) {
+        PressEveryClaim();
+        WinALevel();
+      }
+    } catch (const std::exception& error) {
+      stopped = StopsNaming(file);
+      if (!stopped) ADD_FAILURE() << error.what();
+    }
+    stopped = stopped || StopsNaming(file);
+    fmt::print("  {}\n", stopped ? "stopped over it" : "played on");
+    for (const EnumEntry& kind : EnumEntries<ERewardType>()) {
+      EXPECT_EQ(Logged(std::string(kind.name) + " -"), 0) << "a reward of less than nothing";
+    }
+    if (!stopped) EXPECT_GE(Coins(), 0);
+    EraseSave();
+    if (stopped) {
+      EXPECT_GT(Logged(file + " is damaged"), 0);
+      TakeErrors();
+    } else {
+      ExpectNoErrorsBut({"Error getting data", "Failed to parse raw data",
+                         "not found in GameRewardConfig", "which is not in the catalogue"});
+    }
+  }
 
   // The clock of the next start.
   DateTime latest = now;
@@ -299,6 +360,37 @@ TEST_P(GarbageTest, InThePreferences) {
     }
   }
   ExpectEachFieldSpoiltAlone(sound);
+}
+
+// Each kind in one field of every configuration asset at a time, the rest sound, as for the records
+// of the save; the short form takes a sample of the fields that moves on with each kind.
+TEST_P(GarbageTest, InTheConfigurations) {
+  const std::map<std::string, std::string> sound = ConfigFiles();
+  std::vector<std::pair<std::string, FieldPath>> fields;
+  for (const auto& [file, text] : sound) {
+    for (FieldPath& path : FieldsOf(text)) fields.emplace_back(file, std::move(path));
+  }
+  fmt::print("{} fields of {} configuration files\n", fields.size(), sound.size());
+  ASSERT_GT(fields.size(), 500u);
+  const Json everyEvent = LiveOnEveryEventDay();
+  latest = now;
+  for (size_t turn = 0; const Garbage& garbage : KindsOfCase(GetParam())) {
+    const size_t count = IsLongForm() ? fields.size() : kSampledConfigFields;
+    for (size_t i = 0; i < count; ++i) {
+      // The short form's sample is spread over the files, and differs between kinds and cases.
+      const size_t drawn = (turn * kCases + GetParam()) * kSampledConfigFields + i + 1;
+      const auto& [file, path] = fields[IsLongForm() ? i : drawn * kSpread % fields.size()];
+      const std::optional<std::string> spoilt = SpoilField(sound.at(file), path, garbage);
+      if (!spoilt) continue;
+      const std::string trace = fmt::format("{} in {} of {}", garbage.name, ToString(path), file);
+      SCOPED_TRACE(trace);
+      fmt::print("{}\n", trace);
+      WriteAsset(file, *spoilt);
+      ExpectPlayedOrStoppedOver(file, everyEvent);
+      WriteAsset(file, sound.at(file));
+    }
+    ++turn;
+  }
 }
 
 TEST_P(GarbageTest, InTheRemoteValues) {

@@ -1,8 +1,18 @@
 #include "board/collection/level_database.h"
 
+#include <algorithm>
+
+#include "engine/json/json.h"
 #include "framework/helpers/random_helpers.h"
 
 namespace boltara {
+
+void CheckLimits(const LevelDatabase& database) {
+  if (std::ranges::none_of(database.levels,
+                           [](const LevelConfig& level) { return !level.id.empty(); })) {
+    throw JsonError("expected a level with an id", "levels");
+  }
+}
 
 LevelConfig LevelDatabase::GetRandomLevel(int seed) const {
   SharedRng().Seed(seed);

@@ -20,6 +20,10 @@ class LevelDatabase : public GameConfig, public ILevelDatabase {
 };
 BOOST_DESCRIBE_STRUCT(LevelDatabase, (), (levels, levels_Test, loopLevelsModel, loopLevelsCube))
 
+// An entry without an id is passed over, and the loops fall back on the levels, so these are what a
+// player always needs.
+void CheckLimits(const LevelDatabase& database);
+
 // Its value is the ids of the withdrawn levels.
 class ScriptableLevelRemover : public ScriptableStringArray, public ILevelRemover {
  public:

@@ -7,6 +7,7 @@
 #include "board/config/boltara_config.h"
 #include "contracts/board_colors.h"
 #include "engine/canvas/sprite.h"
+#include "engine/json/json_limits.h"
 
 namespace boltara {
 
@@ -38,6 +39,12 @@ class ColorConfig : public BoltaraConfig {
   std::vector<ObjectColorConfig> objectColorConfigs;
 };
 BOOST_DESCRIBE_STRUCT(ColorConfig, (), (objectColorConfigs))
+
+// A level may use any colour of the pool.
+inline void CheckLimits(const ColorConfig& config) {
+  limits::EntryForEach("objectColorConfigs", config.objectColorConfigs,
+                       &ObjectColorConfig::colorType, ColorConfig::ColorPool);
+}
 
 // Shortcuts through the ColorConfig service.
 namespace ColorExtension {

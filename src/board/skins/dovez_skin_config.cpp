@@ -1,13 +1,18 @@
 #include "board/skins/dovez_skin_config.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/enum_name.h"
+#include "engine/json/json.h"
 
 namespace boltara {
 
 void DovezSkinConfig::OnLoaded() {
-  for (const DovezSkin& skin : dovezSkins) {
+  for (std::size_t i = 0; i < dovezSkins.size(); ++i) {
+    const DovezSkin& skin = dovezSkins[i];
     if (_meshes.contains(skin.shape)) {
-      throw std::invalid_argument("Two skins for the shape " + EnumName(skin.shape));
+      throw JsonError("a second skin for the shape " + EnumName(skin.shape),
+                      fmt::format("dovezSkins[{}].shape", i));
     }
     _meshes[skin.shape] = {MakeDovezMesh(skin.shape, skin.shortMesh),
                            MakeDovezMesh(skin.shape, skin.longMesh)};

@@ -7,6 +7,7 @@
 
 #include "engine/core/damaged_files.h"
 #include "engine/json/json_convert.h"
+#include "engine/json/json_limits.h"
 
 namespace boltara {
 
@@ -31,11 +32,15 @@ class Assets {
 
   static std::string ReadText(std::string_view name);
 
-  // These three add ".json" to a name that lacks it.
+  // These three add ".json" to a name that lacks it. What is loaded is also checked against its
+  // limits.
   static Json ReadJson(std::string_view name);
   template <class T>
   static void LoadInto(std::string_view name, T& value) {
-    Read(name, &value, &detail::ReadErased<T>);
+    Read(name, &value, [](const Json& json, void* target) {
+      ReadInto(json, *static_cast<T*>(target));
+      CheckWithinLimits(*static_cast<T*>(target));
+    });
   }
   template <class T>
   static T Load(std::string_view name) {

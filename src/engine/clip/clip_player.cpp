@@ -96,6 +96,10 @@ std::string_view ClipPlayer::CurrentClip() const {
   return _shown ? std::string_view(_shown->Name()) : std::string_view();
 }
 
+bool ClipPlayer::HasSkin(std::string_view skin) const {
+  return std::ranges::find(_skins, skin, &Skin::Name) != _skins.end();
+}
+
 void ClipPlayer::SetSkin(std::string_view skin) {
   const auto found = std::ranges::find(_skins, skin, &Skin::Name);
   if (found == _skins.end()) {

@@ -55,7 +55,9 @@ class ClipPlayer final : public Component {
   // The clip that is playing or was last shown; empty before the first.
   std::string_view CurrentClip() const;
 
+  // Throws std::invalid_argument for a skin that it does not have.
   void SetSkin(std::string_view skin);
+  bool HasSkin(std::string_view skin) const;
   // Of the children of the node at `slot`, shows only the one named.
   void SetAttachment(const std::string& slot, std::string_view attachment);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "contracts/duck_race.h"
+#include "engine/json/json_limits.h"
 #include "features/live_events/event_remote_holder.h"
 #include "framework/config/game_config.h"
 
@@ -15,6 +16,8 @@ inline constexpr const char* DRClaimTitle = "Duck Race Reward";
 inline constexpr const char* DRStartBonusTitle = "Duck Race Started!";
 // Unlimited lives, in seconds, that a run of the lives variant starts with.
 inline constexpr int DRStartBonusLives = 900;
+// The race has a lane for each rival of a stage, and these many lanes beside the player's.
+inline constexpr int DRMostRivals = 5;
 }  // namespace DRConsts
 
 // Monday to Thursday of every week, from level 26.
@@ -64,5 +67,7 @@ struct DRConfig final : GameConfig, IDRConfig {
   std::vector<DRBotConfig> botLvLow, botLvHight;
 };
 BOOST_DESCRIBE_STRUCT(DRConfig, (), (stages, stagesLives, botStages, botLvLow, botLvHight))
+
+void CheckLimits(const DRConfig& config);
 
 }  // namespace boltara::DuckRace

@@ -17,6 +17,11 @@ const GameRewardItemConfig& GameRewardConfig::GetItemConfig(ERewardType rewardTy
   return found->second;
 }
 
+void CheckLimits(const GameRewardConfig& config) {
+  limits::EntryForEach("itemConfigs", config.itemConfigs, &GameRewardItemConfig::type,
+                       EnumValues<ERewardType>());
+}
+
 void GameRewardConfig::OnLoaded() {
   for (const GameRewardItemConfig& item : itemConfigs) _byType[item.type] = item;
 }

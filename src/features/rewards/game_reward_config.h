@@ -5,6 +5,7 @@
 
 #include "contracts/game_reward_data.h"
 #include "engine/assets/named_assets_json.h"
+#include "engine/json/json_limits.h"
 #include "framework/config/game_config.h"
 
 namespace boltara {
@@ -39,6 +40,9 @@ class GameRewardConfig final : public GameConfig, public IGameRewardSetting {
   std::map<ERewardType, GameRewardItemConfig> _byType;
 };
 BOOST_DESCRIBE_STRUCT(GameRewardConfig, (), (itemConfigs))
+
+// Every kind can be granted, and a grant looks its kind up.
+void CheckLimits(const GameRewardConfig& config);
 
 namespace GameRewardExtension {
 const GameRewardItemConfig& ConvertToRewardItemConfig(ERewardType rewardType);

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+
 #include "contracts/purchases.h"
+#include "engine/json/json_limits.h"
 #include "features/rewards/game_reward_datas_so.h"
 
 namespace boltara {
@@ -58,5 +60,8 @@ BOOST_DESCRIBE_STRUCT(IapRewardDictionary, (), (rewardDatas))
 
 // "keepUpOffer": true makes the rewards a KeepUpOfferRewardDatasSO.
 void ReadJson(const Json& json, IapRewardDictionary::RewardData& entry);
+inline void CheckLimits(const IapRewardDictionary::RewardData& entry) {
+  CheckMemberWithinLimits("rewards", entry.rewards);
+}
 
 }  // namespace boltara

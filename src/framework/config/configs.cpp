@@ -1,11 +1,14 @@
 #include "framework/config/configs.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/damaged_files.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "framework/config/scriptable_values.h"
 
 namespace boltara {
@@ -19,17 +22,37 @@ struct Registry {
 
 std::string FileOf(const std::string& name) { return "config/" + name + ".json"; }
 
-std::shared_ptr<GameConfig> Read(const std::string& name, const Configs::Class& assetClass) {
+// Runs one step of a load; any failure in it is the file's damage, logged and reported at once, so
+// that the log tells why before it tells that the game stops. A file that is missing is left to the
+// caller, which may do without it (a remote binding that names no asset), or to its guard.
+template <class Step>
+auto AsFile(const std::string& name, Step&& step) {
   try {
-    return assetClass.read(Assets::ReadJson(FileOf(name)));
-  } catch (const JsonError& error) {
-    throw AssetError(FileOf(name), error.what());
+    try {
+      return step();
+    } catch (const DamagedFileError&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw AssetError(FileOf(name), error.what());
+    }
+  } catch (const DamagedFileError& error) {
+    if (!Assets::Exists(error.File())) throw;
+    if (std::ranges::find(DamagedFiles::Found(), error.File()) == DamagedFiles::Found().end()) {
+      Log::Error("{}", error.what());
+    }
+    DamagedFiles::Note(error);
+    throw;
   }
 }
 
 }  // namespace
 
 bool Configs::Exists(const std::string& name) { return Assets::Exists(FileOf(name)); }
+
+void Configs::Refuse(const std::string& name, const std::string& problem) {
+  AsFile(name, [&] { throw JsonError(problem); });
+  std::unreachable();
+}
 
 void Configs::SetClass(const std::string& name, const Class& assetClass) {
   Global<Registry>().classes[name] = assetClass;
@@ -39,16 +62,14 @@ std::shared_ptr<GameConfig> Configs::Load(const std::string& name, const Class& 
   Registry& registry = Global<Registry>();
   if (!registry.loaded.contains(name)) {
     const auto declared = registry.classes.find(name);
-    const auto asset = Read(name, declared == registry.classes.end() ? wanted : declared->second);
+    const Class& assetClass = declared == registry.classes.end() ? wanted : declared->second;
+    const auto asset =
+        AsFile(name, [&] { return assetClass.read(Assets::ReadJson(FileOf(name))); });
     // A file that reads but holds what the game cannot use (an empty list that it needs, a zero
     // that it divides by) is refused there, and is as damaged as one that does not read.
-    try {
-      asset->OnLoaded();
-    } catch (const JsonError& error) {
-      throw AssetError(FileOf(name), error.what());
-    }
+    AsFile(name, [&] { asset->OnLoaded(); });
     registry.loaded[name] = asset;
-    SetClass(name, declared == registry.classes.end() ? wanted : declared->second);
+    SetClass(name, assetClass);
   }
   const std::shared_ptr<GameConfig>& asset = registry.loaded[name];
   if (!wanted.includes(*asset)) {
@@ -72,12 +93,14 @@ Configs::Class Configs::PlainForm(const std::string& name) {
       {"int", ClassOf<ScriptableInt>()},       {"int_array", ClassOf<ScriptableIntArray>()},
       {"float", ClassOf<ScriptableFloat>()},   {"float_array", ClassOf<ScriptableFloatArray>()},
       {"string", ClassOf<ScriptableString>()}, {"string_array", ClassOf<ScriptableStringArray>()}};
-  const auto form = forms.find(Assets::ReadJson(FileOf(name))["type"].Or(""));
-  if (form == forms.end()) {
-    throw AssetError(FileOf(name),
-                     "type: expected a plain form, since no class is declared for it");
-  }
-  return form->second;
+  return AsFile(name, [&] {
+    const auto form = forms.find(Assets::ReadJson(FileOf(name))["type"].Or(""));
+    if (form == forms.end()) {
+      throw AssetError(FileOf(name),
+                       "type: expected a plain form, since no class is declared for it");
+    }
+    return form->second;
+  });
 }
 
 }  // namespace boltara

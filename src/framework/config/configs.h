@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/json/json_convert.h"
+#include "engine/json/json_limits.h"
 #include "framework/config/game_config.h"
 #include "framework/services/services.h"
 
@@ -14,7 +15,10 @@ namespace boltara {
 class ScriptableBase;
 
 // Configuration assets and value assets. Each is the file assets/config/<name>.json, is loaded at
-// its first use, and is one shared object for the run. A failure to load is an AssetError.
+// its first use, and is one shared object for the run. Whatever fails while one is read, checked
+// against its limits (json_limits.h) or indexed by its OnLoaded, is an AssetError that names the
+// file, and the file is reported to DamagedFiles there and then: the game cannot do without its
+// designer data, so no caller that goes on without it may hide the damage.
 class Configs {
  public:
   template <std::derived_from<GameConfig> T>
@@ -37,6 +41,11 @@ class Configs {
 
   static bool Exists(const std::string& name);
 
+  // For a look-up that finds the configuration without what the game's own data asks of it (a
+  // product that a layout sells, missing from the catalogue): reports the file as damaged and
+  // throws its AssetError.
+  [[noreturn]] static void Refuse(const std::string& name, const std::string& problem);
+
   // How to make and fill an asset of one class.
   struct Class {
     const std::type_info* type = nullptr;
@@ -51,6 +60,7 @@ class Configs {
             [](const Json& json) -> std::shared_ptr<GameConfig> {
               auto asset = std::make_shared<T>();
               ReadInto(json, *asset);
+              CheckWithinLimits(*asset);
               return asset;
             },
             [](const GameConfig& asset) { return dynamic_cast<const T*>(&asset) != nullptr; }};

@@ -5,6 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/json/json_convert.h"
+#include "engine/json/json_limits.h"
 #include "framework/config/game_config.h"
 #include "platform/preferences/preference_store.h"
 
@@ -51,6 +52,10 @@ class ScriptableVariable : public ScriptableBase {
 
   TValue defaultValue{};
 
+  friend void CheckLimits(const ScriptableVariable& asset) {
+    CheckMemberWithinLimits("defaultValue", asset.defaultValue);
+  }
+
  protected:
   virtual void SavePrefValue() { Preferences().SetString(prefKey, GetStringValue()); }
   virtual void LoadPrefValue() { ParseValue(Preferences().GetString(prefKey)); }
@@ -77,9 +82,12 @@ class ScriptableSerializable : public ScriptableVariable<TValue> {
   void ParseValue(const std::string& data) override { this->SetValue(ParseOrDefault(data)); }
 
  private:
+  // A record outside its limits is no more usable than one that does not read.
   TValue ParseOrDefault(const std::string& data) const {
     try {
-      return FromJsonText<TValue>(data);
+      auto value = FromJsonText<TValue>(data);
+      CheckWithinLimits(value);
+      return value;
     } catch (const JsonError&) {
       return this->defaultValue;
     }

@@ -1,5 +1,6 @@
 #include "ui/transitions/tween_steps.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/canvas/canvas_group.h"
@@ -57,6 +58,29 @@ void TweenScale::Prepare() {
 }
 
 Tween TweenScale::Play() { return tween::Scale(*Target, afterValue, duration); }
+
+void CheckLimits(const TweenScale& step) {
+  CheckLimits(static_cast<const TweenTarget<Vec3>&>(step));
+  if (!step.isUse) return;
+  const auto smallest = [](Vec3 scale) { return std::min({scale.x, scale.y, scale.z}); };
+  const auto largest = [](Vec3 scale) { return std::max({scale.x, scale.y, scale.z}); };
+  for (const auto& [member, scale] :
+       {std::pair{"beforeValue", step.beforeValue}, std::pair{"afterValue", step.afterValue}}) {
+    limits::AtLeast(member, smallest(scale), 0.0f);
+    limits::Within(member, largest(scale), 0.0f, kLargestTransitionScale);
+  }
+}
+
+void CheckRestingPlace(const TransitionSteps& enter) {
+  if (enter.tweenScale.isUse) {
+    const Vec3 rest = enter.tweenScale.afterValue;
+    limits::AtLeast("tweenScale.afterValue", std::min({rest.x, rest.y, rest.z}),
+                    kLeastRestingScale);
+  }
+  if (enter.tweenFade.isUse) {
+    limits::AtLeast("tweenFade.afterValue", enter.tweenFade.afterValue, kLeastRestingAlpha);
+  }
+}
 
 void TweenPosition::Prepare() {
   if (!isUse) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/json/json_limits.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
@@ -56,6 +57,18 @@ class TweenTarget : public TweenBase {
                        ())
 };
 
+// A view that takes longer to come or go leaves the player waiting on a screen that does not
+// answer; one scaled further is larger than the screen.
+constexpr float kLongestTransitionStep = 5;
+constexpr float kLargestTransitionScale = 2;
+
+template <class T>
+void CheckLimits(const TweenTarget<T>& step) {
+  if (!step.isUse) return;
+  limits::Within("delay", step.delay, 0.0f, kLongestTransitionStep);
+  limits::Within("duration", step.duration, 0.0f, kLongestTransitionStep);
+}
+
 // Of the target's CanvasGroup, which is added where there is none.
 class TweenAlpha : public TweenTarget<float> {
  public:
@@ -74,6 +87,9 @@ class TweenScale : public TweenTarget<Vec3> {
   Tween Play() override;
 };
 BOOST_DESCRIBE_STRUCT(TweenScale, (TweenTarget<Vec3>), ())
+
+// A mirrored view is one that no touch finds.
+void CheckLimits(const TweenScale& step);
 
 // Goes by its alignments, not by its values.
 class TweenPosition : public TweenTarget<Vec3> {
@@ -108,5 +124,11 @@ struct TransitionSteps {
   TweenAlpha tweenFade;
 };
 BOOST_DESCRIBE_STRUCT(TransitionSteps, (), (tweenPosition, tweenScale, tweenFade))
+
+// Where a view comes to rest after it enters: below half its size or its opacity, its smallest
+// buttons are smaller than a thumb, or it can hardly be seen.
+constexpr float kLeastRestingScale = 0.5f;
+constexpr float kLeastRestingAlpha = 0.5f;
+void CheckRestingPlace(const TransitionSteps& enter);
 
 }  // namespace boltara

@@ -12,6 +12,7 @@ namespace boltara {
 class NavigatorDatabase : public GameConfig {
  public:
   friend void ReadJson(const Json& json, NavigatorDatabase& database);
+  friend void CheckLimits(const NavigatorDatabase& database);
 
   UITransitionAnimationSO* DefaultPageEnterAnimation() { return OrNull(_pageEnter); }
   UITransitionAnimationSO* DefaultPageExitAnimation() { return OrNull(_pageExit); }

@@ -1,5 +1,5 @@
 #include "engine/core/date_time.h"
-#include "engine/json/json_convert.h"
+#include "engine/json/json_limits.h"
 #include "support/engine_test.h"
 
 namespace boltara {
@@ -27,6 +27,10 @@ struct Stall : Crate {
 };
 BOOST_DESCRIBE_STRUCT(Stall, (Crate),
                       (name, crates, prices, spare, open, days, place, awning, since))
+
+// What a stall can use, beyond the types.
+void CheckLimits(const Crate& crate) { limits::AtLeast("count", crate.count, 0); }
+void CheckLimits(const std::vector<Crate>& crates) { limits::AtMostItems("", crates.size(), 3); }
 
 std::string ErrorOf(std::string_view text) {
   try {
@@ -69,6 +73,31 @@ TEST(Json, ErrorsNameTheMember) {
   EXPECT_EQ(ErrorOf(std::string(100'000, '[')), "nested too deeply");
   for (const char* bad : {"", "{", "{} x", R"({"fruit":"Plum"})"})
     EXPECT_NE(ErrorOf(bad), "") << bad;
+}
+
+TEST(Json, LimitsAreCheckedThroughMembersItemsEntriesAndBases) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {R"({"crates":[{"count":0},{}],"prices":{"Pear":0.5},"place":[1,2]})", ""},
+      {R"({"count":-1})", "count: expected 0 or more, not -1"},
+      {R"({"crates":[{},{"count":-2}]})", "crates[1].count: expected 0 or more, not -2"},
+      {R"({"crates":[{},{},{},{}]})", "crates: expected at most 3 items, not 4"},
+      {R"({"spare":{"count":-3}})", "spare.count: expected 0 or more, not -3"},
+      {R"({"prices":{"Pear":"NaN"}})", "prices.Pear: expected a finite number"},
+      {R"({"place":[1,"-Infinity"]})", "place: expected a finite number"},
+      {R"({"awning":[0,0,"NaN",1]})", "awning: expected a finite number"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    try {
+      CheckWithinLimits(FromJsonText<Stall>(c.text));
+    } catch (const JsonError& refused) {
+      error = refused.what();
+    }
+    EXPECT_EQ(error, c.error) << c.text;
+  }
 }
 
 TEST(Json, MergePatchMergesRemovesAndReplaces) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/layout.h"
 #include "engine/text/text.h"
+#include "features/duck_race/dr_config.h"
 #include "features/duck_race/ui/dr_duck.h"
 #include "features/duck_race/ui/dr_layout_parts.h"
 #include "features/duck_race/ui/dr_popup_main.h"
@@ -20,7 +21,7 @@ constexpr Tone kFrame = Tone::Blue;
 constexpr float kMainWidth = 1000;
 constexpr float kLaneWidth = kMainWidth - kDialogMargins - 20;
 // Lanes for the most rivals that a stage has, and the player's.
-constexpr int kRivalLanes = 5;
+constexpr int kRivalLanes = DRConsts::DRMostRivals;
 // The lanes' height in each stage: the more rivals, the lower.
 constexpr float kLaneHeights[] = {220, 184, 184, 152, 152};
 constexpr float kPortraitSide = 88;

@@ -9,7 +9,7 @@
 
 namespace boltara {
 
-// Puts another hint into its node's text each time it appears.
+// Puts another hint into its node's text each time it appears; with none, the text stays empty.
 class Tip final : public Component {
  public:
   explicit Tip(std::vector<std::string> tips) : tips(std::move(tips)) {}
@@ -18,6 +18,7 @@ class Tip final : public Component {
 
  protected:
   void OnEnable() override {
+    if (tips.empty()) return;
     Text::Beside(*this).SetText(tips.at(NewRng().Range(0, static_cast<int>(tips.size()))));
   }
 };

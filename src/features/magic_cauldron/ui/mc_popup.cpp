@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "contracts/audio.h"
 #include "contracts/game_rewards.h"
 #include "contracts/tracking.h"
@@ -22,6 +24,7 @@
 #include "features/magic_cauldron/ui/mc_layout_parts.h"
 #include "features/magic_cauldron/ui/mc_popups.h"
 #include "features/rewards/game_reward_config.h"
+#include "framework/config/configs.h"
 #include "ui/app.h"
 #include "ui/buttons/v_button.h"
 #include "ui/helpers/ui_helpers.h"
@@ -78,9 +81,13 @@ int StageColours(const IMagicCauldronService& service) {
 }
 
 // The pot of the stage, bubbling from its first pose. Without art for the stage's colours it keeps
-// the look it has.
+// the look it has; the tables that name a skin the pot lacks are damaged.
 void DressPot(ClipPlayer& pot, const IMagicCauldronService& service) {
   const std::string skin = service.GetPotSkinName();
+  if (!skin.empty() && !pot.HasSkin(skin)) {
+    Configs::Refuse(MagicCauldronConfig::CONFIG_NAME,
+                    fmt::format("spritesConfig: the pot has no skin \"{}\"", skin));
+  }
   if (!skin.empty()) pot.SetSkin(skin);
   pot.ResetPose();
   pot.Play("idle_Pot_01", true);

@@ -4,6 +4,7 @@
 #include "features/shop/iap_reward_dictionary.h"
 #include "features/shop/ui/iap_pack.h"
 #include "features/shop/ui/iap_track_bundle_parasite.h"
+#include "framework/config/configs.h"
 #include "ui/theme/shrink_to_parent.h"
 #include "ui/theme/theme.h"
 
@@ -13,8 +14,13 @@ namespace {
 constexpr float kGoodsHeight = 216;
 constexpr float kGoodsWidth = 600;
 
+// A card shows its product's first reward large.
 const GameRewardDatasSO& RewardsOf(const std::string& sku) {
-  return *Ref(IIapRewardDictionary::Service().GetRewardData(sku));
+  const GameRewardDatasSO* rewards = IIapRewardDictionary::Service().GetRewardData(sku);
+  if (!rewards || rewards->Rewards().empty()) {
+    Configs::Refuse(IapRewardDictionary::CONFIG_NAME, "rewardDatas: nothing for '" + sku + "'");
+  }
+  return *rewards;
 }
 
 Element Shining(Sprite picture, float side) {
