@@ -109,8 +109,9 @@ Solid ShutterDoor() {
   return door;
 }
 
+// Low round the head, so that the mark round its side still shows over it, seen edge-on too.
 Solid Horseshoe(Rgba color) {
-  constexpr float kInner = kDovezHeadRadius + 0.025f, kOuter = kInner + 0.075f, kTop = 0.075f;
+  constexpr float kInner = kDovezHeadRadius + 0.03f, kOuter = kInner + 0.075f, kTop = 0.035f;
   constexpr float kMiddle = (kInner + kOuter) / 2, kWidth = kOuter - kInner;
   Solid shoe = Plate(Bow({}, kInner, kOuter, 180, 360, 10), -0.02f, kTop, color);
   for (const float side : {-kMiddle, kMiddle}) {

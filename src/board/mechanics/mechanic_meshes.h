@@ -5,7 +5,8 @@
 namespace boltara {
 
 // The mechanics' models, in a screw's own space. Each leaves enough of the head bare to show its
-// colour. The top of a model is towards +z.
+// colour, and the models of screws that can be taken leave its mark in sight. The top of a model is
+// towards +z.
 struct MechanicMeshes {
   static constexpr float kShutterHalfWidth = 0.2f;
 

@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 
 #include "board/colors/color_config.h"
+#include "board/mechanics/mechanic_meshes.h"
 #include "board/skins/dovez_meshes.h"
 #include "support/board_test.h"
 
@@ -103,6 +104,69 @@ TEST_F(ColorMarksTest, AScrewsMarkShowsFromEveryAngleAboveTheBoard) {
       }
       EXPECT_GT(least, kLeastShare)
           << "shape " << static_cast<int>(shape) << ", colour " << static_cast<int>(color);
+    }
+  }
+}
+
+// Whether a ray from a point, towards an eye far off in that direction, meets the mesh.
+bool Hidden(const Mesh& mesh, Vec3 from, Vec3 towardsEye) {
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+               c = mesh.positions[mesh.indices[i + 2]];
+    const Vec3 ab = b - a, ac = c - a, p = glm::cross(towardsEye, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f) continue;
+    const Vec3 t = from - a;
+    const float u = glm::dot(t, p) / det;
+    if (u < 0 || u > 1) continue;
+    const Vec3 q = glm::cross(t, ab);
+    const float v = glm::dot(towardsEye, q) / det;
+    if (v < 0 || u + v > 1) continue;
+    if (glm::dot(ac, q) / det > 1e-4f) return true;
+  }
+  return false;
+}
+
+TEST_F(ColorMarksTest, AMagnetAroundAHeadLeavesItsMarkInSight) {
+  // The horseshoe turns towards the other magnet, whichever way the copies round the side face.
+  constexpr float kLeastShare = 0.02f;
+  const float side = 2 * kDovezHeadRadius * kDovezHeadHeight;
+  const float top = std::numbers::pi_v<float> * kDovezHeadRadius * kDovezHeadRadius;
+  const MechanicMeshes meshes;
+  const Mesh& horseshoe = *meshes.magnetPositive;
+  for (const EDovezShape shape : {EDovezShape::None, EDovezShape::Star}) {
+    const MeshPtr markMesh = MakeDovezMarkMesh(ColorMarks::Of(eColorType::Green), shape);
+    const Mesh& mark = *markMesh;
+    for (int turn = 0; turn < 72; turn += 24) {
+      const Quat towardsOther = AngleAxis(static_cast<float>(turn), kUp);
+      float least = 1;
+      int leastElevation = 0, leastAzimuth = 0;
+      for (int elevation = 0; elevation <= 90; elevation += 10) {
+        for (int azimuth = 0; azimuth < 360; azimuth += 15) {
+          const Vec3 eye = AngleAxis(static_cast<float>(azimuth), kUp) *
+                           (AngleAxis(static_cast<float>(-elevation), kRight) * kForward);
+          const Vec3 eyeOfShoe = glm::inverse(towardsOther) * eye;
+          float seen = 0;
+          for (size_t i = 0; i + 2 < mark.indices.size(); i += 3) {
+            const Vec3 a = mark.positions[mark.indices[i]], b = mark.positions[mark.indices[i + 1]],
+                       c = mark.positions[mark.indices[i + 2]];
+            const float area = glm::dot(glm::cross(b - a, c - a), eye) / 2;
+            if (area <= 0) continue;
+            const Vec3 middle = glm::inverse(towardsOther) * ((a + b + c) / 3.0f);
+            if (!Hidden(horseshoe, middle, eyeOfShoe)) seen += area;
+          }
+          const float head = side * std::cos(glm::radians(static_cast<float>(elevation))) +
+                             top * std::sin(glm::radians(static_cast<float>(elevation)));
+          if (seen / head < least) {
+            least = seen / head;
+            leastElevation = elevation;
+            leastAzimuth = azimuth;
+          }
+        }
+      }
+      EXPECT_GT(least, kLeastShare)
+          << "shape " << static_cast<int>(shape) << ", horseshoe turned " << turn
+          << ", least seen at elevation " << leastElevation << " azimuth " << leastAzimuth;
     }
   }
 }
