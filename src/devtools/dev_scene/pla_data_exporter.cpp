@@ -58,7 +58,8 @@ std::string PlaDataExporter::GetExportDirectory() const {
 void PlaDataExporter::ExportPlaData() {
   const Level* level = Scenes::Find<Level>();
   if (!level) {
-    Log::Error("No level is loaded to export");
+    // A press while the level is still being made, or made again, has nothing to export yet.
+    Log::Warning("No level is loaded to export");
     return;
   }
   const LevelPlaData data = Collect(*level);
