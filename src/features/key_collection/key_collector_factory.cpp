@@ -15,8 +15,9 @@
 namespace boltara::KeyCollection {
 namespace {
 
-// Over the head it stands out from the screw, yet leaves the colour to be seen.
-constexpr float kKeyScale = 1.5f;
+// Over the head it stands out from the screw, yet leaves its colour to be seen and reaches no
+// neighbour's head.
+constexpr float kKeyScale = 1.2f;
 
 // Turns the key about the screw's axis, so that its bow points up the screen.
 void Upright(Node& key) {
