@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ostra/events/ad_events.h"
 #include "ostra/service/ad_static.h"
 #include "platform/preferences/preference_store.h"

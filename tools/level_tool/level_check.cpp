@@ -1,5 +1,7 @@
 #include "level_tool/level_check.h"
 
+#include <span>
+
 #include <fmt/core.h>
 
 #include "board/level_file/model.h"

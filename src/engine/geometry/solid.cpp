@@ -1,5 +1,6 @@
 #include "engine/geometry/solid.h"
 
+#include <array>
 #include <type_traits>
 
 namespace boltara {

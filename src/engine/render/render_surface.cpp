@@ -1,5 +1,7 @@
 #include "engine/render/render_surface.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include <fmt/format.h>

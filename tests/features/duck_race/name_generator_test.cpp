@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "features/duck_race/name_generator.h"

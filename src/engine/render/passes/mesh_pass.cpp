@@ -1,6 +1,7 @@
 #include "engine/render/passes/mesh_pass.h"
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
