@@ -155,10 +155,13 @@ TEST_F(PopupsTest, AnEntranceIgnoresTouchesAndExitsAndOutlivesItsCaller) {
   EXPECT_TRUE(AwaitNoPopup());
 }
 
+// Whoever awaits the push goes after the popup, and so ends the entrance of a popup already gone.
 TEST_F(PopupsTest, ClosingTheGameWhileAPopupEntersIsQuiet) {
   App::OpenPopup<PopupPlain>();
+  canvas->AddChild().Run([]() -> Task<> { co_await App::ShowPopup<PopupAsk>(); });
   Step(2);
   ASSERT_TRUE(Stack().GetPopup<PopupPlain>()->IsAnimating());
+  ASSERT_TRUE(Stack().GetPopup<PopupAsk>()->IsAnimating());
   engine.reset();
 }
 

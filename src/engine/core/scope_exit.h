@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
 
 namespace boltara {
 
 // Runs a function when its scope is left in any way, also when the task that holds it is ended.
+// A task may end after its object has gone, as when the game closes: the function must then leave
+// alone what is no longer there, since any error it throws is logged.
 template <class Function>
 class [[nodiscard]] ScopeExit {
  public:
@@ -18,8 +19,6 @@ class [[nodiscard]] ScopeExit {
   ~ScopeExit() {
     try {
       _function();
-    } catch (const MissingObjectError&) {
-      // What it was to restore has gone, and needs no restoring.
     } catch (const std::exception& error) {
       Log::Write(LogLevel::Error, error.what());
     }

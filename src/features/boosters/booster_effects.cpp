@@ -86,7 +86,9 @@ Task<> GameBoosterController::UseHammer() {
   std::optional<HammerTarget> target;
   {
     _bar->tutorialHammer->SetActive(true);
-    const ScopeExit hideHint([hint = _bar->tutorialHammer] { hint->SetActive(false); });
+    const ScopeExit hideHint([hint = _bar->tutorialHammer] {
+      if (hint) hint->SetActive(false);
+    });
     while (!target) {
       co_await NextFrame();
       // A screw that was already in the air may have won the level.

@@ -62,7 +62,9 @@ Task<> GameBoosterTutorial::ShowTutorial(eBoosterType boosterType) {
 }
 
 Task<> GameBoosterTutorial::WaitForTap(eBoosterType boosterType) {
-  const ScopeExit hide([self = Ref(this)] { self->Hide(); });
+  const ScopeExit hide([self = Ref(this)] {
+    if (self) self->Hide();
+  });
   txtTutorial->SetText(HintFor(boosterType));
   container->SetActive(true);
   if (boosterType == eBoosterType::Broom) {

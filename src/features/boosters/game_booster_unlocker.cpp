@@ -35,7 +35,9 @@ Task<> GameBoosterUnlocker::UnlockBooster(eBoosterType type) {
 Task<> GameBoosterUnlocker::GrantBonus(eBoosterType type) {
   constexpr double kSecondsAfterLanding = 0.2;
   shield->SetActive(true);
-  const ScopeExit lowerShield([node = shield] { node->SetActive(false); });
+  const ScopeExit lowerShield([node = shield] {
+    if (node) node->SetActive(false);
+  });
   // The guided use spends one.
   const int bonus = std::max(1, IBoosterBonusTut::Service().GetBoosterBonusTut());
   co_await IBoosterCollector::Service().CollectBooster(type, bonus, "first_unlock");

@@ -41,6 +41,7 @@ std::vector<GameRewardData> GiftCodeData::Rewards() const {
 std::map<std::string, GiftCodeData> ParseGiftCodes(std::string_view text) {
   std::map<std::string, GiftCodeData> codes;
   for (const std::string& piece : Split(text, kGiftCodeSeparator)) {
+    if (piece.empty()) continue;  // No list yet, or a separator at its end.
     const std::optional<GiftCodeData> entry = ReadEntry(piece);
     if (entry && CanBeRemembered(entry->code)) codes.emplace(entry->code, *entry);
   }

@@ -95,10 +95,11 @@ void View::SetTouchable(bool touchable) {
   GetNode().GetOrAdd<CanvasGroup>().blocksRaycasts = touchable;
 }
 
-// However the transitions end, the view is not left frozen.
+// However the transitions end, the view is not left frozen. One that has gone with its node, as
+// when the game closes during an entrance, has nothing left to free.
 void View::StopAnimating() {
   _state = State::Idle;
-  SetTouchable(true);
+  if (!IsDestroyed()) SetTouchable(true);
 }
 
 }  // namespace boltara

@@ -66,7 +66,7 @@ Task<> ButtonCoin::RunFly(int coinValue, Vec2 screenPoint) {
   const auto fly = _flies.insert(_flies.end(), {coinValue, kCoinsPerFly});
   const ScopeExit forget([this, fly] {
     _flies.erase(fly);
-    UpdateCoin();
+    if (!IsDestroyed()) UpdateCoin();
   });
   try {
     UpdateCoin();

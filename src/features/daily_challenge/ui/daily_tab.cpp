@@ -382,7 +382,9 @@ Task<> DailyChallengeTab::UpdateDailyChallenge() {
   if (!hasNewDays && !HasChestWaiting()) co_return;
   App::PopupContainer().DisableTouch();
   // Also when the chain stops on an error.
-  const ScopeExit enableTouch([] { App::PopupContainer().EnableTouch(); });
+  const ScopeExit enableTouch([] {
+    if (auto* popups = IPopupContainer::TryGet()) popups->EnableTouch();
+  });
   if (hasNewDays) {
     _Service->OnClaimScoreCache();
     co_await _DCCalendar->OnWinDay(_Service->LastWinDay());
@@ -401,7 +403,9 @@ bool DailyChallengeTab::HasChestWaiting() const {
 // The claim, its rewards owed and the chest index are recorded in one frame; the chest then
 // opens and pays what is owed.
 Task<> DailyChallengeTab::UpdateProgress() {
-  const ScopeExit showNext([this] { ShowNextChest(); });
+  const ScopeExit showNext([this] {
+    if (!IsDestroyed()) ShowNextChest();
+  });
   while (!_Service->IsFinish()) {
     const int shown = std::min(_Service->ScoreClaimed(), _Service->ScoreTarget());
     co_await _DCProgress->UpdateProgress(_Service->GetProgress(), _Service->ChestIndex(), shown);
