@@ -198,7 +198,8 @@ Celebration CelebrationIn(const Json& look) {
 }
 
 // The win popup with each of the states of the only event's panel that it shows.
-constexpr const char* kWinsWithPanels[] = {"duck_race_mini_join", "duck_race_mini_standings"};
+constexpr const char* kWinsWithPanels[] = {"duck_race_mini_join", "duck_race_mini_standings",
+                                           "duck_race_mini_won"};
 
 class WinTitleTest : public GameTest, public testing::WithParamInterface<int> {
  protected:
