@@ -10,6 +10,7 @@
 #include "engine/canvas/visible_graphics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "features/level_flow/ui/popup_win.h"
 #include "flows/game_test.h"
 #include "gallery/gallery_scenes.h"
 
@@ -163,38 +164,71 @@ const GalleryScene& SceneNamed(std::string_view name) {
   return *found;
 }
 
-// How high the win popup's title is drawn, once it has typed itself.
-int TitleHeight(const Json& look) {
-  for (const Json& text : look["texts"].Items()) {
-    if (text["text"] == "Well done!") return text["h"].AsInt();
+const Node* Descendant(const Node& node, std::string_view name) {
+  if (node.Name() == name) return &node;
+  for (const Node* child : node.Children()) {
+    if (const Node* found = Descendant(*child, name)) return found;
   }
-  return 0;
+  return nullptr;
 }
+
+// How large the win popup draws its celebration, once the title has typed itself, and its plain
+// claim, which does not pulse.
+struct Celebration {
+  float title = 0, trophy = 0, claim = 0;
+};
+
+Celebration CelebrationIn(const Json& look) {
+  Celebration drawn;
+  for (const Json& text : look["texts"].Items()) {
+    if (text["text"] == "Well done!") drawn.title = text["size"].AsFloat();
+  }
+  for (const Json& button : look["buttons"].Items()) {
+    if (button["name"] == "claimButton") drawn.claim = button["h"].AsFloat();
+  }
+  const auto* popup = Scenes::Find<PopupWin>();
+  const Node* trophy = popup ? Descendant(popup->GetNode(), "trophy") : nullptr;
+  // Its last child is the cup itself, under its rays.
+  if (trophy && !trophy->Children().empty()) {
+    if (const auto cup = ExtentOf(*trophy->Children().back(), VisibleGraphics()).drawn) {
+      drawn.trophy = cup->Size().y;
+    }
+  }
+  return drawn;
+}
+
+// The win popup with each of the states of the only event's panel that it shows.
+constexpr const char* kWinsWithPanels[] = {"duck_race_mini_join", "duck_race_mini_standings",
+                                           "duck_race_mini_won"};
 
 class WinTitleTest : public GameTest, public testing::WithParamInterface<int> {
  protected:
-  int TitleIn(std::string_view name) {
+  Celebration CelebrationIn(std::string_view name) {
     const GalleryScene& scene = SceneNamed(name);
     Stop();
     EraseSave();
     options.size = glm::ivec2(1080, GetParam());
     scene.Reach(*this);
     Wait(scene.seconds);
-    return TitleHeight(Look());
+    return boltara::CelebrationIn(Look());
   }
 };
 
 // An event's panel under the coins takes a room of its own: the trophy and its words stay as large
-// as they are without one, and the panel is as readable as anywhere.
+// as they are without one, so does the claim, and the panel is as readable as anywhere.
 TEST_P(WinTitleTest, TheCelebrationKeepsItsSizeBesideAnEventsPanel) {
-  // On the shortest screen the panel, which must stay readable, leaves the rest a little less room
-  // than the journey gave up for it.
-  constexpr float kKept = 0.8f;
-  const int alone = TitleIn("win_with_banner");
-  ASSERT_GT(alone, 0);
-  for (const char* scene : {"duck_race_mini_join", "duck_race_mini_standings"}) {
+  // Pixels that rounding may take or give.
+  constexpr float kLeeway = 2;
+  const Celebration alone = CelebrationIn("win_with_banner");
+  ASSERT_GT(alone.title, 0);
+  ASSERT_GT(alone.trophy, 0);
+  ASSERT_GT(alone.claim, 0);
+  for (const char* scene : kWinsWithPanels) {
     SCOPED_TRACE(scene);
-    EXPECT_GE(TitleIn(scene), alone * kKept) << "alone it is " << alone << " px high";
+    const Celebration beside = CelebrationIn(scene);
+    EXPECT_NEAR(beside.title, alone.title, kLeeway) << "the title";
+    EXPECT_NEAR(beside.trophy, alone.trophy, kLeeway) << "the trophy";
+    EXPECT_NEAR(beside.claim, alone.claim, kLeeway) << "the claim";
     for (const Fault& fault : FaultsIn(Look())) ADD_FAILURE() << fault.what;
   }
 }

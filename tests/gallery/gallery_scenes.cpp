@@ -30,6 +30,8 @@ constexpr const char* kStocked = R"({"booster_amount_Drill": 2, "booster_amount_
                                      "booster_amount_Broom": 0, "booster_amount_Magnet": 12})";
 constexpr const char* kNoStock = R"({"booster_amount_Drill": 0, "booster_amount_Hammer": 0,
                                      "booster_amount_Broom": 0, "booster_amount_Magnet": 0})";
+// The most coins that a save holds, seven digits on every counter.
+constexpr const char* kRich = R"({"coin": 9999999})";
 constexpr const char* kBuyer = R"({"attribution": {"campaign": "iap"}})";
 constexpr const char* kStarter = "StarterPack_Popup_Main";
 constexpr const char* kEndless = "ELS_Popup_Main";
@@ -149,6 +151,7 @@ Table Levels() {
       {"level_early", "Level 2", {Player(2)}},
       {"level_normal", "Level 22", {Level(), TakeScrews(3)}},
       {"level_no_ads", "Level 22", {Level(kStocked, kBuyer), TakeScrews(3)}},
+      {"level_rich", "Level 22", {Level(kRich)}},
       {"level_hard_banner", "Double reward!", {hard, Await("Double reward!")}, 0.6},
       {"level_hard", "Unlock", {hard, &GameSession::WaitForPlay}},
       {"pause", "PopupPause", {paused}},
@@ -228,6 +231,7 @@ Table HomeScreen() {
       {"home_banner", "Play", {backWithBanner}},
       {"home_daily", "Coming Soon", {Home(), Tap("btnDaily")}},
       {"home_shop", "Coins", {Home(), Tap("btnShop")}},
+      {"home_rich", "Play", {Player(kLevel, kRich)}},
       {"lives_refill", kRefill, {Player(kLevel, R"({"live_system_left": 0})"), Tap("btnPlay")}},
       {"settings", "PopupSetting", {settings}},
       {"feedback", "PopupFeedback", {settings, Tap("btnFeedback")}},
@@ -252,6 +256,7 @@ Table ShopAndSales() {
   const Step endless = All({PlayerWithSales(), Tap("btnClose", kStarter)});
   return {
       {"shop_top", "PopupShop", {shop}},
+      {"shop_rich", "PopupShop", {Level(kRich), Tap("btnCoinShop"), Wait(1)}},
       {"shop_bundles", "PopupShop", {shop, down, down, down}},
       {"shop_offers", "Starter Pack", {endless, Tap("btnClose", kEndless), Tap("btnShop")}},
       {"shop_store_sheet", "Cancel", {sheet}},

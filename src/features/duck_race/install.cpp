@@ -175,6 +175,12 @@ void AddAroundPictures(Showcase& showcase) {
             kPanelLevel),
         Step::Play(), Step::Win()},
        3},
+      // A race won on an earlier level, and not yet claimed.
+      {"duck_race_mini_won",
+       "PopupWin",
+       {StartWith({.stage = 1, .score = 3, .rivals = {1, 2, 0}, .playerWon = true}, kPanelLevel),
+        Step::Play(), Step::Win()},
+       3},
       {"duck_race_button", "5d 13h", {StartWith(racing)}},
       {"duck_race_button_won",
        "Claim!",

@@ -42,12 +42,12 @@ Element CounterPill(Sprite icon, std::string text, const CounterOptions& options
   const float height = options.height;
   const float plusSize = height * 0.74f;
   const bool hasPlus = options.plus || options.showsPlus;
-  const float wordsEnd = hasPlus ? plusSize + 14 : height * 0.24f;
+  const float wordsEnd = hasPlus ? plusSize + 6 : height * 0.24f;
   Element counter = Stack(
       {options.width, height},
       Plate("ui/pill", height * 0.01f).StretchX(height / 2, hasPlus ? plusSize / 4 : 0),
       Icon(std::move(icon), height).Dock(anchor::kLeft),
-      PlainWhite(std::move(text), height * 0.48f).Stretch({.left = height + 6, .right = wordsEnd}));
+      PlainWhite(std::move(text), height * 0.48f).Stretch({.left = height + 2, .right = wordsEnd}));
   if (hasPlus) {
     const ButtonId plus = options.plus ? options.plus : ButtonId("plus", [](Node&) {});
     counter.Add(IconButton(plus, "icon/plus", {.tone = Tone::Green, .size = plusSize})

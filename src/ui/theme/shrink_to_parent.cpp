@@ -16,14 +16,15 @@ void ShrinkToParent::OnEnable() {
 
 void ShrinkToParent::OnDisable() { _afterLayout.Cancel(); }
 
-void ShrinkToParent::Fit() {
+float ShrinkToParent::Fit() {
   Node& node = GetNode();
-  if (!node.Parent()) return;
+  if (!node.Parent()) return node.LocalScale().x;
   const Vec2 room = node.Parent()->UiRect().Size() - 2.0f * margin;
   const Vec2 size = node.UiRect().Size();
-  if (std::min({room.x, room.y, size.x, size.y}) <= 0) return;
-  const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+  if (std::min({room.x, room.y, size.x, size.y}) <= 0) return node.LocalScale().x;
+  const float scale = std::min({most, 1.0f, room.x / size.x, room.y / size.y});
   node.SetLocalScale({scale, scale, 1});
+  return scale;
 }
 
 }  // namespace boltara

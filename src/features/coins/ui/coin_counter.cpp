@@ -29,7 +29,9 @@ Element CoinCounter(const CoinCounterOptions& options) {
 }
 
 Element CornerCoinCounter() {
-  return SafeRoot(CoinCounter({.width = 300}).At(anchor::kTopRight, {-180, -104}));
+  // Its right end stands as far in from the edge as a screen's margin.
+  constexpr Vec2 kPlace{-16 - kCoinCounterWidth / 2, -104};
+  return SafeRoot(CoinCounter().At(anchor::kTopRight, kPlace));
 }
 
 }  // namespace boltara

@@ -4,8 +4,11 @@
 
 namespace boltara {
 
+// Wide enough for the most that a save holds, seven digits, in letters a player can read.
+inline constexpr float kCoinCounterWidth = 330;
+
 struct CoinCounterOptions {
-  float width = 320;
+  float width = kCoinCounterWidth;
   // With this it has a plus, and is the button "btnCoinShop".
   bool opensShop = true;
 };

@@ -11,8 +11,10 @@ namespace {
 constexpr float kPanelWidth = 860;
 constexpr float kPanelPadding = 24;
 constexpr float kStateWidth = kPanelWidth - 2 * kPanelPadding;
-constexpr Vec2 kRowSize{(kStateWidth - 12) / 2, 68};
-constexpr float kStateHeight = 3 * kRowSize.y + 2 * 8;
+constexpr Vec2 kRowGap{12, 6};
+// A name takes two lines of its letters at most.
+constexpr Vec2 kRowSize{(kStateWidth - kRowGap.x) / 2, 68};
+constexpr float kStateHeight = 3 * kRowSize.y + 2 * kRowGap.y;
 constexpr float kBadgeSide = 56;
 constexpr float kPortraitSide = 56;
 constexpr float kScoreWidth = 64;
@@ -64,8 +66,7 @@ Element Look(DR_Mini_Popup& panel) {
                            .Hidden()
                            .Bind(panel._ObJoinRace);
   const Element standings =
-      Grid({.columns = 2, .cell = kRowSize, .gap = Vec2(12, 8)},
-           MiniRow(Tone::Orange).Bind(panel._Me),
+      Grid({.columns = 2, .cell = kRowSize, .gap = kRowGap}, MiniRow(Tone::Orange).Bind(panel._Me),
            Repeat(kRivalRows, [&panel](int) { return MiniRow(Tone::Cream).Bind(panel._Bots); }))
           .At(anchor::kCenter)
           .Hidden()
@@ -79,7 +80,7 @@ Element Look(DR_Mini_Popup& panel) {
           .Bind(panel._ObRaceFinish);
   // The panel hides itself below the unlock level, and its column then takes no room.
   return Column(
-      {}, Card({.gap = 8, .padding = Padding::Sides(kPanelPadding, 14)},
+      {}, Card({.gap = 4, .padding = Padding::Sides(kPanelPadding, 10)},
                Row({.gap = 20},
                    Tappable(FIELD(panel._BtnChestInfo), StageChests(kChestSide, panel._Chests)),
                    Heading("Duck Race 1", {.size = 52}).Bind(panel._TxtRace)),

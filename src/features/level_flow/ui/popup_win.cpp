@@ -6,20 +6,21 @@
 #include "contracts/scene_flow.h"
 #include "engine/canvas/layout.h"
 #include "engine/text/text.h"
-#include "features/coins/ui/coin_counter.h"
 #include "features/level_flow/ui/coin_bar.h"
 #include "features/level_flow/win_coins.h"
 #include "framework/config/configs.h"
 #include "framework/config/scriptable_values.h"
 #include "ui/app.h"
+#include "ui/theme/shrink_to_parent.h"
 #include "ui/transitions/feedback_steps.h"
 
 namespace boltara {
 
 namespace {
 
-// What the screen keeps clear at its top and bottom edges.
-constexpr float kScreenRoom = 48;
+// What an arrangement may take from the celebration's size and still be chosen, too little for the
+// eye to see.
+constexpr float kKept = 0.995f;
 
 }  // namespace
 
@@ -44,19 +45,24 @@ void PopupWin::StartEnter() {
   enterFeedback->PlayFeedbacks();
 }
 
-// The celebration and the coins shrink together to fit what the events' panels leave them, and
-// where that is too little for all, the journey above the trophy makes way first.
+// The celebration and the coins shrink together to fit the screen. Beside the events' panels they
+// keep the size that they have without them, in the roomiest arrangement that leaves them that.
 void PopupWin::MakeRoomForEvents() {
-  groupAbove->SetActive(true);
+  ShrinkToParent& fit = *fitArea->Children().front()->Get<ShrinkToParent>();
+  fit.most = 1;
+  ArrangeWin(*this, 0, WinArrangement::Roomy);
   Layout::Rebuild(GetNode());
   const float panels = groupEvents->UiRect().Size().y;
-  fitArea->UiRect().SetOffsets({0, panels > 0 ? panels + kEventsFoot : 0},
-                               {0, -kCornerCoinCounterRoom});
   if (panels <= 0) return;
-  Layout::Rebuild(GetNode());
-  Node& screen = *fitArea->Children().front();
-  const float over = screen.UiRect().Size().y + kScreenRoom - fitArea->UiRect().Size().y;
-  if (over > 0) groupAbove->SetActive(false);
+  const float alone = fit.Fit();
+  for (const WinArrangement arrangement :
+       {WinArrangement::Roomy, WinArrangement::WithoutJourney, WinArrangement::Tight}) {
+    ArrangeWin(*this, panels, arrangement);
+    Layout::Rebuild(GetNode());
+    if (fit.Fit() >= alone * kKept) break;
+  }
+  fit.most = alone;
+  fit.Fit();
 }
 
 Task<> PopupWin::Continue() {

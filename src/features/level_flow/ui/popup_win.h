@@ -24,8 +24,7 @@ class PopupWin final : public PopupT<bool> {
   static constexpr float kEventsFoot = 24;
 
   // The events' panels at the foot of the screen; the part above them that fits the celebration
-  // and the coins; and the journey at its top, which gives the panels its room on a screen too
-  // short for both.
+  // and the coins; and the journey at its top, which gives the panels its room.
   Ref<Node> groupEvents, fitArea, groupAbove;
   Ref<CoinBar> coinBar;
   Ref<Text> txtClaimReward;
@@ -41,6 +40,11 @@ class PopupWin final : public PopupT<bool> {
 };
 
 void BuildWin(PopupWin& popup);
+// From the most room to the least: with the journey; without it; and closed up, as high as the
+// coin counter leaves room.
+enum class WinArrangement { Roomy, WithoutJourney, Tight };
+// Lays the popup out above the events' panels, `panels` high (none: 0).
+void ArrangeWin(PopupWin& popup, float panels, WinArrangement arrangement);
 // For a level off the journey that feeds no event: `above` and `below` stand in the places of the
 // journey and of the events' panels, to tell what the win changed.
 void BuildWin(PopupWin& popup, const Element& above, const Element& below);

@@ -1,6 +1,7 @@
 
 #include "contracts/slot_names.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/text/text.h"
 #include "engine/text/typewriter.h"
 #include "features/coins/ui/coin_counter.h"
@@ -22,11 +23,31 @@ namespace {
 constexpr float kZoneWidth = 160;
 constexpr Tone kZoneTones[] = {Tone::Blue, Tone::Purple, Tone::Orange, Tone::Purple, Tone::Blue};
 constexpr int kZones = std::size(kZoneTones);
+constexpr float kWellHeight = 166;
+constexpr float kArrowSide = 104;
+// From the middle of the coins' row down to the middle of its arrow.
+constexpr float kArrowDrop = 100;
+constexpr float kAdClaimHeight = 190;
+constexpr float kClaimHeight = 140;
+constexpr float kClaimButtonsGap = 36;
 constexpr Vec2 kClaimArea{900, 620};
 constexpr float kCelebrationSide = 900;
+constexpr float kScreenGap = 44;
 // What the screen keeps clear at its edges, and below the events' panels.
 constexpr Vec2 kScreenMargin{16, 24};
 constexpr float kEventsFoot = PopupWin::kEventsFoot;
+
+// Beside the events' panels the celebration and the coins keep the size they have without them,
+// and close up instead: the coins' row is slimmer and comes up to the foot of the title's box; the
+// claims come up under the arrow; and the celebration rises between the screen's top corners, where
+// its middle star stands beside the coin counter and the side stars, lower, pass under it.
+constexpr float kTightScreenGap = 0;
+constexpr Vec2 kTightScreenMargin{16, 8};
+constexpr float kTightWellHeight = 140;
+constexpr float kTightClaimButtonsGap = 8;
+constexpr float kTightClaimHeight = kTightWellHeight / 2 + kArrowDrop + kArrowSide / 2 +
+                                    kAdClaimHeight + kTightClaimButtonsGap + kClaimHeight;
+constexpr float kCelebrationHeadroom = 91;
 
 Element Confetti() {
   return ConfettiRain("Confetti",
@@ -124,22 +145,24 @@ Element ClaimButton(const ButtonId& id, Ref<Text>& amount, Tone tone, float heig
 }
 
 Element CoinBarLayout(CoinBar& bar) {
-  return Stack(kClaimArea,
-               Plate("ui/well_dark")
-                   .Size(kZones * kZoneWidth + 40, 166)
-                   .Dock(anchor::kTop)
-                   .Add(Repeat(kZones, [&bar](int index) { return Zone(bar, index); }),
-                        Icon("icon/arrow_gold", 104)
-                            .Rotate(90)
-                            .At(anchor::kCenter, {0, -100})
-                            .Bind(bar.coinArrow)),
-               Column({.gap = 36},
-                      Gleaming(ClaimButton(FIELD(bar.adButton), bar.txtClaimRewardAds, Tone::Blue,
-                                           190, "icon/ad"))
-                          .Pulse(0.03f),
-                      ClaimButton(FIELD(bar.claimButton), bar.txtClaimReward, Tone::Green, 140, {}))
-                   .Dock(anchor::kBottom)
-                   .Bind(bar.groupBtns));
+  return Stack(
+      kClaimArea,
+      Plate("ui/well_dark")
+          .Name("Well")
+          .Size(kZones * kZoneWidth + 40, kWellHeight)
+          .Dock(anchor::kTop)
+          .Add(Repeat(kZones, [&bar](int index) { return Zone(bar, index); }),
+               Icon("icon/arrow_gold", kArrowSide)
+                   .Rotate(90)
+                   .At(anchor::kCenter, {0, -kArrowDrop})
+                   .Bind(bar.coinArrow)),
+      Column({.gap = kClaimButtonsGap},
+             Gleaming(ClaimButton(FIELD(bar.adButton), bar.txtClaimRewardAds, Tone::Blue,
+                                  kAdClaimHeight, "icon/ad"))
+                 .Pulse(0.03f),
+             ClaimButton(FIELD(bar.claimButton), bar.txtClaimReward, Tone::Green, kClaimHeight, {}))
+          .Dock(anchor::kBottom)
+          .Bind(bar.groupBtns));
 }
 
 Element PlainReward(PopupWin& popup) {
@@ -157,7 +180,7 @@ Element PlainReward(PopupWin& popup) {
 // The events' panels have a room of their own at the foot of the screen, at their full size; what
 // is above them shrinks to fit the rest.
 void BuildWin(PopupWin& popup, const Element& above, const Element& below) {
-  const Element screen = Column({.gap = 44}, Column({}).Add(above).Bind(popup.groupAbove),
+  const Element screen = Column({.gap = kScreenGap}, Column({}).Add(above).Bind(popup.groupAbove),
                                 Element("CelebrationRoom")
                                     .Size(kCelebrationSide, kCelebrationSide)
                                     .Add(Celebration(popup).At(anchor::kCenter)),
@@ -171,6 +194,21 @@ void BuildWin(PopupWin& popup, const Element& above, const Element& below) {
                                        .Bind(popup.fitArea),
                                    events),
                           CornerCoinCounter()));
+}
+
+void ArrangeWin(PopupWin& popup, float panels, WinArrangement arrangement) {
+  const bool tight = arrangement == WinArrangement::Tight;
+  popup.groupAbove->SetActive(arrangement == WinArrangement::Roomy);
+  Node& screen = *popup.fitArea->Children().front();
+  screen.Get<LinearLayout>()->spacing = tight ? kTightScreenGap : kScreenGap;
+  screen.Get<ShrinkToParent>()->margin = tight ? kTightScreenMargin : kScreenMargin;
+  Node& coins = popup.coinBar->GetNode();
+  coins.UiRect().SetHeight(tight ? kTightClaimHeight : kClaimArea.y);
+  coins.Find("Well")->UiRect().SetHeight(tight ? kTightWellHeight : kWellHeight);
+  popup.coinBar->groupBtns->Get<LinearLayout>()->spacing =
+      tight ? kTightClaimButtonsGap : kClaimButtonsGap;
+  popup.fitArea->UiRect().SetOffsets({0, panels > 0 ? panels + kEventsFoot : 0},
+                                     {0, -(tight ? kCelebrationHeadroom : kCornerCoinCounterRoom)});
 }
 
 void BuildWin(PopupWin& popup) {
