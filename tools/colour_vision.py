@@ -2,14 +2,16 @@
 """Shows a screen as players with weak colour vision see it, and checks the boards' screws.
 
     tools/colour_vision.py OUT.png PICTURE.png [TOP BOTTOM]
-    tools/colour_vision.py levels DRIVE OUT_DIR [NUMBER...]
+    tools/colour_vision.py levels DRIVE OUT_DIR [--easier-ten] [--seed N] [NUMBER...]
 
 The first writes, side by side at half size, the picture as it is, in greyscale, and as seen with
 protanopia, deuteranopia and tritanopia (the full deficiencies, after Machado, Oliveira and
 Fernandes, 2009). TOP and BOTTOM keep only those rows, in pixels of the picture.
 
 The second opens each fixed level (or those NUMBERs) in the test driver DRIVE, as a player at that
-level would, and pictures its start. Of every screw that a touch would pick there, it counts the
+level would, and pictures its start: the board as it stands still once the intro has ended, before
+it turns by itself. --easier-ten takes levels 1 to 10 from the easier first ten, and --seed gives
+the driver's seed, on which the screws' colours depend. Of every screw that a touch would pick there, it counts the
 pixels of its colour's mark near the point that the driver gives. A screw that a touch would take
 now, and whose head looks like the head of a screw of another colour on that board, in greyscale or
 under one of the deficiencies, must show its mark; the check fails if one does not. Held screws
@@ -157,6 +159,10 @@ LEAST_MARK_SPAN = 5
 REACH = 30
 # Of an unlit mark's own colour, give or take the edges' blending.
 INK_TOLERANCE = 24
+# The board counts as still when its screws stand where they stood in so many looks in a row, so
+# far apart in seconds.
+CALM_LOOKS = 4
+LOOK_STEP = 0.25
 # Buttons that close what stands between the home screen and a level, in order of preference.
 CLOSERS = ("btnClose", "btnX", "btnBack", "btnGotIt", "tutorialButton", "gameBoosterTutorialButton",
            "btnClaim", "btnCollect",
@@ -191,16 +197,19 @@ def distance(a, b):
 class Drive:
     """The test driver, one command a line."""
 
-    def __init__(self, drive, data, level):
+    def __init__(self, drive, data, level, easier_ten=False, seed=None):
         prefs = os.path.join(data, "prefs.db")
         with sqlite3.connect(prefs) as db:
             db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
             # The boosters shown already, so that no lesson stands over the board.
             unlocked = [(f"booster_unlock_{name}", "true")
                         for name in ("Drill", "Hammer", "Broom", "Magnet")]
-            for key, value in [("level", level), ("coin", 1250), ("live_system_left", 5)] + unlocked:
+            listed = [("scriptable_first_10_level", 1)] if easier_ten else []
+            for key, value in ([("level", level), ("coin", 1250), ("live_system_left", 5)] +
+                               unlocked + listed):
                 db.execute("INSERT INTO prefs VALUES (?, ?)", (key, value))
-        self.process = subprocess.Popen([drive, "--data", data], stdin=subprocess.PIPE,
+        seeded = ["--seed", str(seed)] if seed is not None else []
+        self.process = subprocess.Popen([drive, "--data", data] + seeded, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                         text=True)
 
@@ -214,24 +223,31 @@ class Drive:
         self.process.wait(timeout=60)
 
 
+def screw_places(look):
+    return [(screw["x"], screw["y"]) for screw in look["board"]["screws"]]
+
+
 def reach_board(drive):
-    """Closes whatever comes first, a booster's lesson too, until the board has stood free some seconds."""
-    calm = 0
-    for _ in range(90):
+    """Closes whatever comes first, a booster's lesson too, until the board has stood still and
+    free for a second, and gives its look; None if it never does. After some seconds without a
+    touch the board turns by itself, so the start is taken as soon as the camera has settled."""
+    calm, places = 0, None
+    for _ in range(360):
         look = drive.do("look")
         names = {button["name"]: button for button in look.get("buttons", [])}
         closer = next((names[name] for name in CLOSERS if name in names), None)
         playing = look.get("state") == "Playing" and not look.get("loading")
         if playing and not look["popups"] and not closer:
-            calm += 1
-            if calm == 4:
-                return True
+            calm = calm + 1 if screw_places(look) == places else 0
+            places = screw_places(look)
+            if calm == CALM_LOOKS:
+                return look
         else:
-            calm = 0
+            calm, places = 0, None
         if closer and (not playing or closer["name"] not in ("btnPlay", "btnStart")):
             drive.do("tap", x=closer["x"], y=closer["y"])
-        drive.do("wait", seconds=1)
-    return False
+        drive.do("wait", seconds=LOOK_STEP)
+    return None
 
 
 def mark_pixels(width, height, channels, rows, screws, colours):
@@ -263,17 +279,19 @@ def shows_mark(found):
     return pixels >= LEAST_MARK_PIXELS and span >= LEAST_MARK_SPAN
 
 
-def check_level(drive_path, out_dir, number, colours):
+def check_level(drive_path, out_dir, number, colours, easier_ten=False, seed=None):
     """A line for the level, and whether it passes."""
     with tempfile.TemporaryDirectory() as data:
-        drive = Drive(drive_path, data, number)
+        drive = Drive(drive_path, data, number, easier_ten, seed)
         try:
-            if not reach_board(drive):
-                return f"{number:3} the board was never reached", False
-            # The intro turn, and the camera's flight.
-            drive.do("wait", seconds=2.5)
+            still = reach_board(drive)
+            if not still:
+                return f"{number:3} the board was never reached, or never stood still", False
             drive.do("screenshot", path=os.path.join(out_dir, f"level_{number:03}.png"))
-            board = drive.do("look")["board"]
+            look = drive.do("look")
+            if screw_places(look) != screw_places(still):
+                return f"{number:3} the board moved while it was pictured", False
+            board = look["board"]
         finally:
             drive.close()
     with open(os.path.join(out_dir, f"level_{number:03}.json"), "w") as out:
@@ -319,14 +337,27 @@ def judge(out_dir, number, colours, pictures=True):
 
 
 def check_levels(arguments):
-    drive_path, out_dir = arguments[0], arguments[1]
+    drive_path, out_dir, rest = arguments[0], arguments[1], list(arguments[2:])
+    easier_ten = "--easier-ten" in rest
+    if easier_ten:
+        rest.remove("--easier-ten")
+    seed = None
+    if "--seed" in rest:
+        at = rest.index("--seed")
+        if at + 1 == len(rest) or not rest[at + 1].lstrip("-").isdigit():
+            sys.exit("--seed needs a whole number")
+        seed = int(rest[at + 1])
+        del rest[at:at + 2]
+    if not all(n.isdigit() and int(n) >= 1 for n in rest):
+        sys.exit(f"level numbers are whole numbers from 1: {' '.join(rest)}")
     os.makedirs(out_dir, exist_ok=True)
     database = json.load(open(os.path.join(ASSETS, "config", "LevelDatabase.json")))
-    numbers = [int(n) for n in arguments[2:]] or range(1, len(database["levels"]) + 1)
+    listed = len(database["levels_Test" if easier_ten else "levels"])
+    numbers = [int(n) for n in rest] or range(1, min(listed, 10) + 1 if easier_ten else listed + 1)
     colours = screw_colours()
     passed = True
     for number in numbers:
-        line, sound = check_level(drive_path, out_dir, number, colours)
+        line, sound = check_level(drive_path, out_dir, number, colours, easier_ten, seed)
         print(line, flush=True)
         passed &= sound
     return passed
